@@ -1,0 +1,78 @@
+#include "platform/FileIO.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <atomic>
+
+namespace platform {
+namespace {
+
+std::atomic<qint64> gFaultAfter{-1};
+
+// How many of `want` bytes the fault hook lets through (all when it is off).
+qint64 allowedBytes(qint64 want) {
+    qint64 left = gFaultAfter.load();
+    if (left < 0)
+        return want;
+    const qint64 n = std::min(left, want);
+    gFaultAfter.store(left - n);
+    return n;
+}
+
+} // namespace
+
+void setWriteFaultAfter(qint64 bytes) { gFaultAfter.store(bytes); }
+
+void clearReadOnly(const QString& path) {
+    QFile f(path);
+    if (!f.exists())
+        return;
+    const auto p = f.permissions();
+    const auto want = p | QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (p != want)
+        f.setPermissions(want);
+}
+
+bool writeWholeFile(const QString& path, const QByteArray& data) {
+    clearReadOnly(path);
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    const qint64 n = allowedBytes(data.size());
+    if (f.write(data.constData(), n) != n || n != data.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+bool writeAt(const QString& path, qint64 offset, const void* data, qint64 size) {
+    if (offset < 0 || size < 0)
+        return false;
+    clearReadOnly(path);
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite))
+        return false;
+    if (offset + size > f.size() || !f.seek(offset))
+        return false;
+    const qint64 n = allowedBytes(size);
+    const bool ok = f.write(static_cast<const char*>(data), n) == n && n == size;
+    return f.flush() && ok;
+}
+
+std::optional<QByteArray> readWholeFile(const QString& path, qint64 maxBytes) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return maxBytes >= 0 ? f.read(maxBytes) : f.readAll();
+}
+
+QString joinPath(const QString& dir, const QString& name) {
+    if (dir.isEmpty())
+        return name;
+    return QDir(dir).filePath(name);
+}
+
+} // namespace platform

@@ -1,0 +1,34 @@
+#pragma once
+// File helpers shared by every reader and writer of the program.
+//
+// Whole files are written through QSaveFile: a failed or interrupted write leaves
+// the old file whole. In-place writes check that their slot lies inside the file
+// and that every byte went out. All functions report by their result only.
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace platform {
+
+// Adds owner read and write permission (the "read-only attribute" of the data files).
+void clearReadOnly(const QString& path);
+
+// Replaces the file with `data` atomically; false when anything failed.
+bool writeWholeFile(const QString& path, const QByteArray& data);
+
+// Writes `size` bytes at `offset` of an existing file. False when the file
+// cannot be opened, when [offset, offset+size) is not inside the file, or when
+// not every byte was written.
+bool writeAt(const QString& path, qint64 offset, const void* data, qint64 size);
+
+// Reads a whole file (at most maxBytes when >= 0); nullopt when it cannot be opened.
+std::optional<QByteArray> readWholeFile(const QString& path, qint64 maxBytes = -1);
+
+// dir + separator + name; never a hand-made "\\".
+QString joinPath(const QString& dir, const QString& name);
+
+// Test hook: every following write fails after `bytes` more bytes (-1: never).
+// Lets tests show that a broken write loses nothing.
+void setWriteFaultAfter(qint64 bytes);
+
+} // namespace platform
