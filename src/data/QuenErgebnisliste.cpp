@@ -1,0 +1,4 @@
+#include "data/QuenErgebnisliste.h"
+
+_ergkopf ErgKopf{};
+TErgebnisListe ErgebnisListe;
