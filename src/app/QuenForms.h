@@ -1,0 +1,89 @@
+#pragma once
+// The form variables: one pointer per window of the program, created once at
+// start-up in the fixed order of ErzeugeFormulare() and valid until exit. A
+// window that does not exist (yet) stays nullptr; whoever opens it checks that.
+
+class TQuenForm1;
+class TFormErgebnisListen;
+class TQuenErgListNameDlg;
+class TQuenErgListDlg;
+class TQuenInfoDlg;
+class TStammTlnDlg;
+class TQuenLKlassenlDlg;
+class TQuenTrainingDlg;
+class TQuenVgErgListDlg;
+class TQuenEinstAnzgDlg;
+class TQuenVgScheibenDlg;
+class TQuenEinstAWMDlg;
+class TQuenErgListXKopfzlDlg;
+class TQuenVgSchbKbnDlg;
+class TQuenErgListXTlnDlg;
+class TQuenErgListXErgebniseingabeDlg;
+class TQuenErgListXDruckAllDlg;
+class TQuenErgListXSortAusgbDlg;
+class TQuenJahreswertungDlg;
+class TQuenErgListXScheibenDlg;
+class TQuenEinstVrNameDlg;
+class TQuenErgListXTlnZeigenDlg;
+class TQuenErgListXSchbKbnDlg;
+class TQuenJwBereichDlg;
+class TQuenJwSortWahlDlg;
+class TJwFsAnzeigeDlg;
+class TQuenRzSchussSchbDlg;
+class TQuenEinstAnmldListeDlg;
+class TQuenRzSchussEditDlg;
+class TQuenScheibeDlg;
+class TQuenListXEinstProfilNamenDlg;
+class TQuenJwNachtragDlg;
+class TQuenErgListXJwNachtragDlg;
+class TQuenVgAusgabenDlg;
+class TQuenEinstHtmlDlg;
+class TQuenEinstSoundPfadDlg;
+class TQuenRingzl_TlDlg;
+class TQuenRzNameGrossDlg;
+class TQuenEinstColSSpiegelDlg;
+
+extern TQuenForm1* QuenForm1; //  1 main window
+extern TFormErgebnisListen* FormErgebnisListen; //  2 result-list overview
+extern TQuenErgListNameDlg* QuenErgListNameDlg; //  3 new result list
+extern TQuenErgListDlg* QuenErgListDlg; //  4 window of the open result list
+extern TQuenInfoDlg* QuenInfoDlg; //  5 info window
+extern TStammTlnDlg* StammTlnDlg; //  6 participants master
+extern TQuenLKlassenlDlg* QuenLKlassenlDlg; //  7 class names
+extern TQuenTrainingDlg* QuenTrainingDlg; //  8 training
+extern TQuenVgErgListDlg* QuenVgErgListDlg; //  9 default heading
+extern TQuenEinstAnzgDlg* QuenEinstAnzgDlg; // 10 result entry settings
+extern TQuenVgScheibenDlg* QuenVgScheibenDlg; // 11 default targets
+extern TQuenEinstAWMDlg* QuenEinstAWMDlg; // 12 machine settings
+extern TQuenErgListXKopfzlDlg* QuenErgListXKopfzlDlg; // 13 heading of the open list
+extern TQuenVgSchbKbnDlg* QuenVgSchbKbnDlg; // 14 default combinations
+extern TQuenErgListXTlnDlg* QuenErgListXTlnDlg; // 15 participants of the open list
+extern TQuenErgListXErgebniseingabeDlg* QuenErgListXErgebniseingabeDlg; // 16 result entry
+extern TQuenErgListXDruckAllDlg* QuenErgListXDruckAllDlg; // 17 complete output
+extern TQuenErgListXSortAusgbDlg* QuenErgListXSortAusgbDlg; // 18 sorted output
+extern TQuenJahreswertungDlg* QuenJahreswertungDlg; // 19 annual ranking
+extern TQuenErgListXScheibenDlg* QuenErgListXScheibenDlg; // 20 targets of the open list
+extern TQuenEinstVrNameDlg* QuenEinstVrNameDlg; // 21 club-name display
+extern TQuenErgListXTlnZeigenDlg* QuenErgListXTlnZeigenDlg; // 22 participant chooser
+extern TQuenErgListXSchbKbnDlg* QuenErgListXSchbKbnDlg; // 23 combinations of the open list
+extern TQuenJwBereichDlg* QuenJwBereichDlg; // 24 period of the annual ranking
+extern TQuenJwSortWahlDlg* QuenJwSortWahlDlg; // 25 sort options of the annual ranking
+extern TJwFsAnzeigeDlg* JwFsAnzeigeDlg; // 26 progress window of the annual ranking
+extern TQuenRzSchussSchbDlg* QuenRzSchussSchbDlg; // 27 shots-per-target prompt
+extern TQuenEinstAnmldListeDlg* QuenEinstAnmldListeDlg; // 28 registration list print
+extern TQuenRzSchussEditDlg* QuenRzSchussEditDlg; // 29 scoring-problem prompt
+extern TQuenScheibeDlg* QuenScheibeDlg; // 30 target display (modeless)
+extern TQuenListXEinstProfilNamenDlg* QuenListXEinstProfilNamenDlg; // 31 names of the print profiles
+extern TQuenJwNachtragDlg* QuenJwNachtragDlg; // 32 annual value edit
+extern TQuenErgListXJwNachtragDlg* QuenErgListXJwNachtragDlg; // 33 annual supplement from result entry
+extern TQuenVgAusgabenDlg* QuenVgAusgabenDlg; // 34 output defaults
+extern TQuenEinstHtmlDlg* QuenEinstHtmlDlg; // 35 HTML settings
+extern TQuenEinstSoundPfadDlg* QuenEinstSoundPfadDlg; // 36 sound settings
+extern TQuenRingzl_TlDlg* QuenRingzl_TlDlg; // 37 ring counter (modeless)
+extern TQuenRzNameGrossDlg* QuenRzNameGrossDlg; // 38 large name window (modeless)
+extern TQuenEinstColSSpiegelDlg* QuenEinstColSSpiegelDlg; // 39 shot colours
+
+// Creates every window in the program's order (the main window first).
+void ErzeugeFormulare();
+// Destroys them in reverse order and resets every form variable.
+void ZerstoereFormulare();
