@@ -177,13 +177,11 @@ void InitLaufzeitDaten() {
                               QStringLiteral("Zimmerstutzen"), QStringLiteral("KK Gewehr 50 m"),
                               QStringLiteral("KK Gewehr 100 m")};
     z.StandardTeilergrenze = 500;
-    z.StreifentypNamen = {QStringLiteral("Luftgewehr 10er Band"),
-                          QStringLiteral("Luftgewehr 5er Band"),
-                          QStringLiteral("Luftgewehr Einzelscheibe"),
-                          QStringLiteral("Luftpistole"),
-                          QStringLiteral("Zimmerstutzen 15 m"),
-                          QStringLiteral("KK Gewehr 50 m-Scheibe"),
-                          QStringLiteral("KK 100m Gewehr / 25 m Pistole")};
+    z.StreifentypNamen = {
+        QStringLiteral("Luftgewehr 10er Band"),         QStringLiteral("Luftgewehr 5er Band"),
+        QStringLiteral("Luftgewehr Einzelscheibe"),     QStringLiteral("Luftpistole"),
+        QStringLiteral("Zimmerstutzen 15 m"),           QStringLiteral("KK Gewehr 50 m-Scheibe"),
+        QStringLiteral("KK 100m Gewehr / 25 m Pistole")};
     z.MaschinenNamen = {QStringLiteral("Disag RM II mit Win-Startdiskette"),
                         QStringLiteral("Disag RM III/IV (RM III mit Win-Startdiskette)"),
                         QStringLiteral("Rika SAG 1"), QStringLiteral("SAM 4000"),
@@ -268,6 +266,12 @@ void RepariereSchussFarben() {
     f[11] = 0x80FFFF;
 }
 
-QString ScheibenspiegelName(int index) { return tabellenEintrag(ZintDat.ScheibenspiegelNamen, index); }
-QString StreifentypName(int index) { return tabellenEintrag(ZintDat.StreifentypNamen, index); }
-QString MaschinenName(int index) { return tabellenEintrag(ZintDat.MaschinenNamen, index); }
+QString ScheibenspiegelName(int index) {
+    return tabellenEintrag(ZintDat.ScheibenspiegelNamen, index);
+}
+QString StreifentypName(int index) {
+    return tabellenEintrag(ZintDat.StreifentypNamen, index);
+}
+QString MaschinenName(int index) {
+    return tabellenEintrag(ZintDat.MaschinenNamen, index);
+}

@@ -3,8 +3,8 @@
 // the target record `_scheibe` with its combination slots, the print profiles,
 // the ranking selections, and the run-time block `_zintdat` (never stored).
 #include <QString>
-#include <bit>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -12,7 +12,7 @@ static_assert(std::endian::native == std::endian::little,
               "the data files are raw little-endian images");
 
 struct _kombi {
-    int8_t Scheibe;       // index of the combined target; -1 = unused
+    int8_t Scheibe; // index of the combined target; -1 = unused
     uint8_t Reserve1[3];
     int32_t Teilerfaktor; // hundredths, 100 = 1.00
 };

@@ -86,9 +86,7 @@ public:
     int DateiSlot(int i) const { return m_saetze[static_cast<std::size_t>(i)].slot; }
 
     void Add(const _ergsatz& satz, int dateiSlot = -1) { m_saetze.push_back({satz, dateiSlot}); }
-    void Insert(int i, const _ergsatz& satz) {
-        m_saetze.insert(m_saetze.begin() + i, {satz, -1});
-    }
+    void Insert(int i, const _ergsatz& satz) { m_saetze.insert(m_saetze.begin() + i, {satz, -1}); }
     void Delete(int i) { m_saetze.erase(m_saetze.begin() + i); }
     void Clear() { m_saetze.clear(); }
     // After the whole file was written in list order, record i lies in slot i.

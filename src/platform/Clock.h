@@ -7,7 +7,9 @@
 namespace platform {
 
 QDateTime jetzt();
-inline QDate heute() { return jetzt().date(); }
+inline QDate heute() {
+    return jetzt().date();
+}
 
 // Fixes the clock (nullopt: the real clock again).
 void setClockForTests(std::optional<QDateTime> fixed);

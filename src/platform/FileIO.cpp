@@ -23,7 +23,9 @@ qint64 allowedBytes(qint64 want) {
 
 } // namespace
 
-void setWriteFaultAfter(qint64 bytes) { gFaultAfter.store(bytes); }
+void setWriteFaultAfter(qint64 bytes) {
+    gFaultAfter.store(bytes);
+}
 
 void clearReadOnly(const QString& path) {
     QFile f(path);

@@ -66,14 +66,18 @@ QString formatScaled(std::int64_t value, int decimals) {
     for (int k = 0; k < decimals; ++k)
         scale *= 10;
     const bool negative = value < 0;
-    const std::uint64_t a = negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    const QString frac = QString::number(a % static_cast<std::uint64_t>(scale)).rightJustified(decimals, u'0');
+    const std::uint64_t a =
+        negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    const QString frac =
+        QString::number(a % static_cast<std::uint64_t>(scale)).rightJustified(decimals, u'0');
     return QStringLiteral("%1%2.%3")
         .arg(negative ? QStringLiteral("-") : QString())
         .arg(a / static_cast<std::uint64_t>(scale))
         .arg(frac);
 }
 
-void useCNumericLocale() { std::setlocale(LC_NUMERIC, "C"); }
+void useCNumericLocale() {
+    std::setlocale(LC_NUMERIC, "C");
+}
 
 } // namespace platform

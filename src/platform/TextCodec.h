@@ -10,7 +10,9 @@ namespace platform {
 
 // Windows-1252 bytes -> QString (every byte maps to one character).
 QString fromWin1252(const char* bytes, qsizetype length);
-inline QString fromWin1252(const QByteArray& bytes) { return fromWin1252(bytes.constData(), bytes.size()); }
+inline QString fromWin1252(const QByteArray& bytes) {
+    return fromWin1252(bytes.constData(), bytes.size());
+}
 
 // QString -> Windows-1252 bytes; a character the code page cannot hold becomes '?'.
 QByteArray toWin1252(const QString& text);
@@ -25,11 +27,17 @@ void bytesToFeld(char* field, std::size_t width, const QByteArray& bytes);
 // Length of the text in a field, bounded by its width.
 std::size_t feldLaenge(const char* field, std::size_t width);
 
-template <std::size_t N> QString fromFeld(const char (&field)[N]) { return fromFeld(field, N); }
-template <std::size_t N> void toFeld(char (&field)[N], const QString& text) { toFeld(field, N, text); }
+template <std::size_t N> QString fromFeld(const char (&field)[N]) {
+    return fromFeld(field, N);
+}
+template <std::size_t N> void toFeld(char (&field)[N], const QString& text) {
+    toFeld(field, N, text);
+}
 template <std::size_t N> void bytesToFeld(char (&field)[N], const QByteArray& bytes) {
     bytesToFeld(field, N, bytes);
 }
-template <std::size_t N> std::size_t feldLaenge(const char (&field)[N]) { return feldLaenge(field, N); }
+template <std::size_t N> std::size_t feldLaenge(const char (&field)[N]) {
+    return feldLaenge(field, N);
+}
 
 } // namespace platform

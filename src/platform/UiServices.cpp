@@ -19,29 +19,53 @@ public:
         box.setWindowTitle(title);
         box.setText(text);
         switch (icon) {
-        case Icon::Information: box.setIcon(QMessageBox::Information); break;
-        case Icon::Warnung: box.setIcon(QMessageBox::Warning); break;
-        case Icon::Fehler: box.setIcon(QMessageBox::Critical); break;
-        case Icon::Frage: box.setIcon(QMessageBox::Question); break;
-        case Icon::Keins: break;
+        case Icon::Information:
+            box.setIcon(QMessageBox::Information);
+            break;
+        case Icon::Warnung:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case Icon::Fehler:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case Icon::Frage:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case Icon::Keins:
+            break;
         }
         QMessageBox::StandardButtons b = QMessageBox::Ok;
         switch (buttons) {
-        case Buttons::Ok: b = QMessageBox::Ok; break;
-        case Buttons::OkCancel: b = QMessageBox::Ok | QMessageBox::Cancel; break;
-        case Buttons::YesNo: b = QMessageBox::Yes | QMessageBox::No; break;
-        case Buttons::YesNoCancel: b = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
+        case Buttons::Ok:
+            b = QMessageBox::Ok;
+            break;
+        case Buttons::OkCancel:
+            b = QMessageBox::Ok | QMessageBox::Cancel;
+            break;
+        case Buttons::YesNo:
+            b = QMessageBox::Yes | QMessageBox::No;
+            break;
+        case Buttons::YesNoCancel:
+            b = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+            break;
         }
         box.setStandardButtons(b);
         // German button texts whatever the installed Qt translations are.
-        if (auto* w = box.button(QMessageBox::Yes)) w->setText(QStringLiteral("&Ja"));
-        if (auto* w = box.button(QMessageBox::No)) w->setText(QStringLiteral("&Nein"));
-        if (auto* w = box.button(QMessageBox::Cancel)) w->setText(QStringLiteral("Abbrechen"));
+        if (auto* w = box.button(QMessageBox::Yes))
+            w->setText(QStringLiteral("&Ja"));
+        if (auto* w = box.button(QMessageBox::No))
+            w->setText(QStringLiteral("&Nein"));
+        if (auto* w = box.button(QMessageBox::Cancel))
+            w->setText(QStringLiteral("Abbrechen"));
         switch (box.exec()) {
-        case QMessageBox::Yes: return Answer::Yes;
-        case QMessageBox::No: return Answer::No;
-        case QMessageBox::Ok: return Answer::Ok;
-        default: return Answer::Cancel;
+        case QMessageBox::Yes:
+            return Answer::Yes;
+        case QMessageBox::No:
+            return Answer::No;
+        case QMessageBox::Ok:
+            return Answer::Ok;
+        default:
+            return Answer::Cancel;
         }
     }
     QString openFileName(QWidget* parent, const QString& caption, const QString& dir,
@@ -52,7 +76,8 @@ public:
                          const QString& filter, QString* selectedFilter) override {
         return QFileDialog::getSaveFileName(parent, caption, dir, filter, selectedFilter);
     }
-    QString existingDirectory(QWidget* parent, const QString& caption, const QString& dir) override {
+    QString existingDirectory(QWidget* parent, const QString& caption,
+                              const QString& dir) override {
         return QFileDialog::getExistingDirectory(parent, caption, dir);
     }
     std::optional<QColor> color(QWidget* parent, const QColor& initial) override {
@@ -73,8 +98,12 @@ UiServices* gUi = nullptr;
 
 } // namespace
 
-UiServices& ui() { return gUi ? *gUi : gQtUi; }
-void setUiServices(UiServices* services) { gUi = services; }
+UiServices& ui() {
+    return gUi ? *gUi : gQtUi;
+}
+void setUiServices(UiServices* services) {
+    gUi = services;
+}
 
 void fehler(const QString& text, QWidget* parent) {
     ui().message(parent, QStringLiteral("Fehler"), text, Icon::Fehler, Buttons::Ok);

@@ -25,7 +25,8 @@ public:
                                  const QString& filter, QString* selectedFilter) = 0;
     virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& dir,
                                  const QString& filter, QString* selectedFilter) = 0;
-    virtual QString existingDirectory(QWidget* parent, const QString& caption, const QString& dir) = 0;
+    virtual QString existingDirectory(QWidget* parent, const QString& caption,
+                                      const QString& dir) = 0;
     virtual std::optional<QColor> color(QWidget* parent, const QColor& initial) = 0;
     // The print dialog: true when the user chose to print.
     virtual bool printDialog(QWidget* parent, QPrinter* printer) = 0;
@@ -45,6 +46,8 @@ Answer frage(const QString& title, const QString& text, Buttons buttons = Button
              QWidget* parent = nullptr);
 
 // The common text for a failed write that the user caused.
-inline QString schreibFehlerText() { return QStringLiteral("Fehler beim Schreiben der Datei!"); }
+inline QString schreibFehlerText() {
+    return QStringLiteral("Fehler beim Schreiben der Datei!");
+}
 
 } // namespace platform

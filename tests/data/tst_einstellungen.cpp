@@ -14,7 +14,9 @@
 
 namespace {
 
-QByteArray image() { return QByteArray(reinterpret_cast<const char*>(&CnfDat), sizeof CnfDat); }
+QByteArray image() {
+    return QByteArray(reinterpret_cast<const char*>(&CnfDat), sizeof CnfDat);
+}
 
 // Builds expected block images by offset, independent of the struct definition.
 struct Bild {
@@ -174,7 +176,8 @@ void TestEinstellungen::defaultsKeepUntouchedFields() {
                     1352 + 120 * 5, 1352 + 120 * 5 + 31, 1352 + 120 * 5 + 47, 1352 + 120 * 5 + 48,
                     1352 + 120 * 5 + 63, 25, 3181})
         QVERIFY2(quint8(b[off]) == 0x5A, qPrintable(QString::number(off)));
-    // Cleared by the defaults: reserved 3178, 3449.., 3503.., the active style sheet, whole profiles.
+    // Cleared by the defaults: reserved 3178, 3449.., 3503.., the active style sheet, whole
+    // profiles.
     for (int off : {3178, 3449, 3497, 3503, 3510, 6751, 7250, 3511 + 100, 3511 + 548 * 4 + 547})
         QVERIFY2(b[off] == 0, qPrintable(QString::number(off)));
 }
@@ -198,8 +201,9 @@ void TestEinstellungen::laufzeitDaten() {
     QCOMPARE(MaschinenName(4), QStringLiteral("Betrieb ohne Ringlesemaschine"));
     QCOMPARE(MaschinenName(-1), QString());
     QCOMPARE(ScheibenspiegelName(4), QStringLiteral("KK Gewehr 100 m"));
-    for (const _wertungauswahl* w : {&ZintDat.WertungAuswahlAltRinge, &ZintDat.WertungAuswahlAltTeiler,
-                                     &ZintDat.WertungAuswahlPokal}) {
+    for (const _wertungauswahl* w :
+         {&ZintDat.WertungAuswahlAltRinge, &ZintDat.WertungAuswahlAltTeiler,
+          &ZintDat.WertungAuswahlPokal}) {
         QCOMPARE(int(w->Ringscheiben[0]), 1);
         QCOMPARE(int(w->Ringscheiben[1]), 0);
         QCOMPARE(int(w->Teilerscheiben[0]), 1);
@@ -220,7 +224,7 @@ void TestEinstellungen::fileRoundTripIsByteIdentical() {
 }
 
 void TestEinstellungen::loadOrder_data() {
-    QTest::addColumn<QByteArray>("kfg");      // "" = no file, "dir" = a folder of that name
+    QTest::addColumn<QByteArray>("kfg"); // "" = no file, "dir" = a folder of that name
     QTest::addColumn<QByteArray>("cnf");
     QTest::addColumn<int>("result");
     QTest::addColumn<QString>("anwender");     // AnwenderName afterwards
@@ -238,15 +242,21 @@ void TestEinstellungen::loadOrder_data() {
     Bild fremd = kfg;
     fremd.text(0, "Quendo_cnfdat_V05.00");
 
-    QTest::newRow("kfg read") << kfg.b << cnf.b << 1 << "SV Kfg" << "Aus kfg";
-    QTest::newRow("bad kfg, good cnf") << fremd.b << cnf.b << 1 << "SV Cnf" << "Aus cnf";
-    QTest::newRow("no kfg, good cnf") << QByteArray() << cnf.b << 1 << "SV Cnf" << "Aus cnf";
-    QTest::newRow("folder as kfg, good cnf") << QByteArray("dir") << cnf.b << 1 << "SV Cnf" << "Aus cnf";
-    QTest::newRow("both bad") << fremd.b << fremd.b << 0 << "Testanwender" << "Luftgewehr Meister";
+    QTest::newRow("kfg read") << kfg.b << cnf.b << 1 << "SV Kfg"
+                              << "Aus kfg";
+    QTest::newRow("bad kfg, good cnf") << fremd.b << cnf.b << 1 << "SV Cnf"
+                                       << "Aus cnf";
+    QTest::newRow("no kfg, good cnf") << QByteArray() << cnf.b << 1 << "SV Cnf"
+                                      << "Aus cnf";
+    QTest::newRow("folder as kfg, good cnf") << QByteArray("dir") << cnf.b << 1 << "SV Cnf"
+                                             << "Aus cnf";
+    QTest::newRow("both bad") << fremd.b << fremd.b << 0 << "Testanwender"
+                              << "Luftgewehr Meister";
     QTest::newRow("none at all") << QByteArray() << QByteArray() << 0 << "Testanwender"
                                  << "Luftgewehr Meister";
     // A short file fills only its length: the targets stay as the block was (empty).
-    QTest::newRow("short kfg") << kfg.b.left(200) << cnf.b << 1 << "SV Kfg" << "";
+    QTest::newRow("short kfg") << kfg.b.left(200) << cnf.b << 1 << "SV Kfg"
+                               << "";
     QTest::newRow("kfg shorter than its identifier") << kfg.b.left(10) << cnf.b << 1 << "SV Cnf"
                                                      << "Aus cnf";
 }
@@ -284,14 +294,22 @@ void TestEinstellungen::periodCheck_data() {
     QTest::addColumn<QString>("von");
     QTest::addColumn<QString>("vonDanach");
     QTest::addColumn<int>("bisSystemdatum");
-    QTest::newRow("first day accepted") << "01.01.01" << "01.01.01" << 0;
-    QTest::newRow("year 49 kept") << "31.12.49" << "31.12.49" << 0;
-    QTest::newRow("year 50 refused") << "01.01.50" << "01.01.01" << 1;
-    QTest::newRow("year 99 refused") << "15.07.99" << "01.01.01" << 1;
-    QTest::newRow("year 00 refused") << "15.06.00" << "01.01.01" << 1;
-    QTest::newRow("not a number") << "ab.cd.ef" << "01.01.01" << 1;
-    QTest::newRow("empty") << "" << "01.01.01" << 1;
-    QTest::newRow("unpadded") << "1.1.01" << "01.01.01" << 1;
+    QTest::newRow("first day accepted") << "01.01.01"
+                                        << "01.01.01" << 0;
+    QTest::newRow("year 49 kept") << "31.12.49"
+                                  << "31.12.49" << 0;
+    QTest::newRow("year 50 refused") << "01.01.50"
+                                     << "01.01.01" << 1;
+    QTest::newRow("year 99 refused") << "15.07.99"
+                                     << "01.01.01" << 1;
+    QTest::newRow("year 00 refused") << "15.06.00"
+                                     << "01.01.01" << 1;
+    QTest::newRow("not a number") << "ab.cd.ef"
+                                  << "01.01.01" << 1;
+    QTest::newRow("empty") << ""
+                           << "01.01.01" << 1;
+    QTest::newRow("unpadded") << "1.1.01"
+                              << "01.01.01" << 1;
 }
 
 void TestEinstellungen::periodCheck() {

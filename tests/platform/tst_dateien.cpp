@@ -58,10 +58,13 @@ void TestDateien::writeAtChecksTheSlot_data() {
     QTest::addColumn<QByteArray>("after");
     QTest::newRow("inside") << qint64(2) << 3 << qint64(-1) << true << QByteArray("01XXX56789");
     QTest::newRow("at the end") << qint64(7) << 3 << qint64(-1) << true << QByteArray("0123456XXX");
-    QTest::newRow("past the end") << qint64(8) << 3 << qint64(-1) << false << QByteArray("0123456789");
-    QTest::newRow("far past the end") << qint64(5000) << 3 << qint64(-1) << false << QByteArray("0123456789");
+    QTest::newRow("past the end") << qint64(8) << 3 << qint64(-1) << false
+                                  << QByteArray("0123456789");
+    QTest::newRow("far past the end")
+        << qint64(5000) << 3 << qint64(-1) << false << QByteArray("0123456789");
     QTest::newRow("negative") << qint64(-1) << 3 << qint64(-1) << false << QByteArray("0123456789");
-    QTest::newRow("short write") << qint64(2) << 3 << qint64(1) << false << QByteArray("01X3456789");
+    QTest::newRow("short write") << qint64(2) << 3 << qint64(1) << false
+                                 << QByteArray("01X3456789");
 }
 
 void TestDateien::writeAtChecksTheSlot() {
@@ -73,7 +76,8 @@ void TestDateien::writeAtChecksTheSlot() {
     TestFolder dir;
     dir.write("a.bin", "0123456789");
     platform::setWriteFaultAfter(failAfter);
-    QCOMPARE(platform::writeAt(dir.file("a.bin"), offset, QByteArray(size, 'X').constData(), size), ok);
+    QCOMPARE(platform::writeAt(dir.file("a.bin"), offset, QByteArray(size, 'X').constData(), size),
+             ok);
     QCOMPARE(dir.read("a.bin"), after);
 }
 

@@ -26,15 +26,18 @@ void TestTextUndZahlen::codecRoundTrip_data() {
     QTest::addColumn<QString>("back"); // what reading the bytes gives
     QTest::newRow("ascii") << "Luftgewehr" << QByteArray("Luftgewehr") << "Luftgewehr";
     QTest::newRow("umlauts") << QString::fromUtf8("Übungsschießen äöü")
-                             << QByteArray("\xDC" "bungsschie\xDF" "en \xE4\xF6\xFC")
+                             << QByteArray("\xDC"
+                                           "bungsschie\xDF"
+                                           "en \xE4\xF6\xFC")
                              << QString::fromUtf8("Übungsschießen äöü");
-    QTest::newRow("euro and quotes") << QString::fromUtf8("€ „x“ – …")
-                                     << QByteArray("\x80 \x84x\x93 \x96 \x85")
-                                     << QString::fromUtf8("€ „x“ – …");
+    QTest::newRow("euro and quotes")
+        << QString::fromUtf8("€ „x“ – …") << QByteArray("\x80 \x84x\x93 \x96 \x85")
+        << QString::fromUtf8("€ „x“ – …");
     QTest::newRow("not in code page") << QString::fromUtf8("Łódź → ☺")
-                                      << QByteArray("?\xF3" "d? ? ?") << QString::fromUtf8("?ód? ? ?");
-    QTest::newRow("outside BMP is one ?") << QString::fromUtf8("a😀b") << QByteArray("a?b")
-                                          << "a?b";
+                                      << QByteArray("?\xF3"
+                                                    "d? ? ?")
+                                      << QString::fromUtf8("?ód? ? ?");
+    QTest::newRow("outside BMP is one ?") << QString::fromUtf8("a😀b") << QByteArray("a?b") << "a?b";
 }
 
 void TestTextUndZahlen::codecRoundTrip() {
@@ -58,7 +61,8 @@ void TestTextUndZahlen::feldCutAndFill_data() {
     QTest::newRow("short") << "abc" << QByteArray("abc\0\0\0\0\0", 8);
     QTest::newRow("exactly width-1") << "abcdefg" << QByteArray("abcdefg\0", 8);
     QTest::newRow("cut to width-1") << "abcdefghij" << QByteArray("abcdefg\0", 8);
-    QTest::newRow("umlaut is one byte") << QString::fromUtf8("ÄÖÜäöüßx") << QByteArray("\xC4\xD6\xDC\xE4\xF6\xFC\xDF\0", 8);
+    QTest::newRow("umlaut is one byte")
+        << QString::fromUtf8("ÄÖÜäöüßx") << QByteArray("\xC4\xD6\xDC\xE4\xF6\xFC\xDF\0", 8);
     QTest::newRow("empty") << "" << QByteArray(8, '\0');
 }
 

@@ -1,7 +1,11 @@
 #include "RecordingUi.h"
 
-RecordingUi::RecordingUi() { platform::setUiServices(this); }
-RecordingUi::~RecordingUi() { platform::setUiServices(nullptr); }
+RecordingUi::RecordingUi() {
+    platform::setUiServices(this);
+}
+RecordingUi::~RecordingUi() {
+    platform::setUiServices(nullptr);
+}
 
 QStringList RecordingUi::texts() const {
     QStringList out;
@@ -16,9 +20,12 @@ platform::Answer RecordingUi::message(QWidget*, const QString& title, const QStr
     if (!answers.isEmpty())
         return answers.dequeue();
     switch (buttons) {
-    case platform::Buttons::Ok: return platform::Answer::Ok;
-    case platform::Buttons::OkCancel: return platform::Answer::Cancel;
-    default: return platform::Answer::No;
+    case platform::Buttons::Ok:
+        return platform::Answer::Ok;
+    case platform::Buttons::OkCancel:
+        return platform::Answer::Cancel;
+    default:
+        return platform::Answer::No;
     }
 }
 

@@ -2,9 +2,13 @@
 
 #include <QFile>
 
-TestFolder::TestFolder() : m_previous(QDir::currentPath()) { QDir::setCurrent(m_dir.path()); }
+TestFolder::TestFolder() : m_previous(QDir::currentPath()) {
+    QDir::setCurrent(m_dir.path());
+}
 
-TestFolder::~TestFolder() { QDir::setCurrent(m_previous); }
+TestFolder::~TestFolder() {
+    QDir::setCurrent(m_previous);
+}
 
 QByteArray TestFolder::read(const QString& name) const {
     QFile f(file(name));
