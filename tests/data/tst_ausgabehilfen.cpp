@@ -1,6 +1,6 @@
 // Names for outputs, HTML texts, text files, the sample style sheet and its copy,
 // and the count of participants with results.
-#include "support/TestFolder.h"
+#include "TestFolder.h"
 #include "data/QuenAusgabeHilfen.h"
 #include "data/QuenEinstellungen.h"
 #include "data/QuenErgebnisliste.h"
