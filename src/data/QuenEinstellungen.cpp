@@ -196,6 +196,20 @@ void InitLaufzeitDaten() {
     setzeAuswahlStart(z.WertungAuswahlPokal);
 }
 
+int KlassenAnzahl() {
+    for (int k = 15; k > 0; --k)
+        if (CnfDat.Klassenbezeichnungen[k - 1][0] != '\0')
+            return k;
+    return 0;
+}
+
+uint8_t KlasseBegrenzt(int klasse) {
+    const int n = KlassenAnzahl();
+    if (klasse >= n)
+        klasse = n - 1;
+    return static_cast<uint8_t>(klasse < 0 ? 0 : klasse);
+}
+
 int DatumAlsZahl(const char* datum, std::size_t width) {
     const QString t = platform::fromFeld(datum, width);
     const QString zahl = t.mid(6, 2) + t.mid(3, 2) + t.mid(0, 2);

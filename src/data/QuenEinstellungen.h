@@ -265,6 +265,13 @@ int LadeEinstellungen();
 // Gives the shot colours their graded defaults when entry 10 is unset.
 void RepariereSchussFarben();
 
+// Number of classes in use: 1 + the index of the last non-empty name of
+// Klassenbezeichnungen, 0 when all are empty.
+int KlassenAnzahl();
+// A class index from a file or an import, clamped to the classes in use
+// (0..KlassenAnzahl()-1; 0 when no class is named).
+uint8_t KlasseBegrenzt(int klasse);
+
 // The period start "dd.mm.yy" as the number yymmdd; a text that is no number gives 1.
 int DatumAlsZahl(const char* datum, std::size_t width);
 

@@ -1,6 +1,7 @@
 #include "platform/NumText.h"
 
 #include <clocale>
+#include <limits>
 
 namespace platform {
 
@@ -57,6 +58,22 @@ std::optional<std::int64_t> parseInt(QStringView text) {
     if (text.contains(u'.') || text.contains(u','))
         return std::nullopt;
     return parseScaled(text, 0);
+}
+
+int leadingInt(const char* text, qsizetype length) {
+    qsizetype i = 0;
+    while (i < length && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
+        ++i;
+    bool negative = false;
+    if (i < length && (text[i] == '-' || text[i] == '+'))
+        negative = text[i++] == '-';
+    std::int64_t v = 0;
+    for (; i < length && text[i] >= '0' && text[i] <= '9'; ++i) {
+        v = v * 10 + (text[i] - '0');
+        if (v > std::numeric_limits<int>::max())
+            return negative ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    }
+    return static_cast<int>(negative ? -v : v);
 }
 
 QString formatScaled(std::int64_t value, int decimals) {

@@ -17,6 +17,11 @@ std::optional<std::int64_t> parseScaled(QStringView text, int decimals);
 // A whole number (optional sign, blanks around it); nullopt for anything else.
 std::optional<std::int64_t> parseInt(QStringView text);
 
+// The whole number at the start of a byte text, read as C's atoi does (leading
+// blanks, optional sign, digits up to the first other byte), but never past `length`
+// and never beyond the range of int; 0 when the text starts with no number.
+int leadingInt(const char* text, qsizetype length);
+
 // value / 10^decimals with exactly `decimals` digits after ".": (410, 2) -> "4.10".
 QString formatScaled(std::int64_t value, int decimals);
 

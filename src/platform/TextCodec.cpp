@@ -48,6 +48,19 @@ QByteArray toWin1252(const QString& text) {
     return out;
 }
 
+QByteArray cp437UmlautsToWin1252(QByteArray bytes) {
+    // ä Ä ö Ö ü Ü ß
+    static constexpr unsigned char kDos[7] = {0x84, 0x8E, 0x94, 0x99, 0x81, 0x9A, 0xE1};
+    static constexpr unsigned char kWin[7] = {0xE4, 0xC4, 0xF6, 0xD6, 0xFC, 0xDC, 0xDF};
+    for (char& c : bytes)
+        for (int i = 0; i < 7; ++i)
+            if (static_cast<unsigned char>(c) == kDos[i]) {
+                c = static_cast<char>(kWin[i]);
+                break;
+            }
+    return bytes;
+}
+
 std::size_t feldLaenge(const char* field, std::size_t width) {
     const void* nul = std::memchr(field, 0, width);
     return nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - field) : width;

@@ -17,6 +17,10 @@ inline QString fromWin1252(const QByteArray& bytes) {
 // QString -> Windows-1252 bytes; a character the code page cannot hold becomes '?'.
 QByteArray toWin1252(const QString& text);
 
+// Bytes of an old DOS text (code page 437): its German letters (ä Ä ö Ö ü Ü ß) become
+// their Windows-1252 bytes; every other byte stays as it is.
+QByteArray cp437UmlautsToWin1252(QByteArray bytes);
+
 // Reads a field of `width` bytes up to its first NUL, never past `width`.
 QString fromFeld(const char* field, std::size_t width);
 // Writes `text` into a field of `width` bytes: at most width-1 bytes of text,

@@ -1,0 +1,83 @@
+#include "ListenBuilder.h"
+
+#include "platform/TextCodec.h"
+
+#include <cstring>
+
+namespace fixture {
+
+namespace {
+template <typename T> void anhaengen(QByteArray& d, const T& satz) {
+    d.append(reinterpret_cast<const char*>(&satz), sizeof satz);
+}
+} // namespace
+
+_ergkopf ergKopf(const QString& kennung, const QString& titel) {
+    _ergkopf k;
+    std::memset(&k, 0, sizeof k);
+    platform::toFeld(k.Kennung, kennung);
+    platform::toFeld(k.Kopfzeile, titel);
+    return k;
+}
+
+_ergsatz ergSatz(const Tln& t) {
+    _ergsatz s;
+    std::memset(&s, 0, sizeof s);
+    s.TlnNr = t.nr;
+    platform::toFeld(s.Name, t.name);
+    s.Geschlecht = static_cast<uint8_t>(t.geschlecht);
+    platform::toFeld(s.Geburtsdatum, t.geburtsdatum);
+    platform::toFeld(s.Verein, t.verein);
+    s.Klasse2 = static_cast<uint8_t>(t.klasse2);
+    s.Klasse = static_cast<uint8_t>(t.klasse);
+    return s;
+}
+
+_tln2 stammTln(const Tln& t) {
+    _tln2 s;
+    std::memset(&s, 0, sizeof s);
+    s.TlnNr = t.nr;
+    platform::toFeld(s.Name, t.name);
+    platform::toFeld(s.Strasse, t.strasse);
+    platform::toFeld(s.Plz, t.plz);
+    platform::toFeld(s.Ort, t.ort);
+    s.Geschlecht = static_cast<uint8_t>(t.geschlecht);
+    platform::toFeld(s.Geburtsdatum, t.geburtsdatum);
+    platform::toFeld(s.Verein, t.verein);
+    s.Klasse2 = static_cast<uint8_t>(t.klasse2);
+    s.Klasse = static_cast<uint8_t>(t.klasse);
+    return s;
+}
+
+QByteArray ergListe(const _ergkopf& kopf, const std::vector<_ergsatz>& saetze) {
+    QByteArray d;
+    anhaengen(d, kopf);
+    for (const _ergsatz& s : saetze)
+        anhaengen(d, s);
+    return d;
+}
+
+_ergsatz0601 alsSatz0601(const _ergsatz& satz) {
+    _ergsatz0601 alt;
+    std::memset(&alt, 0, sizeof alt);
+    std::memcpy(&alt, &satz, offsetof(_ergsatz, Bloecke));
+    for (int k = 0; k < 15; ++k) {
+        _ergblock0601& b = alt.Bloecke[k];
+        for (int i = 0; i < 360; ++i)
+            b.Einzelwerte[i] = 100000 + 1000 * k + i;
+        std::memcpy(b.Serien, satz.Bloecke[k].Serien, sizeof b.Serien);
+        b.JwErgebnis = satz.Bloecke[k].JwErgebnis;
+        std::memcpy(b.Teiler, satz.Bloecke[k].Teiler, sizeof b.Teiler);
+    }
+    return alt;
+}
+
+QByteArray ergListe0601(const _ergkopf& kopf, const std::vector<_ergsatz0601>& saetze) {
+    QByteArray d;
+    anhaengen(d, kopf);
+    for (const _ergsatz0601& s : saetze)
+        anhaengen(d, s);
+    return d;
+}
+
+} // namespace fixture
