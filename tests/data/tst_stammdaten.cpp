@@ -5,8 +5,8 @@
 #include "platform/Clock.h"
 #include "platform/FileIO.h"
 #include "platform/TextCodec.h"
-#include "support/ListenBuilder.h"
-#include "support/TestFolder.h"
+#include "ListenBuilder.h"
+#include "TestFolder.h"
 
 #include <QtTest>
 #include <cstring>
@@ -467,4 +467,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestStammDaten)
-#include "tst_StammDaten.moc"
+#include "tst_stammdaten.moc"
