@@ -1,0 +1,136 @@
+#include "admin/CombinationEditorModel.h"
+
+#include "platform/NumText.h"
+#include "platform/TextCodec.h"
+
+#include <cstring>
+
+namespace {
+constexpr int kSlots = TargetEditorModel::Slots;
+bool gueltig(int slot) { return slot >= 0 && slot < kSlots; }
+} // namespace
+
+CombinationEditorModel::CombinationEditorModel(TargetTable table) : m_table(table) {}
+
+_kombi* CombinationEditorModel::kombis(int t) { return gueltig(t) ? m_kopie[t] : nullptr; }
+const _kombi* CombinationEditorModel::kombis(int t) const {
+    return gueltig(t) ? m_kopie[t] : nullptr;
+}
+
+QString CombinationEditorModel::name(int slot) const {
+    return gueltig(slot) ? platform::fromFeld(scheibenOf(m_table)[slot].Scheibenname) : QString();
+}
+
+void CombinationEditorModel::beginne() {
+    const _scheibe* tabelle = scheibenOf(m_table);
+    for (int s = 0; s < kSlots; ++s)
+        std::memcpy(m_kopie[s], tabelle[s].Kombinationen, sizeof m_kopie[s]);
+    m_links.clear();
+    m_rechts.clear();
+    for (int s = 0; s < kSlots; ++s) {
+        if (name(s).isEmpty())
+            continue;
+        (tabelle[s].Anwaehlbar ? m_links : m_rechts) << s;
+    }
+}
+
+QList<int> CombinationEditorModel::markierteZeilen(int t) const {
+    QList<int> zeilen;
+    const _kombi* k = kombis(t);
+    if (!k)
+        return zeilen;
+    for (int i = 0; i < MaxKombinationen && k[i].Scheibe >= 0; ++i) {
+        const int row = static_cast<int>(m_rechts.indexOf(k[i].Scheibe));
+        if (row >= 0)
+            zeilen << row;
+    }
+    return zeilen;
+}
+
+void CombinationEditorModel::uebernehmen(int t, const QList<int>& rechteZeilen) {
+    _kombi* k = kombis(t);
+    if (!k)
+        return;
+    for (int i = 0; i < MaxKombinationen; ++i)
+        k[i].Scheibe = -1;
+    int i = 0;
+    for (int row : rechteZeilen) {
+        if (i >= MaxKombinationen)
+            break;
+        if (row >= 0 && row < m_rechts.size())
+            k[i++].Scheibe = static_cast<int8_t>(m_rechts[row]);
+    }
+}
+
+QList<int> CombinationEditorModel::unpassendeZeilen(int t, const QList<int>& rechteZeilen) const {
+    QList<int> refused;
+    if (!gueltig(t))
+        return refused;
+    const _scheibe* tabelle = scheibenOf(m_table);
+    if (tabelle[t].Teilereingabe != 0)
+        return refused;
+    const bool zehntel = tabelle[t].Zehntelwertung != 0;
+    for (int row : rechteZeilen) {
+        if (row < 0 || row >= m_rechts.size())
+            continue;
+        const _scheibe& z = tabelle[m_rechts[row]];
+        if (z.Teilereingabe == 0 && (z.Zehntelwertung != 0) != zehntel)
+            refused << row;
+    }
+    return refused;
+}
+
+QList<int> CombinationEditorModel::faktorZiele(int t) const {
+    QList<int> ziele;
+    const _kombi* k = kombis(t);
+    if (!k)
+        return ziele;
+    const _scheibe* tabelle = scheibenOf(m_table);
+    for (int i = 0; i < MaxKombinationen; ++i)
+        if (gueltig(k[i].Scheibe) && tabelle[k[i].Scheibe].Teilereingabe >= 1)
+            ziele << k[i].Scheibe;
+    return ziele;
+}
+
+QString CombinationEditorModel::faktorText(int t, int ziel) const {
+    const _kombi* k = kombis(t);
+    for (int i = 0; k && ziel >= 0 && i < MaxKombinationen; ++i)
+        if (k[i].Scheibe == ziel)
+            return k[i].Teilerfaktor > 0 ? platform::formatScaled(k[i].Teilerfaktor, 2) : QString();
+    return {};
+}
+
+bool CombinationEditorModel::setzeFaktor(int t, int ziel, int wert) {
+    _kombi* k = kombis(t);
+    for (int i = 0; k && ziel >= 0 && i < MaxKombinationen; ++i) {
+        if (k[i].Scheibe == ziel) {
+            k[i].Teilerfaktor = wert;
+            return true;
+        }
+    }
+    return false;
+}
+
+FactorParse CombinationEditorModel::leseFaktor(const QString& text) {
+    FactorParse r;
+    const auto v = platform::parseScaled(text, 2);
+    if (!v)
+        return r;
+    r.gueltig = true;
+    if (*v < 10) {
+        r.wert = 10;
+        r.ersatz = QStringLiteral("0.10");
+    } else if (*v > 1000) {
+        r.wert = 1000;
+        r.ersatz = QStringLiteral("10.00");
+    } else {
+        r.wert = static_cast<int>(*v);
+    }
+    return r;
+}
+
+void CombinationEditorModel::uebernehmeInTabelle() const {
+    _scheibe* tabelle = scheibenOf(m_table);
+    for (int s = 0; s < kSlots; ++s)
+        std::memcpy(tabelle[s].Kombinationen, m_kopie[s], sizeof m_kopie[s]);
+}
