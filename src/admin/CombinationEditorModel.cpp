@@ -7,12 +7,16 @@
 
 namespace {
 constexpr int kSlots = TargetEditorModel::Slots;
-bool gueltig(int slot) { return slot >= 0 && slot < kSlots; }
+bool gueltig(int slot) {
+    return slot >= 0 && slot < kSlots;
+}
 } // namespace
 
 CombinationEditorModel::CombinationEditorModel(TargetTable table) : m_table(table) {}
 
-_kombi* CombinationEditorModel::kombis(int t) { return gueltig(t) ? m_kopie[t] : nullptr; }
+_kombi* CombinationEditorModel::kombis(int t) {
+    return gueltig(t) ? m_kopie[t] : nullptr;
+}
 const _kombi* CombinationEditorModel::kombis(int t) const {
     return gueltig(t) ? m_kopie[t] : nullptr;
 }

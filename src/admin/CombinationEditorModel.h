@@ -14,8 +14,8 @@
 // A factor text read: its value in hundredths, or not a number.
 struct FactorParse {
     bool gueltig = false;
-    int wert = 0;          // hundredths, 10..1000 when valid
-    QString ersatz;        // the bound that replaces an out-of-range text, else empty
+    int wert = 0;   // hundredths, 10..1000 when valid
+    QString ersatz; // the bound that replaces an out-of-range text, else empty
 };
 
 class CombinationEditorModel {

@@ -40,7 +40,9 @@ int zahl(const QString& text) {
     return static_cast<int>(std::clamp<std::int64_t>(*v, -1000000, 1000000));
 }
 
-QString text(int value) { return QString::number(value); }
+QString text(int value) {
+    return QString::number(value);
+}
 
 // The class choice of a target: a Teiler target outputs every class, a ring target class 0.
 void setzeKlassen(uint8_t (&flags)[15], bool teiler) {

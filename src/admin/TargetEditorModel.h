@@ -15,15 +15,15 @@
 enum class TargetTable { Defaults, OpenList };
 
 struct TargetPolicy {
-    int teilergrenzeMin;          // lower bound of the Teiler limit
-    bool hasJwSerien;             // the annual series input exists
-    bool writesBackAll;           // shots and reference Teiler are written back too
-    bool marksImStamm;            // every save marks the target as a default target
-    bool protectsImStamm;         // a default target cannot be removed; "Neu" clears the mark
-    bool resetsClassesEverySave;  // every save resets the class choice
-    bool shiftsResultBlocks;      // removal moves every record's result blocks
+    int teilergrenzeMin;         // lower bound of the Teiler limit
+    bool hasJwSerien;            // the annual series input exists
+    bool writesBackAll;          // shots and reference Teiler are written back too
+    bool marksImStamm;           // every save marks the target as a default target
+    bool protectsImStamm;        // a default target cannot be removed; "Neu" clears the mark
+    bool resetsClassesEverySave; // every save resets the class choice
+    bool shiftsResultBlocks;     // removal moves every record's result blocks
     bool refusesTenthsWithResults;
-    bool summierungOnlyWithSum;   // "summiert werden" only with "nach der Summe von"
+    bool summierungOnlyWithSum; // "summiert werden" only with "nach der Summe von"
 };
 const TargetPolicy& policyOf(TargetTable table);
 _scheibe* scheibenOf(TargetTable table);

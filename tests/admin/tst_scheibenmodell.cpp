@@ -62,7 +62,9 @@ _ergsatz satzMitBloecken(int tlnNr) {
     return satz;
 }
 
-TargetInput eingabe(const TargetEditorModel& m) { return m.anzeigen(); }
+TargetInput eingabe(const TargetEditorModel& m) {
+    return m.anzeigen();
+}
 
 } // namespace
 
@@ -114,14 +116,46 @@ void TestScheibenModell::clamps_data() {
 
     const int vg = int(TargetTable::Defaults);
     const int li = int(TargetTable::OpenList);
-    QTest::newRow("defaults in range") << vg << "10" << "3" << "1000" << "300" << "5" << 10 << 3 << 1000 << 300 << 5;
-    QTest::newRow("defaults low") << vg << "0" << "" << "50" << "0" << "0" << 1 << 1 << 100 << 0 << 1;
-    QTest::newRow("defaults high") << vg << "99" << "99" << "99999" << "1200" << "20" << 15 << 12 << 9999 << 999 << 12;
-    QTest::newRow("defaults reference doubles limit") << vg << "1" << "0" << "1000" << "700" << "1" << 1 << 1 << 1400 << 700 << 1;
-    QTest::newRow("list limit 50 stays") << li << "5" << "2" << "50" << "0" << "" << 5 << 2 << 50 << 0 << -1;
-    QTest::newRow("list limit 5 becomes 10") << li << "" << "" << "5" << "" << "" << 1 << 1 << 10 << 0 << -1;
-    QTest::newRow("list shots and sum bounded") << li << "99" << "13" << "9999" << "1200" << "" << 15 << 12 << 9999 << 999 << -1;
-    QTest::newRow("list reference 1200 gives 1998") << li << "1" << "1" << "100" << "1200" << "" << 1 << 1 << 1998 << 999 << -1;
+    QTest::newRow("defaults in range") << vg << "10"
+                                       << "3"
+                                       << "1000"
+                                       << "300"
+                                       << "5" << 10 << 3 << 1000 << 300 << 5;
+    QTest::newRow("defaults low") << vg << "0"
+                                  << ""
+                                  << "50"
+                                  << "0"
+                                  << "0" << 1 << 1 << 100 << 0 << 1;
+    QTest::newRow("defaults high") << vg << "99"
+                                   << "99"
+                                   << "99999"
+                                   << "1200"
+                                   << "20" << 15 << 12 << 9999 << 999 << 12;
+    QTest::newRow("defaults reference doubles limit") << vg << "1"
+                                                      << "0"
+                                                      << "1000"
+                                                      << "700"
+                                                      << "1" << 1 << 1 << 1400 << 700 << 1;
+    QTest::newRow("list limit 50 stays") << li << "5"
+                                         << "2"
+                                         << "50"
+                                         << "0"
+                                         << "" << 5 << 2 << 50 << 0 << -1;
+    QTest::newRow("list limit 5 becomes 10") << li << ""
+                                             << ""
+                                             << "5"
+                                             << ""
+                                             << "" << 1 << 1 << 10 << 0 << -1;
+    QTest::newRow("list shots and sum bounded") << li << "99"
+                                                << "13"
+                                                << "9999"
+                                                << "1200"
+                                                << "" << 15 << 12 << 9999 << 999 << -1;
+    QTest::newRow("list reference 1200 gives 1998") << li << "1"
+                                                    << "1"
+                                                    << "100"
+                                                    << "1200"
+                                                    << "" << 1 << 1 << 1998 << 999 << -1;
 }
 
 void TestScheibenModell::clamps() {
@@ -157,7 +191,8 @@ void TestScheibenModell::clamps() {
     QCOMPARE(in.teilergrenze, QString::number(s.Teilergrenze));
     QCOMPARE(in.schuss, QString::number(s.SchussProScheibe));
     QCOMPARE(in.sortierung, QString::number(s.Sortierung));
-    QCOMPARE(in.bezugsteiler, tab == TargetTable::Defaults ? QString::number(s.Bezugsteiler) : bezug);
+    QCOMPARE(in.bezugsteiler,
+             tab == TargetTable::Defaults ? QString::number(s.Bezugsteiler) : bezug);
     QCOMPARE(int(s.ImStamm), tab == TargetTable::Defaults ? 1 : 0);
 }
 
@@ -282,8 +317,8 @@ void TestScheibenModell::removalShiftsHeaderAndEveryRecord() {
 
 void TestScheibenModell::removalRenumbersCombinations() {
     // 0 selects and combines 2, 3 and 4 (factors 120, 130, 140); 3 is removed.
-    fuelle(TargetTable::Defaults, {{"LG", 0, 0, 1}, {"LP", 0, 0, 1}, {"T2", 1, 0, 0},
-                                   {"T3", 1, 0, 0}, {"T4", 1, 0, 0}});
+    fuelle(TargetTable::Defaults,
+           {{"LG", 0, 0, 1}, {"LP", 0, 0, 1}, {"T2", 1, 0, 0}, {"T3", 1, 0, 0}, {"T4", 1, 0, 0}});
     _kombi* k = CnfDat.Scheiben[0].Kombinationen;
     k[0] = {3, {}, 130};
     k[1] = {2, {}, 120};
@@ -372,12 +407,18 @@ void TestScheibenModell::tenthsChange_data() {
     const int vg = int(TargetTable::Defaults);
     const int li = int(TargetTable::OpenList);
     QTest::newRow("no change") << li << 0 << 0 << 0 << 1 << 0 << int(TenthsChange::None);
-    QTest::newRow("Teiler target never asks") << li << 1 << 95 << 0 << 1 << 1 << int(TenthsChange::None);
-    QTest::newRow("list without results") << li << 0 << 0 << 0 << 1 << 1 << int(TenthsChange::Allowed);
-    QTest::newRow("list with a series") << li << 0 << 95 << 0 << 1 << 1 << int(TenthsChange::Refused);
-    QTest::newRow("list with an annual result") << li << 0 << 0 << 1 << 1 << 1 << int(TenthsChange::Refused);
-    QTest::newRow("results of an empty record") << li << 0 << 95 << 1 << 0 << 1 << int(TenthsChange::Allowed);
-    QTest::newRow("defaults only warn") << vg << 0 << 95 << 0 << 1 << 1 << int(TenthsChange::Warned);
+    QTest::newRow("Teiler target never asks")
+        << li << 1 << 95 << 0 << 1 << 1 << int(TenthsChange::None);
+    QTest::newRow("list without results")
+        << li << 0 << 0 << 0 << 1 << 1 << int(TenthsChange::Allowed);
+    QTest::newRow("list with a series")
+        << li << 0 << 95 << 0 << 1 << 1 << int(TenthsChange::Refused);
+    QTest::newRow("list with an annual result")
+        << li << 0 << 0 << 1 << 1 << 1 << int(TenthsChange::Refused);
+    QTest::newRow("results of an empty record")
+        << li << 0 << 95 << 1 << 0 << 1 << int(TenthsChange::Allowed);
+    QTest::newRow("defaults only warn")
+        << vg << 0 << 95 << 0 << 1 << 1 << int(TenthsChange::Warned);
 }
 
 void TestScheibenModell::tenthsChange() {
@@ -428,7 +469,8 @@ void TestScheibenModell::factorParser() {
 }
 
 void TestScheibenModell::factorsStayWithTheirSlot() {
-    fuelle(TargetTable::Defaults, {{"LG", 0, 0, 1}, {"T1", 1, 0, 0}, {"T2", 1, 0, 0}, {"R3", 0, 0, 0}});
+    fuelle(TargetTable::Defaults,
+           {{"LG", 0, 0, 1}, {"T1", 1, 0, 0}, {"T2", 1, 0, 0}, {"R3", 0, 0, 0}});
     CnfDat.Scheiben[0].Kombinationen[0] = {1, {}, 150};
     CnfDat.Scheiben[0].Kombinationen[1] = {2, {}, 250};
     CombinationEditorModel m(TargetTable::Defaults);
@@ -453,16 +495,24 @@ void TestScheibenModell::factorsStayWithTheirSlot() {
     QVERIFY(!m.setzeFaktor(0, 1, 300));
 
     // More than five selected rows: only five slots exist.
-    fuelle(TargetTable::Defaults, {{"LG", 0, 0, 1}, {"a", 1, 0, 0}, {"b", 1, 0, 0}, {"c", 1, 0, 0},
-                                   {"d", 1, 0, 0}, {"e", 1, 0, 0}, {"f", 1, 0, 0}});
+    fuelle(TargetTable::Defaults, {{"LG", 0, 0, 1},
+                                   {"a", 1, 0, 0},
+                                   {"b", 1, 0, 0},
+                                   {"c", 1, 0, 0},
+                                   {"d", 1, 0, 0},
+                                   {"e", 1, 0, 0},
+                                   {"f", 1, 0, 0}});
     m.beginne();
     m.uebernehmen(0, {0, 1, 2, 3, 4, 5});
     QCOMPARE(m.markierteZeilen(0), QList<int>({0, 1, 2, 3, 4}));
 }
 
 void TestScheibenModell::ringTargetsOfOtherTenthsRefused() {
-    fuelle(TargetTable::OpenList, {{"LG ganz", 0, 0, 1}, {"TL", 1, 1, 1}, {"R zehntel", 0, 1, 0},
-                                   {"R ganz", 0, 0, 0}, {"T", 1, 0, 0}});
+    fuelle(TargetTable::OpenList, {{"LG ganz", 0, 0, 1},
+                                   {"TL", 1, 1, 1},
+                                   {"R zehntel", 0, 1, 0},
+                                   {"R ganz", 0, 0, 0},
+                                   {"T", 1, 0, 0}});
     CombinationEditorModel m(TargetTable::OpenList);
     m.beginne();
     QCOMPARE(m.kombiZeilen(), QList<int>({2, 3, 4}));
