@@ -280,6 +280,13 @@ void RepariereSchussFarben() {
     f[11] = 0x80FFFF;
 }
 
+int KlassenInGebrauch(const char (&namen)[15][30]) {
+    for (int k = 15; k > 0; --k)
+        if (namen[k - 1][0] != '\0')
+            return k;
+    return 0;
+}
+
 QString ScheibenspiegelName(int index) {
     return tabellenEintrag(ZintDat.ScheibenspiegelNamen, index);
 }
