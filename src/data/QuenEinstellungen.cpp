@@ -196,12 +196,14 @@ void InitLaufzeitDaten() {
     setzeAuswahlStart(z.WertungAuswahlPokal);
 }
 
-int KlassenAnzahl() {
+int KlassenAnzahl(const char (&namen)[15][30]) {
     for (int k = 15; k > 0; --k)
-        if (CnfDat.Klassenbezeichnungen[k - 1][0] != '\0')
+        if (namen[k - 1][0] != '\0')
             return k;
     return 0;
 }
+
+int KlassenAnzahl() { return KlassenAnzahl(CnfDat.Klassenbezeichnungen); }
 
 uint8_t KlasseBegrenzt(int klasse) {
     const int n = KlassenAnzahl();
@@ -278,13 +280,6 @@ void RepariereSchussFarben() {
     f[9] = 0x80FF;
     f[10] = 0x8080;
     f[11] = 0x80FFFF;
-}
-
-int KlassenInGebrauch(const char (&namen)[15][30]) {
-    for (int k = 15; k > 0; --k)
-        if (namen[k - 1][0] != '\0')
-            return k;
-    return 0;
 }
 
 QString ScheibenspiegelName(int index) {

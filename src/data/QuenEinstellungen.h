@@ -268,16 +268,15 @@ void RepariereSchussFarben();
 // Number of classes in use: 1 + the index of the last non-empty name of
 // Klassenbezeichnungen, 0 when all are empty.
 int KlassenAnzahl();
+// The same for either class name table (`Klassenbezeichnungen2` while the class
+// system is off).
+int KlassenAnzahl(const char (&namen)[15][30]);
 // A class index from a file or an import, clamped to the classes in use
 // (0..KlassenAnzahl()-1; 0 when no class is named).
 uint8_t KlasseBegrenzt(int klasse);
 
 // The period start "dd.mm.yy" as the number yymmdd; a text that is no number gives 1.
 int DatumAlsZahl(const char* datum, std::size_t width);
-
-// Number of classes in use: 1 + the index of the last non-empty name of a class name
-// table (searched from class 14 down), 0 when all 15 names are empty.
-int KlassenInGebrauch(const char (&namen)[15][30]);
 
 // Bounded look-ups of the name tables: an index from a file that is out of range gives "".
 QString ScheibenspiegelName(int index);

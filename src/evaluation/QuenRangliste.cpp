@@ -172,7 +172,7 @@ Scheibenwahl waehleScheiben(const _wertungauswahl& auswahl) {
 // only the class byte of that system.
 void begrenzeKlassenAuswahl() {
     if (CnfDat.Klassensystem >= 1)
-        begrenzeKlassen(KlassenInGebrauch(CnfDat.Klassenbezeichnungen), false);
+        begrenzeKlassen(KlassenAnzahl(CnfDat.Klassenbezeichnungen), false);
 }
 
 // The positive series of the chosen ring targets, slot order, entry order.
@@ -221,7 +221,7 @@ private:
 
 int ErstelleRangliste(int s, const uint8_t (&klassen)[15]) {
     const bool klassensystem = CnfDat.Klassensystem >= 1;
-    begrenzeKlassen(KlassenInGebrauch(klassensystem ? CnfDat.Klassenbezeichnungen
+    begrenzeKlassen(KlassenAnzahl(klassensystem ? CnfDat.Klassenbezeichnungen
                                                     : CnfDat.Klassenbezeichnungen2),
                     true);
     ErneuereSortliste(ErgebnisListe.Count());
