@@ -252,6 +252,11 @@ void TestRangliste::rangfolge_data() {
            })
         << QList<int>{1}
         << QList<QList<int>>{{50, 60, 70, 80, 100, 300, 400, 900, 1000, 1100, 0, 0, 0}};
+    QTest::newRow("alternierend: auch mit Klassensystem 0") << Aufbau([] {
+        BaueVereinsabend();
+        CnfDat.Klassensystem = 0;
+        return alternierend(1, auswahl({0}, {0}));
+    }) << QList<int>{1, 4, 5, 2} << QList<QList<int>>{};
     QTest::newRow("alternierend: Klasse nicht gewählt, Nummer 0, keine Werte") << Aufbau([] {
         ListenFixture f;
         const int ring = f.ringScheibe(QStringLiteral("LG"));

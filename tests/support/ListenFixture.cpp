@@ -29,7 +29,8 @@ int ListenFixture::neueScheibe(const QString& name) {
     int s = 0;
     while (s < 15 && ErgKopf.Scheiben[s].Scheibenname[0] != '\0')
         ++s;
-    Q_ASSERT(s < 15);
+    if (s == 15)
+        qFatal("ListenFixture: all 15 target slots are used");
     _scheibe& sc = ErgKopf.Scheiben[s];
     sc = _scheibe{};
     platform::toFeld(sc.Scheibenname, name);
