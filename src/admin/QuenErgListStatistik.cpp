@@ -9,13 +9,11 @@ namespace {
 constexpr int kScheiben = 15;
 constexpr int kKlassen = 15;
 
-// The names of a class table up to its last non-empty one.
-QStringList KlassenNamen(const char (&tabelle)[15][30]) {
+// The first `anzahl` names of a class table.
+QStringList KlassenNamen(const char (&tabelle)[15][30], int anzahl) {
     QStringList namen;
-    for (const auto& name : tabelle)
-        namen << platform::fromFeld(name);
-    while (!namen.isEmpty() && namen.last().isEmpty())
-        namen.removeLast();
+    for (int k = 0; k < anzahl && k < kKlassen; ++k)
+        namen << platform::fromFeld(tabelle[k]);
     return namen;
 }
 
@@ -28,10 +26,10 @@ TErgListStatistik ErgListStatistikGeruest() {
     for (int t = 0; t < kScheiben; ++t)
         s.scheiben[t] = platform::fromFeld(ErgKopf.Scheiben[t].Scheibenname);
     if (mitKlassen()) {
-        s.zeilen = KlassenNamen(CnfDat.Klassenbezeichnungen);
+        s.zeilen = KlassenNamen(CnfDat.Klassenbezeichnungen, KlassenAnzahl());
         s.zeilen << QString() << QString(); // separator and total
     } else {
-        s.zeilen = KlassenNamen(CnfDat.Klassenbezeichnungen2);
+        s.zeilen = KlassenNamen(CnfDat.Klassenbezeichnungen2, KlassenAnzahl(CnfDat.Klassenbezeichnungen2));
     }
     s.zellen.assign(s.zeilen.size(), {});
     return s;
