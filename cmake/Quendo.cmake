@@ -6,7 +6,8 @@
 #   window or a record needs no change to the build.
 #
 # quendo_link_all(TARGET)
-#   Links a program or test against every library of the program. The window
+#   Links a program or test against every library of the program and the
+#   compiled-in resources (object library quendo_resources). The window
 #   libraries reach each other through the form variables, so the whole set is
 #   linked as one rescanned group.
 
@@ -59,5 +60,6 @@ function(quendo_link_all target)
   foreach(l IN LISTS QUENDO_LIBRARIES)
     target_link_libraries(${target} PRIVATE $<TARGET_PROPERTY:quendo_${l},INTERFACE_LINK_LIBRARIES>)
   endforeach()
+  target_link_libraries(${target} PRIVATE quendo_resources)
   quendo_warnings(${target})
 endfunction()

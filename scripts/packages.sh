@@ -10,7 +10,7 @@ PACKAGES=(
   fonts-liberation
   libbenchmark-dev
   socat poppler-utils
-  xvfb xauth
+  xvfb xauth xdotool
 )
 
 missing=()

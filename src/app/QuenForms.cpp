@@ -1,6 +1,11 @@
 #include "app/QuenForms.h"
 
 // Window headers, in creation order.
+#include "app/QuenAMain.h"
+
+#include <QDialog>
+#include <functional>
+#include <vector>
 
 TQuenForm1* QuenForm1 = nullptr;
 TFormErgebnisListen* FormErgebnisListen = nullptr;
@@ -42,13 +47,54 @@ TQuenRingzl_TlDlg* QuenRingzl_TlDlg = nullptr;
 TQuenRzNameGrossDlg* QuenRzNameGrossDlg = nullptr;
 TQuenEinstColSSpiegelDlg* QuenEinstColSSpiegelDlg = nullptr;
 
+namespace {
+struct Eintrag {
+    const void* variable;
+    QWidget* fenster;
+    std::function<void()> loeschen; // empty for windows the registry does not own
+};
+std::vector<Eintrag> gFormulare; // in creation order
+
+template <class T> void erzeuge(T*& variable) {
+    variable = new T();
+    RegistriereFormular(&variable, variable);
+    gFormulare.back().loeschen = [&variable] {
+        delete variable;
+        variable = nullptr;
+    };
+}
+} // namespace
+
 void ErzeugeFormulare() {
     // The order matters: windows read the settings and the master in their
     // constructors, and result entry (16) exists before the ring counter (37).
-    // Each window adds its line here at its place when it is written:
-    //   QuenForm1 = new TQuenForm1();
+    // Each window adds its line here at its place when it is written.
+    erzeuge(QuenForm1);
 }
 
 void ZerstoereFormulare() {
-    // Each window adds its delete here, in reverse creation order.
+    while (!gFormulare.empty()) {
+        Eintrag e = std::move(gFormulare.back());
+        gFormulare.pop_back();
+        if (e.loeschen)
+            e.loeschen();
+    }
+}
+
+void RegistriereFormular(const void* formVariable, QWidget* fenster) {
+    std::erase_if(gFormulare, [&](const Eintrag& e) { return e.variable == formVariable; });
+    if (fenster)
+        gFormulare.push_back({formVariable, fenster, {}});
+}
+
+QWidget* FormularZuVariable(const void* formVariable) {
+    for (const Eintrag& e : gFormulare)
+        if (e.variable == formVariable)
+            return e.fenster;
+    return nullptr;
+}
+
+void ZeigeModalZuVariable(const void* formVariable) {
+    if (auto* dialog = qobject_cast<QDialog*>(FormularZuVariable(formVariable)))
+        dialog->exec();
 }

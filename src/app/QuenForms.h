@@ -87,3 +87,24 @@ extern TQuenEinstColSSpiegelDlg* QuenEinstColSSpiegelDlg; // 39 shot colours
 void ErzeugeFormulare();
 // Destroys them in reverse order and resets every form variable.
 void ZerstoereFormulare();
+
+class QWidget;
+
+// The window behind a form variable, reachable without that window's header:
+// Formular(StammTlnDlg) is the master window, or nullptr while it does not
+// exist. Menus use it to open a window and to disable the items whose window is
+// not part of the program yet.
+QWidget* FormularZuVariable(const void* formVariable);
+template <class T> QWidget* Formular(T* const& formVariable) {
+    return FormularZuVariable(&formVariable);
+}
+
+// Opens the window of a form variable modally; its result is not used. Does
+// nothing when the window does not exist.
+void ZeigeModalZuVariable(const void* formVariable);
+template <class T> void ZeigeModal(T* const& formVariable) { ZeigeModalZuVariable(&formVariable); }
+
+// Records the window of a form variable. ErzeugeFormulare does this for every
+// window it creates; tests use it to stand in a window that is not linked.
+// nullptr removes the entry.
+void RegistriereFormular(const void* formVariable, QWidget* fenster);

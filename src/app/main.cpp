@@ -1,13 +1,3 @@
-#include "platform/NumText.h"
+#include "app/QuenStart.h"
 
-#include <QApplication>
-#include <QMainWindow>
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    platform::useCNumericLocale();
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("Quendo"));
-    w.show();
-    return app.exec();
-}
+int main(int argc, char** argv) { return QuendoMain(argc, argv); }

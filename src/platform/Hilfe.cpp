@@ -2,6 +2,8 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QPointer>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -11,7 +13,8 @@ std::function<void(const QString&)> gHook;
 
 class HilfeFenster : public QDialog {
 public:
-    HilfeFenster() {
+    explicit HilfeFenster(QWidget* parent) : QDialog(parent) {
+        setObjectName(QStringLiteral("HilfeFenster"));
         setWindowTitle(QStringLiteral("Quendo - Hilfe"));
         auto* layout = new QVBoxLayout(this);
         browser = new QTextBrowser(this);
@@ -23,6 +26,9 @@ public:
     }
     QTextBrowser* browser;
 };
+
+// The one help window; it belongs to the window that last asked and goes with it.
+QPointer<HilfeFenster> gFenster;
 } // namespace
 
 void setHilfeHookForTests(std::function<void(const QString&)> hook) { gHook = std::move(hook); }
@@ -32,17 +38,29 @@ void zeigeHilfe(const QString& thema, QWidget* parent) {
         gHook(thema);
         return;
     }
-    static HilfeFenster* fenster = nullptr;
-    if (!fenster)
-        fenster = new HilfeFenster();
-    Q_UNUSED(parent);
-    const QString pfad = QStringLiteral(":/help/") + thema;
-    if (QFile::exists(pfad))
-        fenster->browser->setSource(QUrl(QStringLiteral("qrc") + pfad));
+    QWidget* besitzer = parent ? parent->window() : nullptr;
+    if (!gFenster)
+        gFenster = new HilfeFenster(besitzer);
+    else if (gFenster->parentWidget() != besitzer)
+        gFenster->setParent(besitzer, gFenster->windowFlags());
+    QUrl seite;
+    seite.setScheme(QStringLiteral("qrc"));
+    seite.setPath(QStringLiteral("/help/") + thema);
+    if (QFile::exists(QStringLiteral(":/help/") + thema))
+        gFenster->browser->setSource(seite);
     else
-        fenster->browser->setHtml(QStringLiteral("<p>Zu diesem Thema gibt es keine Hilfeseite.</p>"));
-    fenster->show();
-    fenster->raise();
+        gFenster->browser->setHtml(
+            QStringLiteral("<p>Zu diesem Thema gibt es keine Hilfeseite.</p>"));
+    gFenster->show();
+    gFenster->raise();
+    gFenster->activateWindow();
+}
+
+void setzeHilfeThema(QWidget* fenster, const QString& thema) {
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), fenster);
+    f1->setContext(Qt::WindowShortcut);
+    QObject::connect(f1, &QShortcut::activated, fenster,
+                     [fenster, thema] { zeigeHilfe(thema, fenster); });
 }
 
 } // namespace platform

@@ -1,0 +1,82 @@
+#include "app/QuenStart.h"
+
+#include "app/QuenAMain.h"
+#include "app/QuenForms.h"
+#include "data/QuenEinstellungen.h"
+#include "data/QuenErgebnisliste.h"
+#include "platform/NumText.h"
+#include "platform/TextCodec.h"
+#include "platform/UiServices.h"
+
+namespace {
+// Set once the settings block holds a read file or the defaults.
+bool gEinstellungenGeladen = false;
+} // namespace
+
+TQuendoApplication::TQuendoApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool TQuendoApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        AusnahmeAnzeigen(std::current_exception());
+    }
+    return false;
+}
+
+void AusnahmeAnzeigen(std::exception_ptr ausnahme) {
+    QString text = QStringLiteral("Unbekannter Fehler.");
+    try {
+        std::rethrow_exception(ausnahme);
+    } catch (const std::exception& e) {
+        text = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+    }
+    platform::ui().message(nullptr, QStringLiteral("Quendo"), text, platform::Icon::Fehler,
+                           platform::Buttons::Ok);
+}
+
+void ProgrammStarten() {
+    gEinstellungenGeladen = false;
+    ErgebnisListe.Clear();
+
+    InitLaufzeitDaten();
+    LadeEinstellungen();
+    gEinstellungenGeladen = true;
+    RepariereSchussFarben();
+    // The sounds of the sound path are loaded here once the program plays sounds.
+    ZintDat.NamenReihenfolge = CnfDat.NamenReihenfolgeVorgabe;
+
+    QCoreApplication::setApplicationName(QStringLiteral("Quendo"));
+    ErzeugeFormulare();
+    QuenForm1->setWindowTitle(platform::fromFeld(CnfDat.AnwenderName));
+}
+
+void ProgrammBeenden() {
+    if (gEinstellungenGeladen)
+        WriteEinstellungen(ZintDat.KfgDateiPfad); // a failed write is not reported
+    gEinstellungenGeladen = false;
+    ErgebnisListe.Clear();
+    ZerstoereFormulare();
+}
+
+int QuendoMain(int argc, char** argv) {
+    TQuendoApplication app(argc, argv);
+    platform::useCNumericLocale();
+    int ergebnis = 0;
+    try {
+        ProgrammStarten();
+        QObject::connect(QuenForm1, &TQuenForm1::geschlossen, &app, &QCoreApplication::quit,
+                         Qt::DirectConnection);
+        QuenForm1->show();
+        ergebnis = app.exec();
+    } catch (...) {
+        AusnahmeAnzeigen(std::current_exception());
+    }
+    try {
+        ProgrammBeenden();
+    } catch (...) {
+        AusnahmeAnzeigen(std::current_exception());
+    }
+    return ergebnis;
+}

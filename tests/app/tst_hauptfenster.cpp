@@ -1,0 +1,514 @@
+// Start-up, shutdown and the main window, driven offscreen through the program's
+// own start-up and shutdown.
+#include "ModalDriver.h"
+#include "RecordingUi.h"
+#include "TestFolder.h"
+#include "app/QuenAMain.h"
+#include "app/QuenEinstAnwender.h"
+#include "app/QuenForms.h"
+#include "app/QuenStart.h"
+#include "data/QuenEinstellungen.h"
+#include "platform/Hilfe.h"
+#include "platform/NumText.h"
+#include "platform/Screen.h"
+#include "platform/TextCodec.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QtTest>
+#include <stdexcept>
+
+namespace {
+
+// A settings file as the program writes it: the defaults with some fields changed.
+QByteArray einstellungsDatei(const QString& anwender, int maschinentyp) {
+    ResetEinstellungen();
+    InitLaufzeitDaten();
+    SetStandardEinstellungen();
+    RepariereSchussFarben();
+    platform::toFeld(CnfDat.AnwenderName, anwender);
+    CnfDat.Maschinentyp = static_cast<int8_t>(maschinentyp);
+    CnfDat.NamenReihenfolgeVorgabe = 1;
+    QByteArray bild(reinterpret_cast<const char*>(&CnfDat), sizeof CnfDat);
+    ResetEinstellungen();
+    return bild;
+}
+
+QByteArray einstellungsBild() {
+    return QByteArray(reinterpret_cast<const char*>(&CnfDat), sizeof CnfDat);
+}
+
+// Starts the program in the current folder as main() does, up to the shown main window.
+void starte(const std::function<void()>& vorDemZeigen = {}) {
+    ResetEinstellungen();
+    ProgrammStarten();
+    if (vorDemZeigen)
+        vorDemZeigen();
+    QuenForm1->show();
+    QVERIFY(QTest::qWaitForWindowActive(QuenForm1));
+}
+
+QWidget* hilfeFenster() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("HilfeFenster") && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+// A window that a later part of the program provides, standing in for it here.
+class Platzhalter : public QDialog {
+public:
+    int geoeffnet = 0;
+    std::function<void()> beimOeffnen;
+
+protected:
+    void showEvent(QShowEvent* e) override {
+        ++geoeffnet;
+        if (beimOeffnen)
+            beimOeffnen();
+        QDialog::showEvent(e);
+        QTimer::singleShot(0, this, &QDialog::accept);
+    }
+};
+
+} // namespace
+
+class TestHauptfenster : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void ersterStartUndEnde_data();
+    void ersterStartUndEnde();
+    void gelesenesBleibtBeimEnde();
+    void fehlgeschlagenerStartUeberschreibtNichts();
+    void fensterUndText();
+    void menuepunkte_data();
+    void menuepunkte();
+    void fensterBefehle_data();
+    void fensterBefehle();
+    void eigeneBefehle();
+    void training_data();
+    void training();
+    void trainingFolgtMaschine_data();
+    void trainingFolgtMaschine();
+    void hilfe_data();
+    void hilfe();
+    void hilfeOhneSeite();
+    void anwendername_data();
+    void anwendername();
+    void ausnahmeImHandler();
+};
+
+void TestHauptfenster::cleanup() {
+    if (QWidget* h = hilfeFenster())
+        h->hide();
+    RegistriereFormular(&QuenTrainingDlg, nullptr);
+    RegistriereFormular(&QuenEinstAWMDlg, nullptr);
+    ProgrammBeenden();
+    QVERIFY(QuenForm1 == nullptr);
+}
+
+void TestHauptfenster::ersterStartUndEnde_data() {
+    QTest::addColumn<QString>("weg");
+    QTest::newRow("Menü &Ende (Alt+E)") << "alt+e";
+    QTest::newRow("Werkzeugleiste") << "knopf";
+    QTest::newRow("Schließfeld des Fensters") << "schliessen";
+}
+
+void TestHauptfenster::ersterStartUndEnde() {
+    QFETCH(QString, weg);
+    TestFolder ordner;
+    starte();
+    QCOMPARE(QuenForm1->windowTitle(), QStringLiteral("Testanwender"));
+    QCOMPARE(QuenForm1->Memo1->toPlainText(), QStringLiteral("Testanwender"));
+    QCOMPARE(ZintDat.NamenReihenfolge, CnfDat.NamenReihenfolgeVorgabe);
+    QVERIFY(!QFile::exists(ordner.file("Quenstd.kfg")));
+
+    QSignalSpy ende(QuenForm1, &TQuenForm1::geschlossen);
+    if (weg == "alt+e")
+        QTest::keyClick(QuenForm1, Qt::Key_E, Qt::AltModifier);
+    else if (weg == "knopf")
+        QTest::mouseClick(QuenForm1->ToolButton1, Qt::LeftButton);
+    else
+        QApplication::sendEvent(QuenForm1->windowHandle(), new QCloseEvent); // the close box
+    QCOMPARE(ende.count(), 1);
+    QVERIFY(!QuenForm1->isVisible());
+    QVERIFY(!QFile::exists(ordner.file("Quenstd.kfg"))); // nothing is written by the window
+
+    const QByteArray erwartet = einstellungsBild();
+    ProgrammBeenden();
+    const QByteArray datei = ordner.read("Quenstd.kfg");
+    QCOMPARE(datei.size(), 7820);
+    QCOMPARE(datei, erwartet);
+    QVERIFY(datei.startsWith("Quendo_cnfdat_V06.01"));
+    QCOMPARE(datei.mid(95, 13), QByteArray("Testanwender\0", 13));
+}
+
+void TestHauptfenster::gelesenesBleibtBeimEnde() {
+    // A settings file is read at start and written back unchanged at exit.
+    TestFolder ordner;
+    const QByteArray datei = einstellungsDatei(QStringLiteral("SV Tell Oberdorf 1921 e.V."), 0);
+    ordner.write("Quenstd.kfg", datei);
+    starte();
+    QCOMPARE(QuenForm1->windowTitle(), QStringLiteral("SV Tell Oberdorf 1921 e.V."));
+    QCOMPARE(QuenForm1->Memo1->toPlainText(), QStringLiteral("SV Tell Oberdorf 1921 e.V."));
+    QCOMPARE(ZintDat.NamenReihenfolge, uint8_t(1));
+    ProgrammBeenden();
+    QCOMPARE(ordner.read("Quenstd.kfg"), datei);
+}
+
+void TestHauptfenster::fehlgeschlagenerStartUeberschreibtNichts() {
+    // A start that failed before the settings were read leaves the settings block
+    // empty: the exit must not replace a good file by it, nor create one.
+    TestFolder ordner;
+    ResetEinstellungen();
+    ProgrammBeenden();
+    QVERIFY(!QFile::exists(ordner.file("Quenstd.kfg")));
+
+    const QByteArray gut = einstellungsDatei(QStringLiteral("Schützengilde"), 1);
+    ordner.write("Quenstd.kfg", gut);
+    ProgrammBeenden();
+    QCOMPARE(ordner.read("Quenstd.kfg"), gut);
+
+    // After one complete run, a second exit without a start writes nothing either.
+    starte();
+    ProgrammBeenden();
+    ordner.write("Quenstd.kfg", gut);
+    ResetEinstellungen();
+    ProgrammBeenden();
+    QCOMPARE(ordner.read("Quenstd.kfg"), gut);
+}
+
+void TestHauptfenster::fensterUndText() {
+    TestFolder ordner;
+    starte();
+    const QSize bildschirm = platform::bildschirmGroesse();
+    QCOMPARE(QuenForm1->size(), QSize(bildschirm.width() * 9 / 10, bildschirm.height() * 9 / 10));
+    QCOMPARE(QuenForm1->pos(), QPoint((bildschirm.width() - QuenForm1->width()) / 2,
+                                      (bildschirm.height() - QuenForm1->height()) / 2));
+    QCOMPARE(QApplication::applicationName(), QStringLiteral("Quendo"));
+    QCOMPARE(QuenForm1->toolTip(), QStringLiteral("Quendo.exe - eine Software für den Schießsport"));
+
+    QTextEdit* memo = QuenForm1->Memo1;
+    QVERIFY(!memo->isEnabled());
+    // 7569538 is the Windows colour 0x738082: red 0x82, green 0x80, blue 0x73.
+    QCOMPARE(memo->palette().color(QPalette::Disabled, QPalette::Text), QColor(0x82, 0x80, 0x73));
+    QCOMPARE(memo->palette().color(QPalette::Disabled, QPalette::Base), QColor(192, 192, 192));
+    QVERIFY(memo->font().bold());
+    QCOMPARE(memo->font().family(), QStringLiteral("Georgia"));
+    QCOMPARE(memo->document()->firstBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+             Qt::AlignHCenter);
+
+    const QList<QToolButton*> knoepfe = {QuenForm1->ToolButton1, QuenForm1->ToolButton2,
+                                         QuenForm1->ToolButton3, QuenForm1->ToolButton4,
+                                         QuenForm1->ToolButton5, QuenForm1->ToolButton6};
+    const QStringList hinweise = {"Programm beenden", "Ergebnislisten", "Training",
+                                  "Jahreswertung",    "Info",           "Hilfe"};
+    for (int i = 0; i < knoepfe.size(); ++i) {
+        QCOMPARE(knoepfe[i]->objectName(), QStringLiteral("ToolButton%1").arg(i + 1));
+        QCOMPARE(knoepfe[i]->toolTip(), hinweise[i]);
+        QCOMPARE(knoepfe[i]->size(), QSize(39, 38));
+        QVERIFY2(!knoepfe[i]->icon().isNull(), qPrintable(hinweise[i]));
+    }
+}
+
+void TestHauptfenster::menuepunkte_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("pfad"); // captions of the menus above, joined by " > "
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("sichtbar");
+    auto row = [](const char* name, const char* pfad, const char* text, bool sichtbar = true) {
+        QTest::newRow(name) << name << QString::fromUtf8(pfad) << QString::fromUtf8(text) << sichtbar;
+    };
+    row("ActionEnde", "", "&Ende");
+    row("ActionStammTeilnehmer", "&Stamm", "Teilnehmer");
+    row("ActionDruckenanmeldeliste", "&Stamm > Drucken", "Anmeldeliste");
+    row("ActionDruckListeStammTln", "&Stamm > Drucken", "Liste Stammteilnehmer");
+    row("AdressetikettenStammTeilnehmer1", "&Stamm > Drucken", "Adressetiketten Stamm-Teilnehmer",
+        false);
+    row("ActionVGBezErgListen", "&Stamm > Vorgaben", "Bezeichnung der Ergebnislisten");
+    row("ActionVGScheibenKombinationen", "&Stamm > Vorgaben", "Scheiben und Kombinationen");
+    row("ActionVGSortierteAusgaben", "&Stamm > Vorgaben", "Sortierte Ausgaben");
+    row("ActionEinstErgeingabe", "&Stamm > Einstellungen", "Ergebniseingabe");
+    row("ActionEinstAnzgVereinsname", "&Stamm > Einstellungen", "Anzeige Vereinsname");
+    row("ActionEinstSportjahrJW", "&Stamm > Einstellungen", "Sportjahr / Jahreswertung");
+    row("ActionEinstRLM", "&Stamm > Einstellungen", "Ringlesemaschine");
+    row("ActionEinstKlassennamen", "&Stamm > Einstellungen", "Klassenbezeichnungen");
+    row("ActionEinstHtml", "&Stamm > Einstellungen", "Html-Ausgabe");
+    row("Pfadfr1", "&Stamm > Einstellungen", "Sound-Einstellungen", false);
+    row("Scheibenspiegel", "&Stamm > Einstellungen", "Scheibenspiegel");
+    row("ActionEinstAnwendername", "&Stamm > Einstellungen", "Anwendername");
+    row("ActionErgebnislisten", "", "Erge&bnislisten");
+    row("ActionJahreswertung", "", "&Jahreswertung");
+    row("Training1", "", "Training");
+    row("ActionInfo", "", "&Info");
+    row("ActionHilfe1", "", "&Hilfe F1");
+}
+
+void TestHauptfenster::menuepunkte() {
+    QFETCH(QString, name);
+    QFETCH(QString, pfad);
+    QFETCH(QString, text);
+    QFETCH(bool, sichtbar);
+    TestFolder ordner;
+    starte();
+    // Walk the menu bar along the captions to the item.
+    QList<QAction*> ebene = QuenForm1->menuBar()->actions();
+    if (!pfad.isEmpty())
+        for (const QString& titel : pfad.split(QStringLiteral(" > "))) {
+            auto it = std::find_if(ebene.begin(), ebene.end(),
+                                   [&](QAction* a) { return a->text() == titel && a->menu(); });
+            QVERIFY2(it != ebene.end(), qPrintable(titel));
+            ebene = (*it)->menu()->actions();
+        }
+    auto it = std::find_if(ebene.begin(), ebene.end(),
+                           [&](QAction* a) { return a->objectName() == name; });
+    QVERIFY(it != ebene.end());
+    QCOMPARE((*it)->text(), text);
+    QCOMPARE((*it)->isVisible(), sichtbar);
+    QVERIFY((*it)->shortcut().isEmpty());
+}
+
+namespace {
+// The command of each window the main window opens, and that window's form variable.
+struct Oeffner {
+    const char* aktion;
+    const void* variable;
+};
+const Oeffner kOeffner[] = {
+    {"ActionStammTeilnehmer", &StammTlnDlg},
+    {"ActionDruckenanmeldeliste", &QuenEinstAnmldListeDlg},
+    {"ActionVGBezErgListen", &QuenVgErgListDlg},
+    {"ActionVGScheibenKombinationen", &QuenVgScheibenDlg},
+    {"ActionVGSortierteAusgaben", &QuenVgAusgabenDlg},
+    {"ActionEinstErgeingabe", &QuenEinstAnzgDlg},
+    {"ActionEinstAnzgVereinsname", &QuenEinstVrNameDlg},
+    {"ActionEinstSportjahrJW", &QuenJwBereichDlg},
+    {"ActionEinstRLM", &QuenEinstAWMDlg},
+    {"ActionEinstKlassennamen", &QuenLKlassenlDlg},
+    {"ActionEinstHtml", &QuenEinstHtmlDlg},
+    {"Scheibenspiegel", &QuenEinstColSSpiegelDlg},
+    {"ActionErgebnislisten", &FormErgebnisListen},
+    {"ActionJahreswertung", &QuenJahreswertungDlg},
+    {"ActionTraining", &QuenTrainingDlg},
+    {"ActionInfo", &QuenInfoDlg},
+};
+} // namespace
+
+void TestHauptfenster::fensterBefehle_data() {
+    QTest::addColumn<int>("nr");
+    for (int i = 0; i < int(std::size(kOeffner)); ++i)
+        QTest::newRow(kOeffner[i].aktion) << i;
+}
+
+void TestHauptfenster::fensterBefehle() {
+    // Each command is usable exactly when its window exists, and opens that window.
+    QFETCH(int, nr);
+    const Oeffner& o = kOeffner[nr];
+    TestFolder ordner;
+    starte();
+    auto* aktion = QuenForm1->findChild<QAction*>(QString::fromLatin1(o.aktion));
+    QVERIFY(aktion);
+    const bool vorhanden = FormularZuVariable(o.variable) != nullptr;
+    QCOMPARE(aktion->isEnabled(), vorhanden);
+    if (vorhanden)
+        return; // the window's own test opens it
+    ProgrammBeenden();
+
+    Platzhalter fenster;
+    starte([&] { RegistriereFormular(o.variable, &fenster); });
+    QVERIFY(aktion = QuenForm1->findChild<QAction*>(QString::fromLatin1(o.aktion)));
+    QVERIFY(aktion->isEnabled());
+    ZintDat.AnmeldelisteQuelle = 1;
+    aktion->trigger();
+    RegistriereFormular(o.variable, nullptr);
+    QCOMPARE(fenster.geoeffnet, 1);
+    if (QByteArray(o.aktion) == "ActionDruckenanmeldeliste")
+        QCOMPARE(ZintDat.AnmeldelisteQuelle, uint8_t(0)); // opened from the main window
+}
+
+void TestHauptfenster::eigeneBefehle() {
+    TestFolder ordner;
+    starte();
+    QVERIFY(QuenForm1->ActionEnde->isEnabled());
+    QVERIFY(QuenForm1->ActionHilfe1->isEnabled());
+    QVERIFY(QuenForm1->ActionEinstAnwendername->isEnabled());
+    // Invisible items are never usable, whatever windows exist.
+    QVERIFY(!QuenForm1->AdressetikettenStammTeilnehmer1->isEnabled());
+    QVERIFY(!QuenForm1->Pfadfr1->isEnabled());
+}
+
+void TestHauptfenster::training_data() {
+    QTest::addColumn<int>("maschinentyp");
+    QTest::addColumn<bool>("menue");
+    QTest::newRow("Disag RM II") << 0 << true;
+    QTest::newRow("Disag RM III / RM IV") << 1 << true;
+    QTest::newRow("SAM 4000") << 3 << true;
+    QTest::newRow("keine Maschine") << 4 << false;
+}
+
+void TestHauptfenster::training() {
+    QFETCH(int, maschinentyp);
+    QFETCH(bool, menue);
+    TestFolder ordner;
+    ordner.write("Quenstd.kfg", einstellungsDatei(QStringLiteral("Verein"), maschinentyp));
+    Platzhalter trainingsfenster;
+    starte([&] { RegistriereFormular(&QuenTrainingDlg, &trainingsfenster); });
+    QCOMPARE(QuenForm1->Training1->isEnabled(), menue);
+    QVERIFY(QuenForm1->ToolButton3->isEnabled());
+
+    QTest::mouseClick(QuenForm1->ToolButton3, Qt::LeftButton);
+    QCOMPARE(trainingsfenster.geoeffnet, 1);
+    // The menu item opens the same window when it is enabled.
+    QuenForm1->Training1->trigger();
+    QCOMPARE(trainingsfenster.geoeffnet, menue ? 2 : 1);
+}
+
+void TestHauptfenster::trainingFolgtMaschine_data() {
+    QTest::addColumn<int>("vorher");
+    QTest::addColumn<int>("nachher");
+    QTest::newRow("Maschine abgewählt") << 1 << 4;
+    QTest::newRow("Maschine gewählt") << 4 << 2;
+}
+
+void TestHauptfenster::trainingFolgtMaschine() {
+    QFETCH(int, vorher);
+    QFETCH(int, nachher);
+    TestFolder ordner;
+    ordner.write("Quenstd.kfg", einstellungsDatei(QStringLiteral("Verein"), vorher));
+    Platzhalter trainingsfenster, maschinenfenster;
+    maschinenfenster.beimOeffnen = [&] { CnfDat.Maschinentyp = static_cast<int8_t>(nachher); };
+    starte([&] {
+        RegistriereFormular(&QuenTrainingDlg, &trainingsfenster);
+        RegistriereFormular(&QuenEinstAWMDlg, &maschinenfenster);
+    });
+    QCOMPARE(QuenForm1->Training1->isEnabled(), vorher != 4);
+    QVERIFY(QuenForm1->ActionEinstRLM->isEnabled());
+    QuenForm1->ActionEinstRLM->trigger();
+    QCOMPARE(maschinenfenster.geoeffnet, 1);
+    QCOMPARE(QuenForm1->Training1->isEnabled(), nachher != 4);
+    QVERIFY(QuenForm1->ToolButton3->isEnabled());
+}
+
+void TestHauptfenster::hilfe_data() {
+    QTest::addColumn<QString>("weg");
+    QTest::newRow("F1") << "f1";
+    QTest::newRow("Menü &Hilfe F1 (Alt+H)") << "alt+h";
+    QTest::newRow("Werkzeugleiste") << "knopf";
+}
+
+void TestHauptfenster::hilfe() {
+    QFETCH(QString, weg);
+    TestFolder ordner;
+    starte();
+    QVERIFY(!hilfeFenster());
+    if (weg == "f1")
+        QTest::keyClick(QuenForm1, Qt::Key_F1);
+    else if (weg == "alt+h")
+        QTest::keyClick(QuenForm1, Qt::Key_H, Qt::AltModifier);
+    else
+        QTest::mouseClick(QuenForm1->ToolButton6, Qt::LeftButton);
+    QWidget* fenster = hilfeFenster();
+    QVERIFY(fenster);
+    auto* browser = fenster->findChild<QTextBrowser*>(QStringLiteral("HilfeBrowser"));
+    QVERIFY(browser);
+    QCOMPARE(browser->source().path(), QStringLiteral("/help/Quendo_1000_Sinn und_Zweck.html"));
+    QCOMPARE(browser->documentTitle(), QStringLiteral("Quendo - Sinn und Zweck"));
+    QVERIFY(browser->toPlainText().contains(QStringLiteral("Ein Wettkampftag")));
+}
+
+void TestHauptfenster::hilfeOhneSeite() {
+    TestFolder ordner;
+    starte();
+    platform::zeigeHilfe(QStringLiteral("Quendo_9999_gibt_es_nicht.html"), QuenForm1);
+    QWidget* fenster = hilfeFenster();
+    QVERIFY(fenster);
+    QCOMPARE(fenster->findChild<QTextBrowser*>()->toPlainText(),
+             QStringLiteral("Zu diesem Thema gibt es keine Hilfeseite."));
+}
+
+void TestHauptfenster::anwendername_data() {
+    QTest::addColumn<QString>("eingabe");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes"); // in the settings file, with the terminating NUL
+    QTest::newRow("neuer Name") << "SV Tell Oberdorf" << true << "SV Tell Oberdorf"
+                                << QByteArray("SV Tell Oberdorf\0", 17);
+    QTest::newRow("Umlaute") << "Schützengilde Ärzen" << true << "Schützengilde Ärzen"
+                             << QByteArray("Sch\xFCtzengilde \xC4rzen\0", 20);
+    const QString lang = QString(40, 'A') + QString(40, 'B');
+    QTest::newRow("höchstens 69 Zeichen")
+        << lang << true << lang.left(69) << (lang.left(69).toLatin1() + '\0');
+    QTest::newRow("Abbrechen") << "Anderer Verein" << false << "Testanwender"
+                               << QByteArray("Testanwender\0", 13);
+}
+
+void TestHauptfenster::anwendername() {
+    QFETCH(QString, eingabe);
+    QFETCH(bool, ok);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    TestFolder ordner;
+    starte();
+    onNextModal([&](QWidget* dlg) {
+        auto* edit = dlg->findChild<QLineEdit*>(QStringLiteral("EditAnwenderName"));
+        QCOMPARE(edit->text(), QStringLiteral("Testanwender"));
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        for (QChar c : eingabe) { // typed key by key, umlauts included
+            QKeyEvent taste(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(edit, &taste);
+        }
+        QTest::mouseClick(dlg->findChild<QPushButton*>(ok ? "ButtonOK" : "ButtonAbbrechen"),
+                          Qt::LeftButton);
+    });
+    // Through the menu, as the user goes: Stamm > Einstellungen > Anwendername.
+    QuenForm1->ActionEinstAnwendername->trigger();
+    QCOMPARE(QuenForm1->windowTitle(), name);
+    QCOMPARE(QuenForm1->Memo1->toPlainText(), name);
+    QCOMPARE(ZintDat.AnwenderNameKopie, name);
+    ProgrammBeenden();
+    QCOMPARE(ordner.read("Quenstd.kfg").mid(95, bytes.size()), bytes);
+}
+
+void TestHauptfenster::ausnahmeImHandler() {
+    // An exception that escapes a handler is shown and the program goes on.
+    RecordingUi ui;
+    QPushButton knopf;
+    int runden = 0;
+    QObject::connect(&knopf, &QPushButton::clicked, [&] {
+        ++runden;
+        if (runden == 1)
+            throw std::runtime_error("Datei ist beschädigt");
+        throw 42;
+    });
+    knopf.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&knopf));
+    QTest::mouseClick(&knopf, Qt::LeftButton);
+    QTest::mouseClick(&knopf, Qt::LeftButton);
+    QCOMPARE(runden, 2);
+    QCOMPARE(ui.messages.size(), 2);
+    QCOMPARE(ui.messages[0].title, QStringLiteral("Quendo"));
+    QCOMPARE(ui.messages[0].text, QStringLiteral("Datei ist beschädigt"));
+    QCOMPARE(ui.messages[1].text, QStringLiteral("Unbekannter Fehler."));
+    QVERIFY(knopf.isVisible());
+}
+
+int main(int argc, char** argv) {
+    // The program's own application object, so that its exception display is tested.
+    TQuendoApplication app(argc, argv);
+    platform::useCNumericLocale();
+    TestHauptfenster test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_hauptfenster.moc"
