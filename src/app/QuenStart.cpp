@@ -4,6 +4,7 @@
 #include "app/QuenForms.h"
 #include "data/QuenEinstellungen.h"
 #include "data/QuenErgebnisliste.h"
+#include "data/QuenStammDaten.h"
 #include "platform/NumText.h"
 #include "platform/TextCodec.h"
 #include "platform/UiServices.h"
@@ -46,6 +47,7 @@ void ProgrammStarten() {
     RepariereSchussFarben();
     // The sounds of the sound path are loaded here once the program plays sounds.
     ZintDat.NamenReihenfolge = CnfDat.NamenReihenfolgeVorgabe;
+    LoadStammTln();
 
     QCoreApplication::setApplicationName(QStringLiteral("Quendo"));
     ErzeugeFormulare();

@@ -1,9 +1,10 @@
 #include "platform/Hilfe.h"
 
+#include "platform/FormHilfen.h"
+
 #include <QDialog>
 #include <QFile>
 #include <QPointer>
-#include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -57,10 +58,7 @@ void zeigeHilfe(const QString& thema, QWidget* parent) {
 }
 
 void setzeHilfeThema(QWidget* fenster, const QString& thema) {
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), fenster);
-    f1->setContext(Qt::WindowShortcut);
-    QObject::connect(f1, &QShortcut::activated, fenster,
-                     [fenster, thema] { zeigeHilfe(thema, fenster); });
+    fensterTaste(fenster, QKeySequence(Qt::Key_F1), [fenster, thema] { zeigeHilfe(thema, fenster); });
 }
 
 } // namespace platform

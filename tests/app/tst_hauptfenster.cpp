@@ -1,5 +1,6 @@
 // Start-up, shutdown and the main window, driven offscreen through the program's
 // own start-up and shutdown.
+#include "ListenBuilder.h"
 #include "ModalDriver.h"
 #include "RecordingUi.h"
 #include "TestFolder.h"
@@ -8,6 +9,7 @@
 #include "app/QuenForms.h"
 #include "app/QuenStart.h"
 #include "data/QuenEinstellungen.h"
+#include "data/QuenStammDaten.h"
 #include "platform/Hilfe.h"
 #include "platform/NumText.h"
 #include "platform/Screen.h"
@@ -154,11 +156,20 @@ void TestHauptfenster::ersterStartUndEnde() {
 }
 
 void TestHauptfenster::gelesenesBleibtBeimEnde() {
-    // A settings file is read at start and written back unchanged at exit.
+    // The settings file and the master are read at start; the settings are
+    // written back unchanged at exit.
     TestFolder ordner;
     const QByteArray datei = einstellungsDatei(QStringLiteral("SV Tell Oberdorf 1921 e.V."), 0);
     ordner.write("Quenstd.kfg", datei);
+    ResetStammTln();
+    StammTln[17] = fixture::stammTln(fixture::Tln(17, QStringLiteral("Huber, Max")));
+    StammTln[999] = fixture::stammTln(fixture::Tln(999, QStringLiteral("Müller, Jürgen")));
+    QVERIFY(WriteStammTln(2, ordner.file("QuenStammTln.dbf")));
+    ResetStammTln();
     starte();
+    QCOMPARE(StammTln[17].TlnNr, 17);
+    QCOMPARE(platform::fromFeld(StammTln[999].Name), QStringLiteral("Müller, Jürgen"));
+    QCOMPARE(StammTln[18].TlnNr, -1);
     QCOMPARE(QuenForm1->windowTitle(), QStringLiteral("SV Tell Oberdorf 1921 e.V."));
     QCOMPARE(QuenForm1->Memo1->toPlainText(), QStringLiteral("SV Tell Oberdorf 1921 e.V."));
     QCOMPARE(ZintDat.NamenReihenfolge, uint8_t(1));
