@@ -2,6 +2,9 @@
 
 // Window headers, in creation order.
 #include "app/QuenAMain.h"
+#include "admin/QuenStammTln.h"
+#include "admin/QuenEinstLKlassen.h"
+#include "admin/QuenErgListXTlnZeigen.h"
 
 #include <QDialog>
 #include <functional>
@@ -70,6 +73,9 @@ void ErzeugeFormulare() {
     // constructors, and result entry (16) exists before the ring counter (37).
     // Each window adds its line here at its place when it is written.
     erzeuge(QuenForm1);
+    erzeuge(StammTlnDlg);
+    erzeuge(QuenLKlassenlDlg);
+    erzeuge(QuenErgListXTlnZeigenDlg);
 }
 
 void ZerstoereFormulare() {

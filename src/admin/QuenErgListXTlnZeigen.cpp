@@ -1,0 +1,120 @@
+#include "admin/QuenErgListXTlnZeigen.h"
+
+#include "admin/QuenTlnLogik.h"
+#include "data/QuenEinstellungen.h"
+#include "data/QuenErgebnisliste.h"
+#include "platform/ListView.h"
+#include "platform/TextCodec.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+TQuenErgListXTlnZeigenDlg::TQuenErgListXTlnZeigenDlg(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("QuenErgListXTlnZeigenDlg"));
+    setWindowTitle(QStringLiteral("Teilnehmer"));
+    setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowTitleHint);
+    ListView1 = new QTreeWidget(this);
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    ListView1->setColumnCount(2);
+    ListView1->setHeaderLabels({QStringLiteral("S-Nr."), QStringLiteral("Name")});
+    ListView1->setColumnWidth(0, 38);
+    ListView1->setColumnWidth(1, 185);
+    ListView1->setRootIsDecorated(false);
+    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListView1->setAllColumnsShowFocus(true);
+    ListView1->header()->setSectionsClickable(true);
+    QPalette pal = ListView1->palette();
+    pal.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xE1)); // info-tip colour
+    ListView1->setPalette(pal);
+    ListView1->setMinimumSize(260, 320);
+
+    OKBtn = new QPushButton(QStringLiteral("O&K"), this);
+    OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    OKBtn->setDefault(true);
+    CancelBtn = new QPushButton(QStringLiteral("A&bbrechen"), this);
+    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    CancelBtn->setAutoDefault(false);
+    connect(OKBtn, &QPushButton::clicked, this, &TQuenErgListXTlnZeigenDlg::OKBtnClick);
+    connect(CancelBtn, &QPushButton::clicked, this, &TQuenErgListXTlnZeigenDlg::CancelBtnClick);
+    connect(ListView1, &QTreeWidget::itemDoubleClicked, this,
+            &TQuenErgListXTlnZeigenDlg::OKBtnClick);
+    connect(ListView1->header(), &QHeaderView::sectionClicked, this,
+            &TQuenErgListXTlnZeigenDlg::ListView1ColumnClick);
+
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    knoepfe->addWidget(OKBtn);
+    knoepfe->addWidget(CancelBtn);
+    auto* haupt = new QVBoxLayout(this);
+    haupt->addWidget(ListView1);
+    haupt->addLayout(knoepfe);
+}
+
+void TQuenErgListXTlnZeigenDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    // Every way of closing other than a choice yields -1, also from another list.
+    AuswahlNr = -1;
+    ListView1->clear();
+    QList<QTreeWidgetItem*> zeilen;
+    for (int i = 0; i < ErgebnisListe.Count(); ++i)
+        if (ErgebnisListe[i].TlnNr > 0)
+            zeilen.append(new QTreeWidgetItem({QString::number(ErgebnisListe[i].TlnNr),
+                                               platform::fromFeld(ErgebnisListe[i].Name)}));
+    ListView1->addTopLevelItems(zeilen);
+    if (QTreeWidgetItem* item = ListView1->topLevelItem(ZintDat.TlnAuswahlIndex)) {
+        ListView1->setCurrentItem(item);
+        item->setSelected(true);
+    }
+    Sortieren();
+    const auto sel = ListView1->selectedItems();
+    ScrollListViewToItem(sel.isEmpty() ? nullptr : sel.first(), ListView1);
+    ListView1->setFocus();
+}
+
+void TQuenErgListXTlnZeigenDlg::Sortieren() {
+    QList<QTreeWidgetItem*> zeilen;
+    while (ListView1->topLevelItemCount() > 0)
+        zeilen.append(ListView1->takeTopLevelItem(0));
+    const int spalte = SortSpalte;
+    std::stable_sort(zeilen.begin(), zeilen.end(),
+                     [spalte](QTreeWidgetItem* a, QTreeWidgetItem* b) {
+                         if (spalte == 0)
+                             return a->text(0).toInt() < b->text(0).toInt();
+                         return VergleicheTlnNamen(a->text(1), b->text(1)) < 0;
+                     });
+    QTreeWidgetItem* gewaehlt = nullptr;
+    for (QTreeWidgetItem* z : zeilen)
+        if (z->isSelected())
+            gewaehlt = z;
+    ListView1->addTopLevelItems(zeilen);
+    if (gewaehlt) {
+        ListView1->setCurrentItem(gewaehlt);
+        gewaehlt->setSelected(true);
+    }
+}
+
+void TQuenErgListXTlnZeigenDlg::ListView1ColumnClick(int spalte) {
+    SortSpalte = spalte;
+    Sortieren();
+}
+
+void TQuenErgListXTlnZeigenDlg::OKBtnClick() {
+    const auto sel = ListView1->selectedItems();
+    if (!sel.isEmpty())
+        AuswahlNr = sel.first()->text(0).toInt();
+    accept();
+}
+
+void TQuenErgListXTlnZeigenDlg::CancelBtnClick() {
+    AuswahlNr = -1;
+    reject();
+}

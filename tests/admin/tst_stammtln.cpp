@@ -1,0 +1,327 @@
+// The participants master window and the class names dialog, driven offscreen.
+#include "ListenBuilder.h"
+#include "RecordingUi.h"
+#include "TestFolder.h"
+#include "admin/QuenEinstLKlassen.h"
+#include "admin/QuenStammTln.h"
+#include "admin/QuenTlnLogik.h"
+#include "data/QuenEinstellungen.h"
+#include "data/QuenStammDaten.h"
+#include "platform/TextCodec.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+using fixture::Tln;
+
+class TestStammTln : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup() { m_dir.reset(); }
+    void newEntryTakesLowestFreeNumberAndClub();
+    void typingAnExistingNumberShowsHim();
+    void savingUnderAChangedNumberKeepsBoth();
+    void removing_data();
+    void removing();
+    void removingWithoutSelectionDoesNothing();
+    void emptyNumberNeverSavesIntoSlotZero();
+    void fullMasterRefusesANewEntry();
+    void failedWriteIsReported();
+    void controlsFollowTheSettings();
+    void exportFileName_data();
+    void exportFileName();
+    void exportWritesChosenFormat();
+    void classNames_data();
+    void classNames();
+    void classNamesCancelChangesNothing();
+
+private:
+    void zeigen(QDialog& d) {
+        d.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+    }
+    // The master as it is on disk.
+    _tln2 ausDatei(int nr) {
+        const TStammTabelle vorher = StammTln;
+        ResetStammTln();
+        ReadStammTlnDbf(ZintDat.StammDbfPfad);
+        const _tln2 t = StammTln[nr];
+        StammTln = vorher;
+        return t;
+    }
+    std::unique_ptr<TestFolder> m_dir;
+};
+
+void TestStammTln::init() {
+    m_dir.reset(); // the old folder restores the current directory first
+    m_dir = std::make_unique<TestFolder>();
+    ResetEinstellungen();
+    InitLaufzeitDaten();
+    SetStandardEinstellungen();
+    CnfDat.VereinsnameAnzeigen = 1;
+    ZintDat.AnwenderNameKopie = QStringLiteral("SV Test");
+    ResetStammTln();
+    StammTln[1] = fixture::stammTln(Tln(1, "Adler, Anna", 1).mitVerein("SV A").mitKlasse(1));
+    StammTln[2] = fixture::stammTln(Tln(2, "Berg, Bernd").mitVerein("SV B").mitKlasse(2));
+    StammTln[5] = fixture::stammTln(Tln(5, "Ernst, Emil").mitAdresse("Weg 1", "12345", "Ort"));
+}
+
+void TestStammTln::newEntryTakesLowestFreeNumberAndClub() {
+    RecordingUi ui;
+    TStammTlnDlg d;
+    zeigen(d);
+    QCOMPARE(d.EditName->text(), QStringLiteral("Adler, Anna")); // first row shown
+    QTest::keyClick(&d, Qt::Key_F4);
+    QCOMPARE(d.MaskEditSNr->text(), QStringLiteral("3"));
+    QCOMPARE(d.EditVerein->text(), QStringLiteral("SV Test"));
+    QCOMPARE(d.EditName->text(), QStringLiteral("Adler, Anna")); // kept, not cleared
+    QVERIFY(d.EditName->isEnabled());
+    d.EditName->setFocus();
+    d.EditName->clear();
+    QTest::keyClicks(d.EditName, QStringLiteral("C"));
+    d.EditName->insert(QStringLiteral("äsar, Carl"));
+    QTest::keyClick(&d, Qt::Key_F6);
+    QCOMPARE(StammTln[3].TlnNr, 3);
+    QCOMPARE(platform::fromFeld(StammTln[3].Name), QStringLiteral("Cäsar, Carl"));
+    QCOMPARE(d.ListView1->topLevelItemCount(), 4);
+    QCOMPARE(d.ListView1->selectedItems().value(0)->text(0), QStringLiteral("3"));
+    QVERIFY(!d.EditName->isEnabled());
+    const _tln2 gelesen = ausDatei(3);
+    QCOMPARE(platform::fromFeld(gelesen.Name), QStringLiteral("Cäsar, Carl"));
+    QCOMPARE(platform::fromFeld(gelesen.Verein), QStringLiteral("SV Test"));
+    QVERIFY(ui.messages.isEmpty());
+}
+
+void TestStammTln::typingAnExistingNumberShowsHim() {
+    TStammTlnDlg d;
+    zeigen(d);
+    QTest::keyClick(&d, Qt::Key_F5);
+    d.MaskEditSNr->setFocus();
+    d.MaskEditSNr->selectAll();
+    QTest::keyClicks(d.MaskEditSNr, QStringLiteral("5"));
+    d.EditName->setFocus(); // leaving the number field
+    QCOMPARE(d.EditName->text(), QStringLiteral("Ernst, Emil"));
+    QCOMPARE(d.EditStr->text(), QStringLiteral("Weg 1"));
+    QCOMPARE(d.ListView1->selectedItems().value(0)->text(0), QStringLiteral("5"));
+}
+
+void TestStammTln::savingUnderAChangedNumberKeepsBoth() {
+    RecordingUi ui;
+    TStammTlnDlg d;
+    zeigen(d);
+    d.ListView1->setCurrentItem(d.ListView1->topLevelItem(1)); // participant 2
+    QCOMPARE(d.EditName->text(), QStringLiteral("Berg, Bernd"));
+    QTest::mouseClick(d.ButtonBearbeiten, Qt::LeftButton);
+    d.MaskEditSNr->setText(QStringLiteral("7"));
+    QTest::mouseClick(d.ButtonSpeichern, Qt::LeftButton);
+    QCOMPARE(platform::fromFeld(StammTln[2].Name), QStringLiteral("Berg, Bernd"));
+    QCOMPARE(platform::fromFeld(StammTln[7].Name), QStringLiteral("Berg, Bernd"));
+    QCOMPARE(int(StammTln[7].Klasse), 2);
+    QCOMPARE(ausDatei(7).TlnNr, 7);
+    QCOMPARE(ausDatei(2).TlnNr, 2);
+}
+
+void TestStammTln::removing_data() {
+    QTest::addColumn<int>("zeile");
+    QTest::addColumn<int>("antwort");
+    QTest::addColumn<int>("entfernt"); // number removed, 0 = none
+    QTest::addColumn<QString>("danachGewaehlt");
+    QTest::newRow("last row selects the new last row")
+        << 2 << int(platform::Answer::Ok) << 5 << "2";
+    QTest::newRow("middle row selects its successor") << 1 << int(platform::Answer::Ok) << 2 << "5";
+    QTest::newRow("cancel keeps him") << 2 << int(platform::Answer::Cancel) << 0 << "5";
+}
+
+void TestStammTln::removing() {
+    QFETCH(int, zeile);
+    QFETCH(int, antwort);
+    QFETCH(int, entfernt);
+    QFETCH(QString, danachGewaehlt);
+    RecordingUi ui;
+    ui.answers << platform::Answer(antwort);
+    TStammTlnDlg d;
+    zeigen(d);
+    QVERIFY(d.ButtonEntfernen->isEnabled());
+    d.ListView1->setCurrentItem(d.ListView1->topLevelItem(zeile));
+    QTest::mouseClick(d.ButtonBearbeiten, Qt::LeftButton);
+    QTest::mouseClick(d.ButtonEntfernen, Qt::LeftButton);
+    QCOMPARE(ui.messages.size(), 1);
+    QCOMPARE(ui.messages[0].title, QStringLiteral("Stamm-Teilnehmer entfernen"));
+    QVERIFY(ui.messages[0].text.startsWith(QStringLiteral("\nNr: ")));
+    QVERIFY(ui.messages[0].text.endsWith(QStringLiteral("\nwirklich entfernen?")));
+    QCOMPARE(d.ListView1->topLevelItemCount(), entfernt ? 2 : 3);
+    QCOMPARE(d.ListView1->selectedItems().value(0)->text(0), danachGewaehlt);
+    QVERIFY(!d.EditName->isEnabled());
+    if (entfernt) {
+        QCOMPARE(StammTln[entfernt].TlnNr, -1);
+        QCOMPARE(ausDatei(entfernt).TlnNr, -1);
+    }
+}
+
+void TestStammTln::removingWithoutSelectionDoesNothing() {
+    RecordingUi ui;
+    TStammTlnDlg d;
+    zeigen(d);
+    d.ListView1->clearSelection();
+    QTest::mouseClick(d.ButtonEntfernen, Qt::LeftButton);
+    QVERIFY(ui.messages.isEmpty());
+    QCOMPARE(StammTln[1].TlnNr, 1);
+}
+
+void TestStammTln::emptyNumberNeverSavesIntoSlotZero() {
+    RecordingUi ui;
+    StammTln[1].TlnNr = -1; // number 1 is free
+    std::memset(StammTln[1].Name, 0, sizeof StammTln[1].Name);
+    TStammTlnDlg d;
+    zeigen(d);
+    QTest::keyClick(&d, Qt::Key_F4);
+    d.MaskEditSNr->clear();
+    d.EditName->setText(QStringLiteral("Neu, Nina"));
+    QTest::keyClick(d.MaskEditSNr, Qt::Key_F6); // saved while the number field has the focus
+    QCOMPARE(StammTln[0].TlnNr, -1);
+    QCOMPARE(platform::fromFeld(StammTln[1].Name), QStringLiteral("Neu, Nina"));
+    QCOMPARE(platform::fromFeld(ausDatei(1).Name), QStringLiteral("Neu, Nina"));
+}
+
+void TestStammTln::fullMasterRefusesANewEntry() {
+    RecordingUi ui;
+    for (int nr = 1; nr <= 999; ++nr)
+        StammTln[nr] = fixture::stammTln(Tln(nr, QStringLiteral("T%1, X").arg(nr)));
+    const TStammTabelle vorher = StammTln;
+    TStammTlnDlg d;
+    zeigen(d);
+    QTest::keyClick(&d, Qt::Key_F4);
+    QCOMPARE(ui.messages.size(), 1);
+    QVERIFY(!d.EditName->isEnabled());
+    QVERIFY(std::memcmp(&vorher, &StammTln, sizeof vorher) == 0);
+}
+
+void TestStammTln::failedWriteIsReported() {
+    RecordingUi ui;
+    QVERIFY(QDir().mkdir(ZintDat.StammDbfPfad)); // a folder where the file belongs
+    TStammTlnDlg d;
+    zeigen(d);
+    QTest::keyClick(&d, Qt::Key_F5);
+    d.EditName->setText(QStringLiteral("Adler, Anne"));
+    QTest::keyClick(&d, Qt::Key_F6);
+    QCOMPARE(ui.messages.size(), 1);
+    QCOMPARE(ui.messages[0].title, QStringLiteral("Fehler"));
+    QCOMPARE(ui.messages[0].text, QStringLiteral("Fehler beim Schreiben der Datei!"));
+}
+
+void TestStammTln::controlsFollowTheSettings() {
+    CnfDat.Klassensystem = 0;
+    CnfDat.VereinsnameAnzeigen = 0;
+    StammTln[2].TlnNr = -1;
+    StammTln[5].TlnNr = -1;
+    TStammTlnDlg d;
+    zeigen(d);
+    QVERIFY(!d.ComboBoxKlasse->isVisible());
+    QVERIFY(!d.EditVerein->isVisible());
+    QVERIFY(!d.ButtonEntfernen->isEnabled()); // the last participant stays
+    QCOMPARE(d.windowTitle(), QStringLiteral("Stammteilnehmer Testanwender"));
+    d.hide();
+    CnfDat.Klassensystem = 1;
+    CnfDat.VereinsnameAnzeigen = 1;
+    zeigen(d);
+    QVERIFY(d.ComboBoxKlasse->isVisible());
+    QCOMPARE(d.ComboBoxKlasse->count(), 5);
+    QVERIFY(d.EditVerein->isVisible());
+}
+
+void TestStammTln::exportFileName_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<QString>("ergebnis");
+    QTest::newRow("csv appended") << "/x/liste" << 1 << "/x/liste.csv";
+    QTest::newRow("csv kept") << "/x/liste.csv" << 1 << "/x/liste.csv";
+    QTest::newRow("CSV kept") << "/x/liste.CSV" << 1 << "/x/liste.CSV";
+    QTest::newRow("mixed kept") << "/x/liste.cSv" << 1 << "/x/liste.cSv";
+    QTest::newRow("dbf to csv") << "/x/liste.dbf" << 1 << "/x/liste.dbf.csv";
+    QTest::newRow("dbf appended") << "/x/liste" << 2 << "/x/liste.dbf";
+    QTest::newRow("DBF kept") << "/x/liste.DBF" << 2 << "/x/liste.DBF";
+    QTest::newRow("csv to dbf") << "/x/liste.csv" << 2 << "/x/liste.csv.dbf";
+}
+
+void TestStammTln::exportFileName() {
+    QFETCH(QString, name);
+    QFETCH(int, filter);
+    QFETCH(QString, ergebnis);
+    QCOMPARE(ExportDateiname(name, filter), ergebnis);
+}
+
+void TestStammTln::exportWritesChosenFormat() {
+    RecordingUi ui;
+    ui.fileNames << m_dir->file("export");
+    ui.selectedFilters << QStringLiteral("csv-Dateii (*.csv)");
+    TStammTlnDlg d;
+    zeigen(d);
+    d.ExportClick();
+    QVERIFY(QFile::exists(m_dir->file("export.csv")));
+    QVERIFY(m_dir->read("export.csv").startsWith("  1;Frau;Adler, Anna;"));
+    QCOMPARE(ui.messages.value(0).title, QStringLiteral("Meldung"));
+    QCOMPARE(ui.messages.value(0).text,
+             m_dir->file("export.csv") + QStringLiteral("\ngespeichert!"));
+}
+
+void TestStammTln::classNames_data() {
+    QTest::addColumn<QStringList>("eingabe");
+    QTest::addColumn<QStringList>("namen"); // the named classes afterwards
+    QTest::addColumn<QList<int>>("klassenVorher");
+    QTest::addColumn<QList<int>>("klassenNachher");
+    QTest::newRow("gap closes, class 2 clamps to 1")
+        << QStringList{"A", "", "C"} << QStringList{"A", "C"} << QList<int>{0, 1, 2}
+        << QList<int>{0, 1, 1};
+    QTest::newRow("all empty gives Klasse 1") << QStringList{} << QStringList{"Klasse 1"}
+                                              << QList<int>{0, 3, 255} << QList<int>{0, 0, 255};
+    QTest::newRow("order of named ones kept")
+        << QStringList{"", "B", "", "D", "E"} << QStringList{"B", "D", "E"} << QList<int>{4, 2, 14}
+        << QList<int>{2, 2, 2};
+    QTest::newRow("nothing beyond the last stays")
+        << QStringList{"A", "B", "C", "D", "E", "F"} << QStringList{"A", "B", "C", "D", "E", "F"}
+        << QList<int>{5, 0, 255} << QList<int>{5, 0, 255};
+}
+
+void TestStammTln::classNames() {
+    QFETCH(QStringList, eingabe);
+    QFETCH(QStringList, namen);
+    QFETCH(QList<int>, klassenVorher);
+    QFETCH(QList<int>, klassenNachher);
+    const int nrn[3] = {1, 2, 5};
+    for (int i = 0; i < 3; ++i)
+        StammTln[nrn[i]].Klasse = static_cast<uint8_t>(klassenVorher[i]);
+    const _tln2 strasseVorher = StammTln[5];
+
+    TQuenLKlassenlDlg d;
+    zeigen(d);
+    QCOMPARE(d.Edits[1]->text(), QStringLiteral("Leistungsklasse II"));
+    for (int i = 0; i < 15; ++i)
+        d.Edits[i]->setText(eingabe.value(i));
+    QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+    QVERIFY(!d.isVisible());
+    for (int k = 0; k < 15; ++k)
+        QCOMPARE(platform::fromFeld(CnfDat.Klassenbezeichnungen[k]), namen.value(k));
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(int(StammTln[nrn[i]].Klasse), klassenNachher[i]);
+        QCOMPARE(int(ausDatei(nrn[i]).TlnNr), nrn[i]);
+    }
+    QCOMPARE(platform::fromFeld(StammTln[5].Strasse), platform::fromFeld(strasseVorher.Strasse));
+}
+
+void TestStammTln::classNamesCancelChangesNothing() {
+    const _cnfdat vorher = CnfDat;
+    TQuenLKlassenlDlg d;
+    zeigen(d);
+    d.Edits[0]->setText(QStringLiteral("Neu"));
+    QTest::keyClick(&d, Qt::Key_Escape);
+    QVERIFY(!d.isVisible());
+    QVERIFY(std::memcmp(&vorher, &CnfDat, sizeof vorher) == 0);
+    QVERIFY(!QFile::exists(ZintDat.StammDbfPfad));
+}
+
+QTEST_MAIN(TestStammTln)
+#include "tst_stammtln.moc"
