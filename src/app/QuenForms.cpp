@@ -4,7 +4,9 @@
 #include "app/QuenAMain.h"
 #include "admin/QuenStammTln.h"
 #include "admin/QuenEinstLKlassen.h"
+#include "admin/QuenVgSchbKbn.h"
 #include "admin/QuenErgListXTlnZeigen.h"
+#include "admin/QuenErgListXSchbKbn.h"
 
 #include <QDialog>
 #include <functional>
@@ -75,7 +77,9 @@ void ErzeugeFormulare() {
     erzeuge(QuenForm1);
     erzeuge(StammTlnDlg);
     erzeuge(QuenLKlassenlDlg);
+    erzeuge(QuenVgSchbKbnDlg);
     erzeuge(QuenErgListXTlnZeigenDlg);
+    erzeuge(QuenErgListXSchbKbnDlg);
 }
 
 void ZerstoereFormulare() {

@@ -1,6 +1,7 @@
 // The editing rules of the target and combination tables, without a window:
 // clamps, new and removed targets with the records' result blocks, tenths
 // changes, combinations with their factors.
+#include "ScheibenTabelle.h"
 #include "admin/CombinationEditorModel.h"
 #include "admin/TargetEditorModel.h"
 #include "data/QuenErgebnisliste.h"
@@ -10,41 +11,6 @@
 #include <cstring>
 
 namespace {
-
-struct Ziel {
-    const char* name;
-    int teiler;  // Teilereingabe
-    int zehntel; // Zehntelwertung
-    int anwaehlbar;
-};
-
-// Fills the edited table with the given targets (every other slot free).
-void fuelle(TargetTable table, std::initializer_list<Ziel> ziele) {
-    _scheibe* tab = scheibenOf(table);
-    std::memset(tab, 0, sizeof(_scheibe) * 15);
-    int s = 0;
-    for (const Ziel& z : ziele) {
-        platform::toFeld(tab[s].Scheibenname, QString::fromLatin1(z.name));
-        tab[s].Teilereingabe = static_cast<uint8_t>(z.teiler);
-        tab[s].Zehntelwertung = static_cast<uint8_t>(z.zehntel);
-        tab[s].Anwaehlbar = static_cast<uint8_t>(z.anwaehlbar);
-        tab[s].SchussProScheibe = 1;
-        tab[s].Teilergrenze = 500;
-        ++s;
-    }
-    for (int i = 0; i < 15; ++i)
-        for (_kombi& k : tab[i].Kombinationen)
-            k = {-1, {}, 100};
-}
-
-void fuelleNummeriert(TargetTable table, int anzahl) {
-    fuelle(table, {});
-    _scheibe* tab = scheibenOf(table);
-    for (int s = 0; s < anzahl; ++s) {
-        platform::toFeld(tab[s].Scheibenname, QStringLiteral("Z%1").arg(s));
-        tab[s].Anwaehlbar = 1;
-    }
-}
 
 // A record whose block k holds the value k + 1 in every field.
 _ergsatz satzMitBloecken(int tlnNr) {
@@ -166,7 +132,7 @@ void TestScheibenModell::clamps() {
     QFETCH(QString, bezug);
     QFETCH(QString, jw);
     const auto tab = TargetTable(table);
-    fuelle(tab, {{"Ring", 0, 0, 1}, {"Teiler", 1, 0, 1}});
+    fuelleScheiben(tab, {{"Ring", 0, 0, 1}, {"Teiler", 1, 0, 1}});
     scheibenOf(tab)[1].JwSerien = 4;
     TargetEditorModel m(tab);
     m.beginne();
@@ -197,7 +163,8 @@ void TestScheibenModell::clamps() {
 }
 
 void TestScheibenModell::emptyNameStoresProposal() {
-    fuelle(TargetTable::Defaults, {{"A", 0, 0, 1}, {"B", 0, 0, 1}, {"C", 0, 0, 1}, {"D", 0, 0, 1}});
+    fuelleScheiben(TargetTable::Defaults,
+                   {{"A", 0, 0, 1}, {"B", 0, 0, 1}, {"C", 0, 0, 1}, {"D", 0, 0, 1}});
     TargetEditorModel m(TargetTable::Defaults);
     m.beginne();
     m.waehle(2);
@@ -213,7 +180,7 @@ void TestScheibenModell::emptyNameStoresProposal() {
 }
 
 void TestScheibenModell::nonSelectableClearsCombinations() {
-    fuelle(TargetTable::Defaults, {{"A", 0, 0, 1}, {"B", 0, 0, 1}, {"C", 1, 0, 0}});
+    fuelleScheiben(TargetTable::Defaults, {{"A", 0, 0, 1}, {"B", 0, 0, 1}, {"C", 1, 0, 0}});
     CnfDat.Scheiben[0].Kombinationen[0] = {2, {}, 250};
     CnfDat.Scheiben[1].Kombinationen[0] = {2, {}, 250};
     TargetEditorModel m(TargetTable::Defaults);
@@ -317,8 +284,9 @@ void TestScheibenModell::removalShiftsHeaderAndEveryRecord() {
 
 void TestScheibenModell::removalRenumbersCombinations() {
     // 0 selects and combines 2, 3 and 4 (factors 120, 130, 140); 3 is removed.
-    fuelle(TargetTable::Defaults,
-           {{"LG", 0, 0, 1}, {"LP", 0, 0, 1}, {"T2", 1, 0, 0}, {"T3", 1, 0, 0}, {"T4", 1, 0, 0}});
+    fuelleScheiben(
+        TargetTable::Defaults,
+        {{"LG", 0, 0, 1}, {"LP", 0, 0, 1}, {"T2", 1, 0, 0}, {"T3", 1, 0, 0}, {"T4", 1, 0, 0}});
     _kombi* k = CnfDat.Scheiben[0].Kombinationen;
     k[0] = {3, {}, 130};
     k[1] = {2, {}, 120};
@@ -340,7 +308,7 @@ void TestScheibenModell::removalRenumbersCombinations() {
 }
 
 void TestScheibenModell::newTargetClassChoiceOnlyOnFirstSave() {
-    fuelle(TargetTable::OpenList, {{"LG", 0, 0, 1}});
+    fuelleScheiben(TargetTable::OpenList, {{"LG", 0, 0, 1}});
     for (int p = 0; p < 5; ++p)
         std::memset(CnfDat.Druckprofile[p].Klassen[1], 7, 15);
     std::memset(ErgKopf.Scheiben[1].Klassenauswahl, 7, 15);
@@ -370,7 +338,7 @@ void TestScheibenModell::newTargetClassChoiceOnlyOnFirstSave() {
 }
 
 void TestScheibenModell::newTargetForgottenOnRowChange() {
-    fuelle(TargetTable::OpenList, {{"LG", 0, 0, 1}, {"LP", 0, 0, 1}});
+    fuelleScheiben(TargetTable::OpenList, {{"LG", 0, 0, 1}, {"LP", 0, 0, 1}});
     std::memset(ErgKopf.Scheiben[0].Klassenauswahl, 1, 15);
     TargetEditorModel m(TargetTable::OpenList);
     m.beginne();
@@ -384,7 +352,7 @@ void TestScheibenModell::newTargetForgottenOnRowChange() {
 }
 
 void TestScheibenModell::defaultsResetClassChoiceOnEverySave() {
-    fuelle(TargetTable::Defaults, {{"LG", 0, 0, 1}});
+    fuelleScheiben(TargetTable::Defaults, {{"LG", 0, 0, 1}});
     std::memset(CnfDat.Scheiben[0].Klassenauswahl, 1, 15);
     TargetEditorModel m(TargetTable::Defaults);
     m.beginne();
@@ -429,8 +397,8 @@ void TestScheibenModell::tenthsChange() {
     QFETCH(int, tlnNr);
     QFETCH(int, neu);
     const auto tab = TargetTable(table);
-    fuelle(tab, {{"LG", 0, 0, 1}, {"X", teiler, 0, 1}});
-    fuelle(TargetTable::OpenList, {{"LG", 0, 0, 1}, {"X", teiler, 0, 1}});
+    fuelleScheiben(tab, {{"LG", 0, 0, 1}, {"X", teiler, 0, 1}});
+    fuelleScheiben(TargetTable::OpenList, {{"LG", 0, 0, 1}, {"X", teiler, 0, 1}});
     _ergsatz satz{};
     satz.TlnNr = tlnNr;
     satz.Bloecke[1].Serien[5] = serie;
@@ -469,8 +437,8 @@ void TestScheibenModell::factorParser() {
 }
 
 void TestScheibenModell::factorsStayWithTheirSlot() {
-    fuelle(TargetTable::Defaults,
-           {{"LG", 0, 0, 1}, {"T1", 1, 0, 0}, {"T2", 1, 0, 0}, {"R3", 0, 0, 0}});
+    fuelleScheiben(TargetTable::Defaults,
+                   {{"LG", 0, 0, 1}, {"T1", 1, 0, 0}, {"T2", 1, 0, 0}, {"R3", 0, 0, 0}});
     CnfDat.Scheiben[0].Kombinationen[0] = {1, {}, 150};
     CnfDat.Scheiben[0].Kombinationen[1] = {2, {}, 250};
     CombinationEditorModel m(TargetTable::Defaults);
@@ -495,24 +463,18 @@ void TestScheibenModell::factorsStayWithTheirSlot() {
     QVERIFY(!m.setzeFaktor(0, 1, 300));
 
     // More than five selected rows: only five slots exist.
-    fuelle(TargetTable::Defaults, {{"LG", 0, 0, 1},
-                                   {"a", 1, 0, 0},
-                                   {"b", 1, 0, 0},
-                                   {"c", 1, 0, 0},
-                                   {"d", 1, 0, 0},
-                                   {"e", 1, 0, 0},
-                                   {"f", 1, 0, 0}});
+    fuelleMitTeilern(TargetTable::Defaults, 6);
     m.beginne();
     m.uebernehmen(0, {0, 1, 2, 3, 4, 5});
     QCOMPARE(m.markierteZeilen(0), QList<int>({0, 1, 2, 3, 4}));
 }
 
 void TestScheibenModell::ringTargetsOfOtherTenthsRefused() {
-    fuelle(TargetTable::OpenList, {{"LG ganz", 0, 0, 1},
-                                   {"TL", 1, 1, 1},
-                                   {"R zehntel", 0, 1, 0},
-                                   {"R ganz", 0, 0, 0},
-                                   {"T", 1, 0, 0}});
+    fuelleScheiben(TargetTable::OpenList, {{"LG ganz", 0, 0, 1},
+                                           {"TL", 1, 1, 1},
+                                           {"R zehntel", 0, 1, 0},
+                                           {"R ganz", 0, 0, 0},
+                                           {"T", 1, 0, 0}});
     CombinationEditorModel m(TargetTable::OpenList);
     m.beginne();
     QCOMPARE(m.kombiZeilen(), QList<int>({2, 3, 4}));
@@ -522,7 +484,7 @@ void TestScheibenModell::ringTargetsOfOtherTenthsRefused() {
 }
 
 void TestScheibenModell::cancelLeavesTableOkTakesCopy() {
-    fuelle(TargetTable::OpenList, {{"LG", 0, 0, 1}, {"T1", 1, 0, 0}, {"T2", 1, 0, 0}});
+    fuelleScheiben(TargetTable::OpenList, {{"LG", 0, 0, 1}, {"T1", 1, 0, 0}, {"T2", 1, 0, 0}});
     ErgKopf.Scheiben[0].Kombinationen[0] = {1, {}, 150};
     const QByteArray vorher(reinterpret_cast<const char*>(&ErgKopf), sizeof ErgKopf);
     {

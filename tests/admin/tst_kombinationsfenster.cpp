@@ -1,0 +1,289 @@
+// The two combination windows driven offscreen: what they let the user combine,
+// the factor input, and what "O&K" and "A&bbrechen" leave in the table.
+#include "RecordingUi.h"
+#include "ScheibenTabelle.h"
+#include "admin/QuenErgListXSchbKbn.h"
+#include "admin/QuenVgSchbKbn.h"
+#include "data/QuenErgebnisliste.h"
+#include "platform/Hilfe.h"
+#include "platform/TextCodec.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<CombinationEditorWindow> fenster(TargetTable table) {
+    if (table == TargetTable::Defaults)
+        return std::make_unique<TQuenVgSchbKbnDlg>();
+    return std::make_unique<TQuenErgListXSchbKbnDlg>();
+}
+
+void zeige(CombinationEditorWindow* w) {
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+}
+
+void klicke(QListWidget* l, int row) {
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(row)).center());
+}
+
+QList<int> auswahl(QListWidget* l) {
+    QList<int> rows;
+    for (int r = 0; r < l->count(); ++r)
+        if (l->item(r)->isSelected())
+            rows << r;
+    return rows;
+}
+
+QByteArray tabellenBild(TargetTable table) {
+    return QByteArray(reinterpret_cast<const char*>(scheibenOf(table)), sizeof(_scheibe) * 15);
+}
+
+const QString kZehntelFehler = QStringLiteral(
+    "Es können nur Ringscheiben\n\rmit gleicher Zehnteleinstellung\n\rkombiniert werden !");
+
+} // namespace
+
+class TestKombinationsfenster : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup() { platform::setHilfeHookForTests({}); }
+
+    void combineAndConvert_data();
+    void combineAndConvert();
+    void cancelLeavesTable_data() { combineAndConvert_data(); }
+    void cancelLeavesTable();
+    void factorInput_data();
+    void factorInput();
+    void sixthSelectionTakenBack();
+    void noSelectableTarget();
+    void twinsDiffer();
+};
+
+void TestKombinationsfenster::init() {
+    ResetEinstellungen();
+    InitLaufzeitDaten();
+    std::memset(&ErgKopf, 0, sizeof ErgKopf);
+    ErgebnisListe.Clear();
+    for (TargetTable t : {TargetTable::Defaults, TargetTable::OpenList}) {
+        fuelleScheiben(t, {{"LG", 0, 0, 1},
+                           {"LP", 0, 0, 1},
+                           {"R zehntel", 0, 1, 0},
+                           {"T", 1, 0, 0},
+                           {"R", 0, 0, 0}});
+        scheibenOf(t)[0].Kombinationen[0] = {4, {}, 100};
+    }
+}
+
+void TestKombinationsfenster::combineAndConvert_data() {
+    QTest::addColumn<int>("table");
+    QTest::newRow("defaults") << int(TargetTable::Defaults);
+    QTest::newRow("open list") << int(TargetTable::OpenList);
+}
+
+void TestKombinationsfenster::combineAndConvert() {
+    QFETCH(int, table);
+    const auto tab = TargetTable(table);
+    const TargetTable andere =
+        tab == TargetTable::Defaults ? TargetTable::OpenList : TargetTable::Defaults;
+    const QByteArray andereVorher = tabellenBild(andere);
+    RecordingUi ui;
+    auto w = fenster(tab);
+    zeige(w.get());
+
+    QCOMPARE(w->ListBox1->count(), 2);
+    QCOMPARE(w->ListBox2->count(), 3);
+    QCOMPARE(w->ListBox2->item(0)->text(), QStringLiteral("R zehntel"));
+    QCOMPARE(auswahl(w->ListBox2), QList<int>({2}));
+    QVERIFY(!w->GroupBoxTlUr->isEnabled()); // combined with a ring target only
+    QVERIFY(!w->Edit1->isEnabled());
+
+    klicke(w->ListBox2, 0); // ring target with tenths: refused
+    QCOMPARE(ui.texts(), QStringList({kZehntelFehler}));
+    QCOMPARE(ui.messages.at(0).title, QStringLiteral("Fehler"));
+    QCOMPARE(ui.beeps, 1);
+    QCOMPARE(auswahl(w->ListBox2), QList<int>({2}));
+
+    klicke(w->ListBox2, 1); // Teiler target: taken, offered for conversion
+    QCOMPARE(auswahl(w->ListBox2), QList<int>({1, 2}));
+    QCOMPARE(w->ComboBox1->count(), 1);
+    QCOMPARE(w->ComboBox1->itemText(0), QStringLiteral("T"));
+    QVERIFY(w->GroupBoxTlUr->isEnabled());
+    QCOMPARE(w->StaticText1->text(), QStringLiteral("LG"));
+    QCOMPARE(w->Edit1->text(), QStringLiteral("1.00"));
+
+    QTest::mouseClick(w->Edit1, Qt::LeftButton);
+    w->Edit1->selectAll();
+    QTest::keyClicks(w->Edit1, QStringLiteral("1,25"));
+    QCOMPARE(w->Edit1->text(), QStringLiteral("1.25"));
+
+    // Another selectable target: the choice made for LG stays in the working copy.
+    klicke(w->ListBox1, 1);
+    QCOMPARE(auswahl(w->ListBox2), QList<int>());
+    QVERIFY(!w->GroupBoxTlUr->isEnabled());
+    klicke(w->ListBox2, 0); // LP has whole rings too
+    QCOMPARE(ui.messages.size(), 2);
+    klicke(w->ListBox1, 0);
+    QCOMPARE(auswahl(w->ListBox2), QList<int>({1, 2}));
+    QCOMPARE(w->Edit1->text(), QStringLiteral("1.25"));
+
+    QTest::mouseClick(w->OkButton, Qt::LeftButton);
+    QCOMPARE(w->result(), int(QDialog::Accepted));
+    const _kombi* k = scheibenOf(tab)[0].Kombinationen;
+    QCOMPARE(int(k[0].Scheibe), 3);
+    QCOMPARE(k[0].Teilerfaktor, 125);
+    QCOMPARE(int(k[1].Scheibe), 4);
+    QCOMPARE(int(k[2].Scheibe), -1);
+    QCOMPARE(int(scheibenOf(tab)[1].Kombinationen[0].Scheibe), -1);
+    QCOMPARE(tabellenBild(andere), andereVorher);
+}
+
+void TestKombinationsfenster::cancelLeavesTable() {
+    QFETCH(int, table);
+    const auto tab = TargetTable(table);
+    scheibenOf(tab)[0].Kombinationen[0] = {3, {}, 150};
+    scheibenOf(tab)[0].Kombinationen[1] = {4, {}, 100};
+    const QByteArray vorher = tabellenBild(tab);
+    RecordingUi ui;
+    auto w = fenster(tab);
+    zeige(w.get());
+    klicke(w->ListBox2, 2);
+    QTest::mouseClick(w->Edit1, Qt::LeftButton);
+    w->Edit1->selectAll();
+    QTest::keyClicks(w->Edit1, QStringLiteral("3"));
+    klicke(w->ListBox1, 1);
+    QTest::mouseClick(w->CancelBtn, Qt::LeftButton);
+    QCOMPARE(w->result(), int(QDialog::Rejected));
+    QCOMPARE(tabellenBild(tab), vorher);
+
+    // Shown again, the window starts from the table, not from the dropped copy.
+    zeige(w.get());
+    QCOMPARE(auswahl(w->ListBox2), QList<int>({1, 2}));
+    QCOMPARE(w->Edit1->text(), QStringLiteral("1.50"));
+}
+
+void TestKombinationsfenster::factorInput_data() {
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<QString>("angezeigt");
+    QTest::addColumn<int>("faktor");
+    QTest::addColumn<bool>("fehler");
+    QTest::newRow("comma") << "1,25"
+                           << "1.25" << 125 << false;
+    QTest::newRow("below range") << "0.05"
+                                 << "0.10" << 10 << false;
+    QTest::newRow("above range") << "12"
+                                 << "10.00" << 1000 << false;
+    QTest::newRow("zero") << "0"
+                          << "0.10" << 10 << false;
+    QTest::newRow("letters swallowed") << "2a-"
+                                       << "2" << 200 << false;
+    QTest::newRow("two points keep the factor") << "1.2.3"
+                                                << "1.2.3" << 150 << true;
+    QTest::newRow("empty keeps the factor") << ""
+                                            << "" << 150 << true;
+}
+
+void TestKombinationsfenster::factorInput() {
+    QFETCH(QString, getippt);
+    CnfDat.Scheiben[0].Kombinationen[0] = {3, {}, 150};
+    RecordingUi ui;
+    TQuenVgSchbKbnDlg w;
+    zeige(&w);
+    QCOMPARE(w.Edit1->text(), QStringLiteral("1.50"));
+    QTest::mouseClick(w.Edit1, Qt::LeftButton);
+    w.Edit1->selectAll();
+    QTest::keyClick(w.Edit1, Qt::Key_Delete);
+    QTest::keyClicks(w.Edit1, getippt);
+    QTest::keyClick(w.Edit1, Qt::Key_Tab);
+
+    QTEST(w.Edit1->text(), "angezeigt");
+    QFETCH(bool, fehler);
+    QCOMPARE(ui.texts(), fehler ? QStringList({"Fehlerhafte Eingabe"}) : QStringList());
+    if (fehler) {
+        QCOMPARE(ui.messages.at(0).title, QStringLiteral("Fehler"));
+        QCOMPARE(ui.messages.at(0).buttons, platform::Buttons::Ok);
+        QVERIFY(w.Edit1->hasFocus());
+    }
+    QTest::mouseClick(w.ButtonOK, Qt::LeftButton);
+    QTEST(CnfDat.Scheiben[0].Kombinationen[0].Teilerfaktor, "faktor");
+    QCOMPARE(int(CnfDat.Scheiben[0].Kombinationen[0].Scheibe), 3);
+}
+
+void TestKombinationsfenster::sixthSelectionTakenBack() {
+    fuelleMitTeilern(TargetTable::Defaults, 6);
+    RecordingUi ui;
+    TQuenVgSchbKbnDlg w;
+    zeige(&w);
+    for (int r : {0, 1, 2, 4, 5})
+        klicke(w.ListBox2, r);
+    QVERIFY(ui.messages.isEmpty());
+    klicke(w.ListBox2, 3);
+    QCOMPARE(ui.texts(), QStringList({"Zu jeder 'Anwählbaren Scheibe'\n\rkönnen maximal 5 "
+                                      "'Nicht anwählbare'\n\rScheiben kombiniert werden !"}));
+    QCOMPARE(ui.beeps, 1);
+    QCOMPARE(auswahl(w.ListBox2), QList<int>({0, 1, 2, 4, 5}));
+    QCOMPARE(w.ComboBox1->count(), 5);
+    QTest::mouseClick(w.ButtonOK, Qt::LeftButton);
+    QList<int> gespeichert;
+    for (const _kombi& k : CnfDat.Scheiben[0].Kombinationen)
+        gespeichert << k.Scheibe;
+    QCOMPARE(gespeichert, QList<int>({1, 2, 3, 5, 6}));
+}
+
+void TestKombinationsfenster::noSelectableTarget() {
+    fuelleScheiben(TargetTable::OpenList, {{"A", 1, 0, 0}, {"B", 1, 0, 0}});
+    const QByteArray vorher = tabellenBild(TargetTable::OpenList);
+    RecordingUi ui;
+    TQuenErgListXSchbKbnDlg w;
+    zeige(&w);
+    QCOMPARE(w.ListBox1->count(), 0);
+    klicke(w.ListBox2, 1);
+    QCOMPARE(auswahl(w.ListBox2), QList<int>());
+    QVERIFY(!w.Edit1->isEnabled());
+    QTest::mouseClick(w.OKBtn, Qt::LeftButton);
+    QCOMPARE(tabellenBild(TargetTable::OpenList), vorher);
+}
+
+void TestKombinationsfenster::twinsDiffer() {
+    platform::toFeld(ErgKopf.Kopfzeile, QStringLiteral("Vereinsmeisterschaft 2026"));
+    QStringList themen;
+    platform::setHilfeHookForTests([&](const QString& t) { themen << t; });
+    TQuenVgSchbKbnDlg vg;
+    TQuenErgListXSchbKbnDlg liste;
+    zeige(&vg);
+    zeige(&liste);
+    QCOMPARE(vg.windowTitle(), QStringLiteral("Scheibenkombinationen"));
+    QCOMPARE(liste.windowTitle(),
+             QStringLiteral("Scheibenkombinationen für Vereinsmeisterschaft 2026"));
+    QCOMPARE(vg.findChild<QPushButton*>("ButtonOK"), vg.ButtonOK);
+    QCOMPARE(liste.findChild<QPushButton*>("OKBtn"), liste.OKBtn);
+    QVERIFY(!vg.ButtonOK->isDefault());
+    QVERIFY(liste.OKBtn->isDefault());
+    QTest::mouseClick(vg.ButtonHilfe, Qt::LeftButton);
+    QTest::mouseClick(liste.ButtonHilfe, Qt::LeftButton);
+    QCOMPARE(
+        themen,
+        QStringList({"Quendo_2027_StammVorgabenScheibenKombiTeilerumrechnung.html",
+                     "Quendo_2173_ErgebnislisteEinstellungenScheibenKombiTeilerumrechnung.html"}));
+    // Enter takes the list's combinations; Esc drops the defaults' changes.
+    klicke(liste.ListBox2, 1);
+    QTest::keyClick(&liste, Qt::Key_Return);
+    QCOMPARE(liste.result(), int(QDialog::Accepted));
+    QCOMPARE(int(ErgKopf.Scheiben[0].Kombinationen[0].Scheibe), 3);
+    klicke(vg.ListBox2, 1);
+    QTest::keyClick(&vg, Qt::Key_Escape);
+    QCOMPARE(vg.result(), int(QDialog::Rejected));
+    QCOMPARE(int(CnfDat.Scheiben[0].Kombinationen[0].Scheibe), 4);
+}
+
+QTEST_MAIN(TestKombinationsfenster)
+#include "tst_kombinationsfenster.moc"
