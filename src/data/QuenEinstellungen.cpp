@@ -291,3 +291,6 @@ QString StreifentypName(int index) {
 QString MaschinenName(int index) {
     return tabellenEintrag(ZintDat.MaschinenNamen, index);
 }
+QString Klassenname(const char (&namen)[15][30], int index) {
+    return index >= 0 && index < 15 ? platform::fromFeld(namen[index]) : QString();
+}

@@ -282,3 +282,6 @@ int DatumAlsZahl(const char* datum, std::size_t width);
 QString ScheibenspiegelName(int index);
 QString StreifentypName(int index);
 QString MaschinenName(int index);
+// A class name of Klassenbezeichnungen or Klassenbezeichnungen2 by the class byte
+// of a record; a byte outside the 15 classes gives "".
+QString Klassenname(const char (&namen)[15][30], int index);

@@ -53,6 +53,7 @@ bool PrintCanvas::begin(const QString& jobTitle, QPageLayout::Orientation orient
     if (!m_painter.begin(&m_printer))
         return false;
     m_page = 1;
+    clipToPage();
     m_font = QFont(druckSchrift());
     m_font.setPointSize(10);
     applyFont();
@@ -72,7 +73,13 @@ void PrintCanvas::newPage() {
     m_printer.newPage();
     ++m_page;
     m_painter.setPen(pen);
+    clipToPage();
     applyFont();
+}
+
+// What lies beyond the printable area is cut off, as a printer does.
+void PrintCanvas::clipToPage() {
+    m_painter.setClipRect(QRect(0, 0, pageWidth(), pageHeight()));
 }
 
 int PrintCanvas::pageWidth() const {

@@ -88,6 +88,7 @@ public:
 
 private:
     void applyFont();
+    void clipToPage();
     QPrinter& m_printer;
     QPainter m_painter;
     QFont m_font;
