@@ -244,3 +244,10 @@ bool AnmeldelisteDrucken(int anzahl, const QString& titel) {
     c.end();
     return true;
 }
+
+bool AnmeldelisteAusStammDrucken(const QString& titel) {
+    const int anzahl = AnmeldelisteZeilen();
+    const bool gedruckt = AnmeldelisteDrucken(anzahl, titel);
+    ResetSortliste();
+    return gedruckt;
+}

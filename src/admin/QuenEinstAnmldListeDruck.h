@@ -31,5 +31,8 @@ bool AnmeldelisteNameVor(const QString& a, const QString& b);
 // Prints the first `anzahl` rows of Sortliste as the registration list titled
 // "Anmeldeliste <titel>"; false when the printer could not be opened.
 bool AnmeldelisteDrucken(int anzahl, const QString& titel);
+// The whole registration print of the master: builds the rows, prints them and
+// leaves Sortliste empty again.
+bool AnmeldelisteAusStammDrucken(const QString& titel);
 // Head, ruled grid and foot of a registration-list page.
 void AnmeldelisteKopfDrucken(platform::PrintCanvas& canvas, _drucklayout layout);
