@@ -210,8 +210,7 @@ private slots:
         teilnehmer(2, QStringLiteral("Berg, Ida"));
         teilnehmer(7, QStringLiteral("Cramer, Leo"));
         CnfDat.AnmeldelisteSortierung = 1;
-        teilnehmer(5, QStringLiteral("Zorn, Udo")); // highest by name, not by number
-        teilnehmer(7, QStringLiteral("Cramer, Leo"));
+        teilnehmer(5, QStringLiteral("Zorn, Udo")); // last by name, not the highest number
         const QString pdf = pdfPfad(QStringLiteral("anmeldeliste-frei.pdf"));
         druckeInPdf(pdf);
         QVERIFY(AnmeldelisteAusStammDrucken(QString()));
@@ -292,7 +291,7 @@ private slots:
         const QString seite = pdfSeiten(pdf).value(0);
         // From the main window the title is "Anmeldeliste " with an empty text.
         QVERIFY(seite.contains(QRegularExpression(
-            QStringLiteral("(^|\\n)\\s*Anmeldeliste ") + QRegularExpression::escape(titel) +
+            QStringLiteral("(^|\\n)Anmeldeliste ?") + QRegularExpression::escape(titel) +
             QStringLiteral("\\s*\\n"))));
         QCOMPARE(seite.contains(QStringLiteral("SV Tell")), verein == 1);
 
