@@ -30,7 +30,9 @@ void teilnehmer(int nr, const QString& name, const QString& verein = QString(), 
     t.Klasse2 = static_cast<uint8_t>(klasse);
 }
 
-QString schuetze(int nr) { return QStringLiteral("Schütze%1, Max").arg(nr, 3, 10, QLatin1Char('0')); }
+QString schuetze(int nr) {
+    return QStringLiteral("Schütze%1, Max").arg(nr, 3, 10, QLatin1Char('0'));
+}
 
 void viele(int anzahl) {
     for (int nr = 1; nr <= anzahl; ++nr)
@@ -59,7 +61,9 @@ Zeilen zeilenVon(const QString& seite) {
 }
 
 // x of a printer position in points on the PDF page.
-double xPunkte(double pixel) { return druckerZuPunkten(platform::printer(), {pixel, 0}).x(); }
+double xPunkte(double pixel) {
+    return druckerZuPunkten(platform::printer(), {pixel, 0}).x();
+}
 
 } // namespace
 
@@ -103,11 +107,14 @@ private slots:
         for (int nr = 1; nr <= 33; ++nr)
             QVERIFY2(seiten[nr <= 32 ? 0 : 1].contains(schuetze(nr)), qPrintable(schuetze(nr)));
         QVERIFY(!seiten[1].contains(schuetze(32)));
-        QVERIFY(seiten[0].contains(QRegularExpression(QStringLiteral("\\s1\\s+Herr\\s+Schütze001"))));
-        QVERIFY(seiten[0].contains(QRegularExpression(QStringLiteral("\\s2\\s+Frau\\s+Schütze002"))));
-        QVERIFY(seiten[0].contains(QRegularExpression(QStringLiteral("\\s3\\s+Frau\\s+Schütze003"))));
-        QVERIFY(seiten[0].contains(QRegularExpression(
-            QStringLiteral("Schütze001, Max\\s+Lindenweg 1\\s+83001\\s+Au"))));
+        QVERIFY(
+            seiten[0].contains(QRegularExpression(QStringLiteral("\\s1\\s+Herr\\s+Schütze001"))));
+        QVERIFY(
+            seiten[0].contains(QRegularExpression(QStringLiteral("\\s2\\s+Frau\\s+Schütze002"))));
+        QVERIFY(
+            seiten[0].contains(QRegularExpression(QStringLiteral("\\s3\\s+Frau\\s+Schütze003"))));
+        QVERIFY(seiten[0].contains(
+            QRegularExpression(QStringLiteral("Schütze001, Max\\s+Lindenweg 1\\s+83001\\s+Au"))));
         QVERIFY(seiten[0].contains(
             QRegularExpression(QStringLiteral("01.02.1990\\s+Klasse1\\s+SG Au"))));
 
@@ -121,7 +128,8 @@ private slots:
         // Date and page number end one unit left of the right edge.
         const int xu = platform::printer().width() / 100;
         const double ende = xPunkte(platform::printer().width() - 3 * xu);
-        QVERIFY(qAbs(findeWort(woerter, QStringLiteral("07/03/2026"), 1)->box.right() - ende) < 1.0);
+        QVERIFY(qAbs(findeWort(woerter, QStringLiteral("07/03/2026"), 1)->box.right() - ende) <
+                1.0);
         QVERIFY(qAbs(findeWort(woerter, QStringLiteral("2"), 2)->box.right() - ende) < 1.0);
     }
 
@@ -149,7 +157,8 @@ private slots:
         QVERIFY(StammlisteDrucken());
         const QStringList seiten = pdfSeiten(pdf);
         QCOMPARE(seiten.size(), 1);
-        const QString zweiteZeile = seiten[0].section(QStringLiteral("01.02.1990"), 1).section('\n', 0, 0);
+        const QString zweiteZeile =
+            seiten[0].section(QStringLiteral("01.02.1990"), 1).section('\n', 0, 0);
         QCOMPARE(zweiteZeile.simplified(),
                  (klassentext + (verein ? QStringLiteral(" SV Tell") : QString())).trimmed());
     }
@@ -223,18 +232,17 @@ private slots:
         QTest::addColumn<int>("sortierung");
         QTest::addColumn<QStringList>("namen");
         const QStringList nachNummer{"Zorn, Udo", "dorn, Anna", "Özdemir, Ali", "Meier, Hans",
-                                     "Abel, Max", "Meier",      "Meier, Hans", "Zander, Paul"};
+                                     "Abel, Max", "Meier",      "Meier, Hans",  "Zander, Paul"};
         QTest::newRow("nach Stamm-Nummern") << 0 << nachNummer;
         QTest::newRow("alphabetisch")
-            << 1
-            << QStringList{"Abel, Max",   "Meier",     "Meier, Hans", "Meier, Hans",
-                           "Zander, Paul", "Zorn, Udo", "dorn, Anna", "Özdemir, Ali"};
+            << 1 << QStringList{"Abel, Max",    "Meier",     "Meier, Hans", "Meier, Hans",
+                                "Zander, Paul", "Zorn, Udo", "dorn, Anna",  "Özdemir, Ali"};
     }
     void anmeldelisteReihenfolge() {
         QFETCH(int, sortierung);
         QFETCH(QStringList, namen);
         const QStringList stamm{"Zorn, Udo", "dorn, Anna", "Özdemir, Ali", "Meier, Hans",
-                                "Abel, Max", "Meier",      "Meier, Hans", "Zander, Paul"};
+                                "Abel, Max", "Meier",      "Meier, Hans",  "Zander, Paul"};
         for (int i = 0; i < stamm.size(); ++i)
             teilnehmer(10 + 3 * i, stamm[i]);
         CnfDat.AnmeldelisteSortierung = static_cast<uint8_t>(sortierung);
@@ -290,9 +298,9 @@ private slots:
 
         const QString seite = pdfSeiten(pdf).value(0);
         // From the main window the title is "Anmeldeliste " with an empty text.
-        QVERIFY(seite.contains(QRegularExpression(
-            QStringLiteral("(^|\\n)Anmeldeliste ?") + QRegularExpression::escape(titel) +
-            QStringLiteral("\\s*\\n"))));
+        QVERIFY(seite.contains(QRegularExpression(QStringLiteral("(^|\\n)Anmeldeliste ?") +
+                                                  QRegularExpression::escape(titel) +
+                                                  QStringLiteral("\\s*\\n"))));
         QCOMPARE(seite.contains(QStringLiteral("SV Tell")), verein == 1);
 
         const int breite = platform::printer().width();
