@@ -32,7 +32,6 @@ TQuenForm1::TQuenForm1() {
     menu->setObjectName(QStringLiteral("MainMenu1"));
 
     ActionEnde = aktion(QStringLiteral("ActionEnde"), QStringLiteral("&Ende"));
-    ActionEnde->setToolTip(QStringLiteral("Programm beenden"));
     connect(ActionEnde, &QAction::triggered, this, &TQuenForm1::ActionEndeExecute);
     menu->addAction(ActionEnde);
 
@@ -109,22 +108,17 @@ TQuenForm1::TQuenForm1() {
 
     ActionErgebnislisten =
         aktion(QStringLiteral("ActionErgebnislisten"), QStringLiteral("Erge&bnislisten"));
-    ActionErgebnislisten->setToolTip(QStringLiteral("Ergebnislisten"));
     oeffnet(ActionErgebnislisten, FormErgebnisListen, &TQuenForm1::ActionErgebnislistenExecute);
     ActionJahreswertung =
         aktion(QStringLiteral("ActionJahreswertung"), QStringLiteral("&Jahreswertung"));
-    ActionJahreswertung->setToolTip(QStringLiteral("Jahreswertung"));
     oeffnet(ActionJahreswertung, QuenJahreswertungDlg, &TQuenForm1::ActionJahreswertungExecute);
     ActionTraining = aktion(QStringLiteral("ActionTraining"), QStringLiteral("Training"));
-    ActionTraining->setToolTip(QStringLiteral("Training"));
     oeffnet(ActionTraining, QuenTrainingDlg, &TQuenForm1::ActionTrainingExecute);
     Training1 = aktion(QStringLiteral("Training1"), QStringLiteral("Training"));
     connect(Training1, &QAction::triggered, this, &TQuenForm1::ActionTrainingExecute);
     ActionInfo = aktion(QStringLiteral("ActionInfo"), QStringLiteral("&Info"));
-    ActionInfo->setToolTip(QStringLiteral("Info"));
     oeffnet(ActionInfo, QuenInfoDlg, &TQuenForm1::ActionInfoExecute);
     ActionHilfe1 = aktion(QStringLiteral("ActionHilfe1"), QStringLiteral("&Hilfe F1"));
-    ActionHilfe1->setToolTip(QStringLiteral("Hilfe"));
     connect(ActionHilfe1, &QAction::triggered, this, &TQuenForm1::ActionHilfe1Execute);
     menu->addActions({ActionErgebnislisten, ActionJahreswertung, Training1, ActionInfo, ActionHilfe1});
 
@@ -132,14 +126,18 @@ TQuenForm1::TQuenForm1() {
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setMovable(false);
     ToolBar1->setIconSize(QSize(32, 32));
-    ToolButton1 = werkzeug(QStringLiteral("ToolButton1"), ActionEnde, QStringLiteral("ende"));
+    ToolButton1 = werkzeug(QStringLiteral("ToolButton1"), ActionEnde,
+                           QStringLiteral("Programm beenden"), QStringLiteral("ende"));
     ToolButton2 = werkzeug(QStringLiteral("ToolButton2"), ActionErgebnislisten,
-                           QStringLiteral("ergebnislisten"));
-    ToolButton3 = werkzeug(QStringLiteral("ToolButton3"), ActionTraining, QStringLiteral("training"));
+                           QStringLiteral("Ergebnislisten"), QStringLiteral("ergebnislisten"));
+    ToolButton3 = werkzeug(QStringLiteral("ToolButton3"), ActionTraining,
+                           QStringLiteral("Training"), QStringLiteral("training"));
     ToolButton4 = werkzeug(QStringLiteral("ToolButton4"), ActionJahreswertung,
-                           QStringLiteral("jahreswertung"));
-    ToolButton5 = werkzeug(QStringLiteral("ToolButton5"), ActionInfo, QStringLiteral("info"));
-    ToolButton6 = werkzeug(QStringLiteral("ToolButton6"), ActionHilfe1, QStringLiteral("hilfe"));
+                           QStringLiteral("Jahreswertung"), QStringLiteral("jahreswertung"));
+    ToolButton5 = werkzeug(QStringLiteral("ToolButton5"), ActionInfo, QStringLiteral("Info"),
+                           QStringLiteral("info"));
+    ToolButton6 = werkzeug(QStringLiteral("ToolButton6"), ActionHilfe1, QStringLiteral("Hilfe"),
+                           QStringLiteral("hilfe"));
 
     auto* flaeche = new QWidget(this);
     flaeche->setObjectName(QStringLiteral("Flaeche"));
@@ -147,7 +145,6 @@ TQuenForm1::TQuenForm1() {
     hintergrund.setColor(QPalette::Window, kSilber);
     flaeche->setPalette(hintergrund);
     flaeche->setAutoFillBackground(true);
-    setPalette(hintergrund);
 
     Memo1 = new QTextEdit(flaeche);
     Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -187,12 +184,18 @@ QAction* TQuenForm1::aktion(const QString& name, const QString& text) {
     return a;
 }
 
-QToolButton* TQuenForm1::werkzeug(const QString& name, QAction* a, const QString& bild) {
-    a->setIcon(QIcon(QStringLiteral(":/icons/%1.png").arg(bild)));
+QToolButton* TQuenForm1::werkzeug(const QString& name, QAction* a, const QString& hinweis,
+                                  const QString& bild) {
+    // The button runs the action and follows its enabled state; the picture stays
+    // on the button, so that the menu bar shows the action's caption.
     auto* knopf = new QToolButton(ToolBar1);
     knopf->setObjectName(name);
-    knopf->setDefaultAction(a);
+    knopf->setIcon(QIcon(QStringLiteral(":/icons/%1.png").arg(bild)));
+    knopf->setToolTip(hinweis);
     knopf->setFixedSize(39, 38);
+    knopf->setEnabled(a->isEnabled());
+    connect(knopf, &QToolButton::clicked, a, &QAction::trigger);
+    connect(a, &QAction::enabledChanged, knopf, &QWidget::setEnabled);
     ToolBar1->addWidget(knopf);
     return knopf;
 }

@@ -98,7 +98,8 @@ protected:
 
 private:
     QAction* aktion(const QString& name, const QString& text);
-    QToolButton* werkzeug(const QString& name, QAction* aktion, const QString& bild);
+    QToolButton* werkzeug(const QString& name, QAction* aktion, const QString& hinweis,
+                          const QString& bild);
     // Connects an item to its handler; with a form variable, the item is usable
     // only while that window exists.
     template <class T> void oeffnet(QAction* a, T* const& formVariable, void (TQuenForm1::*h)());

@@ -178,15 +178,18 @@ void TestHauptfenster::gelesenesBleibtBeimEnde() {
 }
 
 void TestHauptfenster::fehlgeschlagenerStartUeberschreibtNichts() {
-    // A start that failed before the settings were read leaves the settings block
-    // empty: the exit must not replace a good file by it, nor create one.
+    // A start that failed after the run-time block but before the settings were
+    // read leaves the settings block empty: the exit must not replace a good file
+    // by it, nor create one.
     TestFolder ordner;
     ResetEinstellungen();
+    InitLaufzeitDaten();
     ProgrammBeenden();
     QVERIFY(!QFile::exists(ordner.file("Quenstd.kfg")));
 
     const QByteArray gut = einstellungsDatei(QStringLiteral("Schützengilde"), 1);
     ordner.write("Quenstd.kfg", gut);
+    InitLaufzeitDaten();
     ProgrammBeenden();
     QCOMPARE(ordner.read("Quenstd.kfg"), gut);
 
@@ -195,6 +198,7 @@ void TestHauptfenster::fehlgeschlagenerStartUeberschreibtNichts() {
     ProgrammBeenden();
     ordner.write("Quenstd.kfg", gut);
     ResetEinstellungen();
+    InitLaufzeitDaten();
     ProgrammBeenden();
     QCOMPARE(ordner.read("Quenstd.kfg"), gut);
 }
@@ -208,6 +212,8 @@ void TestHauptfenster::fensterUndText() {
                                       (bildschirm.height() - QuenForm1->height()) / 2));
     QCOMPARE(QApplication::applicationName(), QStringLiteral("Quendo"));
     QCOMPARE(QuenForm1->toolTip(), QStringLiteral("Quendo.exe - eine Software für den Schießsport"));
+
+    QuenForm1->grab().save(QDir(testOutputDir()).filePath(QStringLiteral("hauptfenster.png")));
 
     QTextEdit* memo = QuenForm1->Memo1;
     QVERIFY(!memo->isEnabled());
@@ -415,6 +421,7 @@ void TestHauptfenster::hilfe_data() {
     QTest::newRow("F1") << "f1";
     QTest::newRow("Menü &Hilfe F1 (Alt+H)") << "alt+h";
     QTest::newRow("Werkzeugleiste") << "knopf";
+    QTest::newRow("F1 im modalen Dialog Anwendername") << "dialog";
 }
 
 void TestHauptfenster::hilfe() {
@@ -426,8 +433,20 @@ void TestHauptfenster::hilfe() {
         QTest::keyClick(QuenForm1, Qt::Key_F1);
     else if (weg == "alt+h")
         QTest::keyClick(QuenForm1, Qt::Key_H, Qt::AltModifier);
-    else
+    else if (weg == "knopf")
         QTest::mouseClick(QuenForm1->ToolButton6, Qt::LeftButton);
+    else {
+        bool ueberDemDialog = false;
+        onNextModal([&](QWidget* dlg) {
+            QTest::keyClick(dlg->findChild<QLineEdit*>(), Qt::Key_F1);
+            // The help window belongs to the modal window, so the modal window does not block it.
+            QWidget* h = hilfeFenster();
+            ueberDemDialog = h && h->parentWidget() == dlg;
+            dlg->findChild<QPushButton*>(QStringLiteral("ButtonAbbrechen"))->click();
+        });
+        QuenForm1->ActionEinstAnwendername->trigger();
+        QVERIFY(ueberDemDialog);
+    }
     QWidget* fenster = hilfeFenster();
     QVERIFY(fenster);
     auto* browser = fenster->findChild<QTextBrowser*>(QStringLiteral("HilfeBrowser"));
