@@ -26,7 +26,6 @@ constexpr int kKeineMaschine = 4;              // `Maschinentyp` without a machi
 TQuenForm1::TQuenForm1() {
     setObjectName(QStringLiteral("QuenForm1"));
     setToolTip(QStringLiteral("Quendo.exe - eine Software für den Schießsport"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/quendo.png")));
 
     QMenuBar* menu = menuBar();
     menu->setObjectName(QStringLiteral("MainMenu1"));

@@ -9,6 +9,8 @@
 #include "platform/TextCodec.h"
 #include "platform/UiServices.h"
 
+#include <QIcon>
+
 namespace {
 // Set once the settings block holds a read file or the defaults.
 bool gEinstellungenGeladen = false;
@@ -50,6 +52,7 @@ void ProgrammStarten() {
     LoadStammTln();
 
     QCoreApplication::setApplicationName(QStringLiteral("Quendo"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quendo.png")));
     ErzeugeFormulare();
     QuenForm1->setWindowTitle(platform::fromFeld(CnfDat.AnwenderName));
 }

@@ -211,6 +211,7 @@ void TestHauptfenster::fensterUndText() {
     QCOMPARE(QuenForm1->pos(), QPoint((bildschirm.width() - QuenForm1->width()) / 2,
                                       (bildschirm.height() - QuenForm1->height()) / 2));
     QCOMPARE(QApplication::applicationName(), QStringLiteral("Quendo"));
+    QVERIFY(!QuenForm1->windowIcon().isNull());
     QCOMPARE(QuenForm1->toolTip(), QStringLiteral("Quendo.exe - eine Software für den Schießsport"));
 
     QuenForm1->grab().save(QDir(testOutputDir()).filePath(QStringLiteral("hauptfenster.png")));
