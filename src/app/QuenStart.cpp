@@ -41,6 +41,8 @@ void AusnahmeAnzeigen(std::exception_ptr ausnahme) {
 
 void ProgrammStarten() {
     gEinstellungenGeladen = false;
+    // The global lists start empty (the ranking rows, the annual table and its
+    // file list join them here).
     ErgebnisListe.Clear();
 
     InitLaufzeitDaten();
@@ -61,6 +63,8 @@ void ProgrammBeenden() {
     if (gEinstellungenGeladen)
         WriteEinstellungen(ZintDat.KfgDateiPfad); // a failed write is not reported
     gEinstellungenGeladen = false;
+    // The lists are freed before the windows go (the ranking rows, the annual
+    // table and the sound buffers join them here).
     ErgebnisListe.Clear();
     ZerstoereFormulare();
 }
