@@ -20,7 +20,7 @@
 namespace {
 const QColor kSilber(0xC0, 0xC0, 0xC0);
 constexpr std::uint32_t kMemoFarbe = 7569538; // Windows colour value
-constexpr int kKeineMaschine = 4;              // `Maschinentyp` without a machine
+constexpr int kKeineMaschine = 4;             // `Maschinentyp` without a machine
 } // namespace
 
 TQuenForm1::TQuenForm1() {
@@ -36,7 +36,8 @@ TQuenForm1::TQuenForm1() {
 
     Stamm1 = menu->addMenu(QStringLiteral("&Stamm"));
     Stamm1->setObjectName(QStringLiteral("Stamm1"));
-    ActionStammTeilnehmer = aktion(QStringLiteral("ActionStammTeilnehmer"), QStringLiteral("Teilnehmer"));
+    ActionStammTeilnehmer =
+        aktion(QStringLiteral("ActionStammTeilnehmer"), QStringLiteral("Teilnehmer"));
     oeffnet(ActionStammTeilnehmer, StammTlnDlg, &TQuenForm1::ActionStammTeilnehmerExecute);
     Stamm1->addAction(ActionStammTeilnehmer);
 
@@ -82,8 +83,8 @@ TQuenForm1::TQuenForm1() {
         aktion(QStringLiteral("ActionEinstAnzgVereinsname"), QStringLiteral("Anzeige Vereinsname"));
     oeffnet(ActionEinstAnzgVereinsname, QuenEinstVrNameDlg,
             &TQuenForm1::ActionEinstAnzgVereinsnameExecute);
-    ActionEinstSportjahrJW =
-        aktion(QStringLiteral("ActionEinstSportjahrJW"), QStringLiteral("Sportjahr / Jahreswertung"));
+    ActionEinstSportjahrJW = aktion(QStringLiteral("ActionEinstSportjahrJW"),
+                                    QStringLiteral("Sportjahr / Jahreswertung"));
     oeffnet(ActionEinstSportjahrJW, QuenJwBereichDlg, &TQuenForm1::ActionEinstSportjahrJWExecute);
     ActionEinstRLM = aktion(QStringLiteral("ActionEinstRLM"), QStringLiteral("Ringlesemaschine"));
     oeffnet(ActionEinstRLM, QuenEinstAWMDlg, &TQuenForm1::ActionEinstRLMExecute);
@@ -103,7 +104,8 @@ TQuenForm1::TQuenForm1() {
             &TQuenForm1::ActionEinstAnwendernameExecute);
     Einstellungen1->addActions({ActionEinstErgeingabe, ActionEinstAnzgVereinsname,
                                 ActionEinstSportjahrJW, ActionEinstRLM, ActionEinstKlassennamen,
-                                ActionEinstHtml, Pfadfr1, Scheibenspiegel, ActionEinstAnwendername});
+                                ActionEinstHtml, Pfadfr1, Scheibenspiegel,
+                                ActionEinstAnwendername});
 
     ActionErgebnislisten =
         aktion(QStringLiteral("ActionErgebnislisten"), QStringLiteral("Erge&bnislisten"));
@@ -119,7 +121,8 @@ TQuenForm1::TQuenForm1() {
     oeffnet(ActionInfo, QuenInfoDlg, &TQuenForm1::ActionInfoExecute);
     ActionHilfe1 = aktion(QStringLiteral("ActionHilfe1"), QStringLiteral("&Hilfe F1"));
     connect(ActionHilfe1, &QAction::triggered, this, &TQuenForm1::ActionHilfe1Execute);
-    menu->addActions({ActionErgebnislisten, ActionJahreswertung, Training1, ActionInfo, ActionHilfe1});
+    menu->addActions(
+        {ActionErgebnislisten, ActionJahreswertung, Training1, ActionInfo, ActionHilfe1});
 
     ToolBar1 = addToolBar(QStringLiteral("ToolBar1"));
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
@@ -240,39 +243,73 @@ void TQuenForm1::closeEvent(QCloseEvent* event) {
     emit geschlossen();
 }
 
-void TQuenForm1::ActionEndeExecute() { close(); }
+void TQuenForm1::ActionEndeExecute() {
+    close();
+}
 
-void TQuenForm1::ActionStammTeilnehmerExecute() { ZeigeModal(StammTlnDlg); }
+void TQuenForm1::ActionStammTeilnehmerExecute() {
+    ZeigeModal(StammTlnDlg);
+}
 
 void TQuenForm1::ActionDruckenanmeldelisteExecute() {
     ZintDat.AnmeldelisteQuelle = 0; // opened from the main window, not from a list
     ZeigeModal(QuenEinstAnmldListeDlg);
 }
 
-void TQuenForm1::ActionVGBezErgListenExecute() { ZeigeModal(QuenVgErgListDlg); }
-void TQuenForm1::ActionVGScheibenKombinationenExecute() { ZeigeModal(QuenVgScheibenDlg); }
-void TQuenForm1::ActionVGSortierteAusgabenExecute() { ZeigeModal(QuenVgAusgabenDlg); }
-void TQuenForm1::ActionEinstErgeingabeExecute() { ZeigeModal(QuenEinstAnzgDlg); }
-void TQuenForm1::ActionEinstAnzgVereinsnameExecute() { ZeigeModal(QuenEinstVrNameDlg); }
-void TQuenForm1::ActionEinstSportjahrJWExecute() { ZeigeModal(QuenJwBereichDlg); }
+void TQuenForm1::ActionVGBezErgListenExecute() {
+    ZeigeModal(QuenVgErgListDlg);
+}
+void TQuenForm1::ActionVGScheibenKombinationenExecute() {
+    ZeigeModal(QuenVgScheibenDlg);
+}
+void TQuenForm1::ActionVGSortierteAusgabenExecute() {
+    ZeigeModal(QuenVgAusgabenDlg);
+}
+void TQuenForm1::ActionEinstErgeingabeExecute() {
+    ZeigeModal(QuenEinstAnzgDlg);
+}
+void TQuenForm1::ActionEinstAnzgVereinsnameExecute() {
+    ZeigeModal(QuenEinstVrNameDlg);
+}
+void TQuenForm1::ActionEinstSportjahrJWExecute() {
+    ZeigeModal(QuenJwBereichDlg);
+}
 
 void TQuenForm1::ActionEinstRLMExecute() {
     ZeigeModal(QuenEinstAWMDlg);
     TrainingMenueFreigeben();
 }
 
-void TQuenForm1::ActionEinstKlassennamenExecute() { ZeigeModal(QuenLKlassenlDlg); }
-void TQuenForm1::ActionEinstHtmlExecute() { ZeigeModal(QuenEinstHtmlDlg); }
+void TQuenForm1::ActionEinstKlassennamenExecute() {
+    ZeigeModal(QuenLKlassenlDlg);
+}
+void TQuenForm1::ActionEinstHtmlExecute() {
+    ZeigeModal(QuenEinstHtmlDlg);
+}
 
 void TQuenForm1::ActionEinstAnwendernameExecute() {
     if (EinstAnwenderDlg->exec() == QDialog::Accepted)
         AnwenderNameAnzeigen();
 }
 
-void TQuenForm1::Pfadfr1Click() { ZeigeModal(QuenEinstSoundPfadDlg); }
-void TQuenForm1::ScheibenspiegelClick() { ZeigeModal(QuenEinstColSSpiegelDlg); }
-void TQuenForm1::ActionErgebnislistenExecute() { ZeigeModal(FormErgebnisListen); }
-void TQuenForm1::ActionJahreswertungExecute() { ZeigeModal(QuenJahreswertungDlg); }
-void TQuenForm1::ActionTrainingExecute() { ZeigeModal(QuenTrainingDlg); }
-void TQuenForm1::ActionInfoExecute() { ZeigeModal(QuenInfoDlg); }
-void TQuenForm1::ActionHilfe1Execute() { platform::zeigeHilfe(hilfeThema(), this); }
+void TQuenForm1::Pfadfr1Click() {
+    ZeigeModal(QuenEinstSoundPfadDlg);
+}
+void TQuenForm1::ScheibenspiegelClick() {
+    ZeigeModal(QuenEinstColSSpiegelDlg);
+}
+void TQuenForm1::ActionErgebnislistenExecute() {
+    ZeigeModal(FormErgebnisListen);
+}
+void TQuenForm1::ActionJahreswertungExecute() {
+    ZeigeModal(QuenJahreswertungDlg);
+}
+void TQuenForm1::ActionTrainingExecute() {
+    ZeigeModal(QuenTrainingDlg);
+}
+void TQuenForm1::ActionInfoExecute() {
+    ZeigeModal(QuenInfoDlg);
+}
+void TQuenForm1::ActionHilfe1Execute() {
+    platform::zeigeHilfe(hilfeThema(), this);
+}

@@ -32,7 +32,9 @@ public:
 QPointer<HilfeFenster> gFenster;
 } // namespace
 
-void setHilfeHookForTests(std::function<void(const QString&)> hook) { gHook = std::move(hook); }
+void setHilfeHookForTests(std::function<void(const QString&)> hook) {
+    gHook = std::move(hook);
+}
 
 void zeigeHilfe(const QString& thema, QWidget* parent) {
     if (gHook) {
@@ -58,7 +60,8 @@ void zeigeHilfe(const QString& thema, QWidget* parent) {
 }
 
 void setzeHilfeThema(QWidget* fenster, const QString& thema) {
-    fensterTaste(fenster, QKeySequence(Qt::Key_F1), [fenster, thema] { zeigeHilfe(thema, fenster); });
+    fensterTaste(fenster, QKeySequence(Qt::Key_F1),
+                 [fenster, thema] { zeigeHilfe(thema, fenster); });
 }
 
 } // namespace platform

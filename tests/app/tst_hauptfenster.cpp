@@ -212,7 +212,8 @@ void TestHauptfenster::fensterUndText() {
                                       (bildschirm.height() - QuenForm1->height()) / 2));
     QCOMPARE(QApplication::applicationName(), QStringLiteral("Quendo"));
     QVERIFY(!QuenForm1->windowIcon().isNull());
-    QCOMPARE(QuenForm1->toolTip(), QStringLiteral("Quendo.exe - eine Software für den Schießsport"));
+    QCOMPARE(QuenForm1->toolTip(),
+             QStringLiteral("Quendo.exe - eine Software für den Schießsport"));
 
     QuenForm1->grab().save(QDir(testOutputDir()).filePath(QStringLiteral("hauptfenster.png")));
 
@@ -245,7 +246,8 @@ void TestHauptfenster::menuepunkte_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("sichtbar");
     auto row = [](const char* name, const char* pfad, const char* text, bool sichtbar = true) {
-        QTest::newRow(name) << name << QString::fromUtf8(pfad) << QString::fromUtf8(text) << sichtbar;
+        QTest::newRow(name) << name << QString::fromUtf8(pfad) << QString::fromUtf8(text)
+                            << sichtbar;
     };
     row("ActionEnde", "", "&Ende");
     row("ActionStammTeilnehmer", "&Stamm", "Teilnehmer");
