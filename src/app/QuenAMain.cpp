@@ -1,12 +1,15 @@
 #include "app/QuenAMain.h"
 
+#include "admin/QuenEinstAnmldListeDruck.h"
 #include "app/QuenEinstAnwender.h"
 #include "app/QuenForms.h"
 #include "data/QuenEinstellungen.h"
 #include "platform/Farben.h"
 #include "platform/Hilfe.h"
+#include "platform/PrintCanvas.h"
 #include "platform/Screen.h"
 #include "platform/TextCodec.h"
+#include "platform/UiServices.h"
 
 #include <QAction>
 #include <QIcon>
@@ -49,8 +52,8 @@ TQuenForm1::TQuenForm1() {
             &TQuenForm1::ActionDruckenanmeldelisteExecute);
     ActionDruckListeStammTln =
         aktion(QStringLiteral("ActionDruckListeStammTln"), QStringLiteral("Liste Stammteilnehmer"));
-    // Usable once the printed master list is part of the program (it connects here).
-    ActionDruckListeStammTln->setEnabled(false);
+    connect(ActionDruckListeStammTln, &QAction::triggered, this,
+            &TQuenForm1::ActionDruckListeStammTlnExecute);
     AdressetikettenStammTeilnehmer1 = aktion(QStringLiteral("AdressetikettenStammTeilnehmer1"),
                                              QStringLiteral("Adressetiketten Stamm-Teilnehmer"));
     AdressetikettenStammTeilnehmer1->setVisible(false);
@@ -254,6 +257,11 @@ void TQuenForm1::ActionStammTeilnehmerExecute() {
 void TQuenForm1::ActionDruckenanmeldelisteExecute() {
     ZintDat.AnmeldelisteQuelle = 0; // opened from the main window, not from a list
     ZeigeModal(QuenEinstAnmldListeDlg);
+}
+
+void TQuenForm1::ActionDruckListeStammTlnExecute() {
+    if (platform::ui().printDialog(this, &platform::printer()))
+        StammlisteDrucken();
 }
 
 void TQuenForm1::ActionVGBezErgListenExecute() {

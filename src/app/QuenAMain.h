@@ -70,6 +70,7 @@ public slots:
     void ActionEndeExecute();
     void ActionStammTeilnehmerExecute();
     void ActionDruckenanmeldelisteExecute();
+    void ActionDruckListeStammTlnExecute(); // the print dialog, then the master list
     void ActionVGBezErgListenExecute();
     void ActionVGScheibenKombinationenExecute();
     void ActionVGSortierteAusgabenExecute();

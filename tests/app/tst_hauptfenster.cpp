@@ -2,6 +2,7 @@
 // own start-up and shutdown.
 #include "ListenBuilder.h"
 #include "ModalDriver.h"
+#include "PdfLesen.h"
 #include "RecordingUi.h"
 #include "TestFolder.h"
 #include "app/QuenAMain.h"
@@ -98,6 +99,8 @@ private slots:
     void fensterBefehle_data();
     void fensterBefehle();
     void eigeneBefehle();
+    void stammlisteDrucken_data();
+    void stammlisteDrucken();
     void training_data();
     void training();
     void trainingFolgtMaschine_data();
@@ -365,6 +368,36 @@ void TestHauptfenster::eigeneBefehle() {
     // Invisible items are never usable, whatever windows exist.
     QVERIFY(!QuenForm1->AdressetikettenStammTeilnehmer1->isEnabled());
     QVERIFY(!QuenForm1->Pfadfr1->isEnabled());
+}
+
+void TestHauptfenster::stammlisteDrucken_data() {
+    QTest::addColumn<bool>("drucken"); // the answer of the print dialog
+    QTest::newRow("gedruckt") << true;
+    QTest::newRow("Druckdialog abgebrochen") << false;
+}
+
+void TestHauptfenster::stammlisteDrucken() {
+    // "Liste Stammteilnehmer" asks for the printer, then prints the whole master.
+    QFETCH(bool, drucken);
+    TestFolder ordner;
+    starte();
+    _tln2& t = StammTln[5];
+    t.TlnNr = 5;
+    platform::toFeld(t.Name, QStringLiteral("Huber, Eva"));
+    const QString pdf = pdfPfad(QStringLiteral("hauptfenster-stammliste.pdf"));
+    druckeInPdf(pdf);
+    RecordingUi ui;
+    ui.printAnswers << drucken;
+    QVERIFY(QuenForm1->ActionDruckListeStammTln->isEnabled());
+    QuenForm1->ActionDruckListeStammTln->trigger();
+    QCOMPARE(ui.printDialogs, 1);
+    QCOMPARE(QFile::exists(pdf), drucken);
+    if (drucken) {
+        const QStringList seiten = pdfSeiten(pdf);
+        QCOMPARE(seiten.size(), 1);
+        QVERIFY(seiten[0].contains(QStringLiteral("Teilnehmerstamm")));
+        QVERIFY(seiten[0].contains(QStringLiteral("Huber, Eva")));
+    }
 }
 
 void TestHauptfenster::training_data() {
