@@ -2,11 +2,18 @@
 
 // Window headers, in creation order.
 #include "app/QuenAMain.h"
+#include "admin/QuenInfo.h"
 #include "admin/QuenStammTln.h"
 #include "admin/QuenEinstLKlassen.h"
+#include "admin/QuenVgErgList.h"
+#include "admin/QuenEinstAnzg.h"
 #include "admin/QuenVgSchbKbn.h"
+#include "admin/QuenEinstVrName.h"
 #include "admin/QuenErgListXTlnZeigen.h"
 #include "admin/QuenErgListXSchbKbn.h"
+#include "admin/QuenVgAusgaben.h"
+#include "admin/QuenEinstHtml.h"
+#include "admin/QuenEinstSoundPfad.h"
 
 #include <QDialog>
 #include <functional>
@@ -75,11 +82,18 @@ void ErzeugeFormulare() {
     // constructors, and result entry (16) exists before the ring counter (37).
     // Each window adds its line here at its place when it is written.
     erzeuge(QuenForm1);
+    erzeuge(QuenInfoDlg);
     erzeuge(StammTlnDlg);
     erzeuge(QuenLKlassenlDlg);
+    erzeuge(QuenVgErgListDlg);
+    erzeuge(QuenEinstAnzgDlg);
     erzeuge(QuenVgSchbKbnDlg);
+    erzeuge(QuenEinstVrNameDlg);
     erzeuge(QuenErgListXTlnZeigenDlg);
     erzeuge(QuenErgListXSchbKbnDlg);
+    erzeuge(QuenVgAusgabenDlg);
+    erzeuge(QuenEinstHtmlDlg);
+    erzeuge(QuenEinstSoundPfadDlg);
 }
 
 void ZerstoereFormulare() {

@@ -4,6 +4,7 @@
 #include "app/QuenForms.h"
 #include "data/QuenEinstellungen.h"
 #include "data/QuenErgebnisliste.h"
+#include "data/QuenSounds.h"
 #include "data/QuenStammDaten.h"
 #include "platform/NumText.h"
 #include "platform/TextCodec.h"
@@ -49,7 +50,7 @@ void ProgrammStarten() {
     LadeEinstellungen();
     gEinstellungenGeladen = true;
     RepariereSchussFarben();
-    // The sounds of the sound path are loaded here once the program plays sounds.
+    CnfDat.SoundAnzahl = static_cast<uint8_t>(LadeSounds(platform::fromFeld(CnfDat.SoundPfad)));
     ZintDat.NamenReihenfolge = CnfDat.NamenReihenfolgeVorgabe;
     LoadStammTln();
 
@@ -66,6 +67,8 @@ void ProgrammBeenden() {
     // The lists are freed before the windows go (the ranking rows, the annual
     // table and the sound buffers join them here).
     ErgebnisListe.Clear();
+    if (CnfDat.SoundAnzahl > 0)
+        FreigebenSounds();
     ZerstoereFormulare();
 }
 
