@@ -27,9 +27,11 @@ DialogButtons SettingsDialog::addButtons(QBoxLayout* layout, const DialogButtonN
         accept();
     });
     connect(b.abbrechen, &QPushButton::clicked, this, &QDialog::reject);
-    if (!hilfeThema.isEmpty())
+    if (!hilfeThema.isEmpty()) {
         connect(b.hilfe, &QPushButton::clicked, this,
                 [this, hilfeThema] { platform::zeigeHilfe(hilfeThema, this); });
+        platform::setzeHilfeThema(this, hilfeThema);
+    }
     layout->addLayout(zeile);
     setDialogFrame(this, systemButtons);
     return b;

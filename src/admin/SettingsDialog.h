@@ -33,8 +33,8 @@ protected:
     virtual void OkClick() = 0;
 
     // Adds "O&K" (the default button), "A&bbrechen" and "&Hilfe" right-aligned at
-    // the bottom of `layout` and fixes the dialog's frame. "&Hilfe" opens
-    // `hilfeThema`; with an empty topic it does nothing. Without system buttons
+    // the bottom of `layout` and fixes the dialog's frame. "&Hilfe" and F1 open
+    // `hilfeThema`; with an empty topic they do nothing. Without system buttons
     // the frame has no close box.
     DialogButtons addButtons(QBoxLayout* layout, const DialogButtonNames& names,
                              const QString& hilfeThema, bool systemButtons = true);

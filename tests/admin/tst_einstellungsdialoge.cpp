@@ -320,7 +320,8 @@ private slots:
             gezeigt.clear();
             auto d = zeige(f);
             klick(kind<QPushButton>(*d, f.hilfeKnopf));
-            QCOMPARE(gezeigt, f.hilfe.isEmpty() ? QStringList() : QStringList{f.hilfe});
+            QTest::keyClick(d.get(), Qt::Key_F1);
+            QCOMPARE(gezeigt, f.hilfe.isEmpty() ? QStringList() : QStringList({f.hilfe, f.hilfe}));
             QVERIFY(d->isVisible());
             if (!f.hilfe.isEmpty())
                 QVERIFY2(QFile::exists(":/help/" + f.hilfe), qPrintable(f.hilfe));
