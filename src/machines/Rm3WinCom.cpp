@@ -1,0 +1,492 @@
+#include "machines/Rm3WinCom.h"
+
+#include "platform/TextCodec.h"
+
+#include <QThread>
+#include <array>
+
+// ---------------------------------------------------------------- framing and parsing
+
+namespace rm3win {
+
+char Pruefzeichen(const QByteArray& text) {
+    uint8_t x = 0;
+    for (char c : text)
+        x ^= uint8_t(c);
+    if (int8_t(x) < 32)
+        x = uint8_t(x + 0x20);
+    return char(x);
+}
+
+QByteArray Rahmen(const QString& text) {
+    QByteArray bytes = platform::toWin1252(text);
+    bytes.append(Pruefzeichen(bytes));
+    bytes.append(CR);
+    return bytes;
+}
+
+QList<QString> Empfangspuffer::feed(const QByteArray& bytes) {
+    QList<QString> telegrams;
+    for (char c : bytes) {
+        if (c == CR) {
+            if (!m_overflow) {
+                QByteArray text = m_line;
+                if (!text.isEmpty())
+                    text.chop(1); // the check character, which is not verified
+                telegrams.append(platform::fromWin1252(text));
+            }
+            m_line.clear();
+            m_overflow = false;
+            continue;
+        }
+        if (c == 0)
+            continue;
+        if (m_line.isEmpty() && (c == STX || c == ACK || c == NAK))
+            continue;
+        if (m_overflow)
+            continue;
+        if (m_line.size() >= MaxZeile) {
+            m_line.clear();
+            m_overflow = true;
+            continue;
+        }
+        m_line.append(c);
+    }
+    return telegrams;
+}
+
+void Empfangspuffer::clear() {
+    m_line.clear();
+    m_overflow = false;
+}
+
+EditData ParseSchuss(const QString& telegram) {
+    EditData shot;
+    const QString rest = telegram.mid(4);
+    const qsizetype first = rest.indexOf(QLatin1Char(';'));
+    bool ok = false;
+    const int nr = rest.left(first).toInt(&ok); // left(-1) is the whole text
+    shot.Schussnr = ok ? nr : 10;
+    if (first >= 0) {
+        const qsizetype second = rest.indexOf(QLatin1Char(';'), first + 1);
+        shot.Ringwert = rest.mid(first + 1, second < 0 ? -1 : second - first - 1);
+    }
+    shot.Status = telegram.endsWith(QLatin1Char('G')) ? 'U' : 'V';
+    return shot;
+}
+
+bool IstEditAnforderung(const QString& telegram) {
+    return telegram.startsWith(QLatin1String("WSC=")) && telegram.size() > 4 &&
+           telegram[4] == QLatin1Char('-');
+}
+
+} // namespace rm3win
+
+using namespace rm3win;
+
+// ---------------------------------------------------------------- settings object
+
+namespace {
+
+template <std::size_t N> QString enumText(const std::array<const char*, N>& texts, uint8_t value) {
+    return value < N ? QLatin1String(texts[value]) : QString();
+}
+
+constexpr std::array<const char*, 13> kScheibenTypen = {"LG10", "LG5",  "LGES",  "LP",   "ZS",
+                                                        "LS1",  "LS2",  "KK50",  "GK10", "GK5",
+                                                        "SCHFE", "USE1", "USE2"};
+constexpr std::array<const char*, 3> kRingauswertungen = {"GR", "ZR", "KR"};
+constexpr std::array<const char*, 10> kKaliber = {"22", "32", "33", "9MM", "357",
+                                                  "36", "38", "44", "45",  "58"};
+constexpr std::array<const char*, 2> kRingberechnungen = {"RB", "RB"};
+constexpr std::array<const char*, 3> kTeilerauswertungen = {"KT", "ZT", "HT"};
+
+// What a setting may carry into a telegram: CR would end it, ";" split it.
+QString telegrammText(const QString& value) {
+    QString out;
+    out.reserve(value.size());
+    for (QChar c : value) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == u';')
+            continue;
+        out.append(c);
+    }
+    return out;
+}
+
+} // namespace
+
+TRm3WinInitstring::TRm3WinInitstring(TRm3WinCom* owner) : m_owner(owner) {
+    SetScheibentyp(stLG10);
+    SetRingauswertung(raGR);
+    SetKalibereinstellung(kl22);
+    SetRingberechnung(rbRB);
+    SetTeilerauswertung(taKT);
+    SetTeilergrenze(QStringLiteral("250"));
+    SetScheibenschusszahl(QStringLiteral("1"));
+    SetGesamtschusszahl(QStringLiteral("10"));
+    SetZwischensummenschusszahl(QStringLiteral("0"));
+    SetScheibenaufdruck(true);
+    SetTeilermarkierung(true);
+    SetScheibentext(QStringLiteral("Text"));
+}
+
+TRm3WinInitstring::Werte TRm3WinInitstring::werte() const {
+    QMutexLocker lock(&m_mutex);
+    return m_werte;
+}
+
+template <class F> void TRm3WinInitstring::store(F&& change, bool send) {
+    {
+        QMutexLocker lock(&m_mutex);
+        change(m_werte);
+    }
+    if (send && m_owner)
+        m_owner->Reset();
+}
+
+TRm3WinScheibenTyp TRm3WinInitstring::Scheibentyp() const {
+    return TRm3WinScheibenTyp(werte().Scheibentyp);
+}
+TRm3WinRingauswertung TRm3WinInitstring::Ringauswertung() const {
+    return TRm3WinRingauswertung(werte().Ringauswertung);
+}
+TRm3WinKaliber TRm3WinInitstring::Kalibereinstellung() const {
+    return TRm3WinKaliber(werte().Kalibereinstellung);
+}
+TRm3WinRingberechnung TRm3WinInitstring::Ringberechnung() const {
+    return TRm3WinRingberechnung(werte().Ringberechnung);
+}
+TRm3WinTeilerauswertung TRm3WinInitstring::Teilerauswertung() const {
+    return TRm3WinTeilerauswertung(werte().Teilerauswertung);
+}
+QString TRm3WinInitstring::Teilergrenze() const { return werte().Teilergrenze; }
+QString TRm3WinInitstring::Scheibenschusszahl() const {
+    return QString::number(werte().Scheibenschusszahl);
+}
+QString TRm3WinInitstring::Gesamtschusszahl() const { return werte().Gesamtschusszahl; }
+QString TRm3WinInitstring::Zwischensummenschusszahl() const {
+    return werte().Zwischensummenschusszahl;
+}
+bool TRm3WinInitstring::Scheibenaufdruck() const { return werte().Scheibenaufdruck; }
+bool TRm3WinInitstring::Teilermarkierung() const { return werte().Teilermarkierung; }
+QString TRm3WinInitstring::Scheibentext() const { return werte().Scheibentext; }
+
+void TRm3WinInitstring::SetScheibentyp(TRm3WinScheibenTyp value) {
+    store([&](Werte& w) { w.Scheibentyp = value; }, true);
+}
+void TRm3WinInitstring::SetRingauswertung(TRm3WinRingauswertung value) {
+    store([&](Werte& w) { w.Ringauswertung = value; }, true);
+}
+void TRm3WinInitstring::SetKalibereinstellung(TRm3WinKaliber value) {
+    store([&](Werte& w) { w.Kalibereinstellung = value; }, true);
+}
+void TRm3WinInitstring::SetRingberechnung(TRm3WinRingberechnung value) {
+    store([&](Werte& w) { w.Ringberechnung = value; }, true);
+}
+void TRm3WinInitstring::SetTeilerauswertung(TRm3WinTeilerauswertung value) {
+    store([&](Werte& w) { w.Teilerauswertung = value; }, true);
+}
+void TRm3WinInitstring::SetTeilergrenze(const QString& value) {
+    store([&](Werte& w) { w.Teilergrenze = telegrammText(value); }, true);
+}
+bool TRm3WinInitstring::SetScheibenschusszahl(const QString& value) {
+    bool ok = false;
+    const int n = value.trimmed().toInt(&ok);
+    if (!ok)
+        return false;
+    store([&](Werte& w) { w.Scheibenschusszahl = n; }, true);
+    return true;
+}
+void TRm3WinInitstring::SetGesamtschusszahl(const QString& value) {
+    store([&](Werte& w) { w.Gesamtschusszahl = telegrammText(value); }, true);
+}
+void TRm3WinInitstring::SetZwischensummenschusszahl(const QString& value) {
+    store([&](Werte& w) { w.Zwischensummenschusszahl = telegrammText(value); }, true);
+}
+void TRm3WinInitstring::SetScheibenaufdruck(bool value) {
+    store([&](Werte& w) { w.Scheibenaufdruck = value; }, !value);
+}
+void TRm3WinInitstring::SetTeilermarkierung(bool value) {
+    store([&](Werte& w) { w.Teilermarkierung = value; }, value);
+}
+void TRm3WinInitstring::SetScheibentext(const QString& value) {
+    const QString text = telegrammText(value);
+    store([&](Werte& w) { w.Scheibentext = text; }, !text.isEmpty());
+}
+
+QString TRm3WinInitstring::BuildInitString() const {
+    const Werte w = werte();
+    QString s;
+    s += QLatin1String("SCH=") + enumText(kScheibenTypen, w.Scheibentyp) + QLatin1Char(';');
+    s += QLatin1String("RIA=") + enumText(kRingauswertungen, w.Ringauswertung) + QLatin1Char(';');
+    s += QLatin1String("KAL=") + enumText(kKaliber, w.Kalibereinstellung) + QLatin1Char(';');
+    s += QLatin1String("RIB=") + enumText(kRingberechnungen, w.Ringberechnung) + QLatin1Char(';');
+    s += QLatin1String("TEA=") + enumText(kTeilerauswertungen, w.Teilerauswertung) +
+         QLatin1Char(';');
+    s += QLatin1String("TEG=") + w.Teilergrenze;
+    s += QLatin1String(";SSC=") + QString::number(w.Scheibenschusszahl);
+    s += QLatin1String(";SGE=") + w.Gesamtschusszahl;
+    s += QLatin1String(";SZI=") + w.Zwischensummenschusszahl;
+    if (!w.Scheibenaufdruck)
+        s += QLatin1String(";KSD");
+    if (w.Teilermarkierung)
+        s += QLatin1String(";TEM");
+    if (!w.Scheibentext.isEmpty())
+        s += QLatin1String(";DRT=") + w.Scheibentext;
+    return s;
+}
+
+void TRm3WinInitstring::AssignTo(TRm3WinInitstring& dest) const {
+    if (&dest == this)
+        return;
+    const Werte w = werte();
+    QMutexLocker lock(&dest.m_mutex);
+    dest.m_werte = w;
+}
+
+// ---------------------------------------------------------------- the send handshake
+
+namespace {
+
+// Frames and sends one telegram: ENQ until STX (at most `tries` times), then the
+// telegram until ACK. Only the input is ever cleared, never the output: an ACK
+// just written for the machine must reach it. The receive buffer is cleared
+// with the input, so no fragment is glued to a later telegram.
+bool sendeTelegramm(platform::ComPort& port, const QByteArray& frame, int tries,
+                    machines::PortWorker* worker, Empfangspuffer* empfang) {
+    const TRm3WinZeiten z = TRm3WinCom::Zeiten();
+    const std::atomic<bool>* stop = worker ? &worker->stopRequested() : nullptr;
+    auto pause = [&](int ms) {
+        if (worker)
+            return worker->sleep(ms);
+        QThread::msleep(quint64(ms));
+        return true;
+    };
+
+    bool ready = false;
+    for (int i = 0; i < tries && !ready; ++i) {
+        if (stop && stop->load())
+            return false;
+        port.clearInput();
+        if (empfang)
+            empfang->clear();
+        port.write(QByteArray(1, ENQ));
+        if (!pause(z.EnqWarteMs))
+            return false;
+        if (port.inputCount() > 0)
+            ready = port.read(1) == QByteArray(1, STX);
+    }
+    if (!ready)
+        return false;
+
+    for (int i = 0; i < z.SendeVersuche; ++i) {
+        port.write(frame);
+        if (port.waitForInput(z.AckWarteMs, stop) && port.read(1) == QByteArray(1, ACK))
+            return true;
+        if (stop && stop->load())
+            return false;
+    }
+    return false;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- the component
+
+TRm3WinZeiten& TRm3WinCom::Zeiten() {
+    static TRm3WinZeiten zeiten;
+    return zeiten;
+}
+
+TRm3WinCom::TRm3WinCom(QObject* parent) : QObject(parent), m_einstellstring(this) {}
+
+TRm3WinCom::~TRm3WinCom() { SetConnected(false); }
+
+bool TRm3WinCom::Connected() const {
+    QMutexLocker lock(&m_mutex);
+    return m_worker != nullptr;
+}
+
+bool TRm3WinCom::SetConnected(bool on) {
+    if (on) {
+        if (Connected())
+            return true;
+        m_openError.clear();
+        const bool opened = m_workerStorage.start(
+            m_port, Baudrate,
+            [this](platform::ComPort& port, machines::PortWorker& worker) { run(port, worker); },
+            &m_openError);
+        if (!opened)
+            return false;
+        {
+            QMutexLocker lock(&m_mutex);
+            m_worker = &m_workerStorage;
+            m_portOpen = true;
+        }
+        Reset();
+        return true;
+    }
+    {
+        // Taken out first, so that nothing is handed to a worker being stopped.
+        QMutexLocker lock(&m_mutex);
+        if (!m_worker)
+            return true;
+        m_portOpen = false;
+        m_worker = nullptr;
+    }
+    m_workerStorage.stop();
+    return true;
+}
+
+void TRm3WinCom::run(platform::ComPort& port, machines::PortWorker& worker) {
+    Empfangspuffer empfang;
+    port.clearInput();
+    const QByteArray ack(1, ACK);
+    while (!worker.stopRequested()) {
+        if (auto frame = worker.takeJob()) {
+            if (!sendeTelegramm(port, *frame, Zeiten().EnqVersuche, &worker, &empfang) &&
+                !worker.stopRequested()) {
+                QMetaObject::invokeMethod(this, [this] { emit OnError(0); }, Qt::QueuedConnection);
+            }
+            continue;
+        }
+        worker.clearWake();
+        if (port.inputCount() == 0) {
+            // A job posted after the look above has set the wake flag again.
+            port.waitForInput(100, &worker.wakeRequested());
+            continue;
+        }
+        for (const QString& telegram : empfang.feed(port.read(port.inputCount()))) {
+            port.write(ack);
+            empfangen(telegram);
+        }
+    }
+}
+
+// Worker thread: acts on one received telegram and hands it to the window thread.
+void TRm3WinCom::empfangen(const QString& telegram) {
+    if (telegram.startsWith(QLatin1String("WSE"))) {
+        Reset();
+    } else if (telegram.startsWith(QLatin1String("STA"))) {
+        ClearEditData();
+    } else if (IstEditAnforderung(telegram)) {
+        {
+            QMutexLocker lock(&m_mutex);
+            m_editPending = true;
+        }
+        QMetaObject::invokeMethod(this, [this] { ProcessEdit(); }, Qt::QueuedConnection);
+    } else if (telegram.startsWith(QLatin1String("SCH="))) {
+        const EditData shot = ParseSchuss(telegram);
+        QMutexLocker lock(&m_mutex);
+        m_editList.append(shot);
+    }
+    QMetaObject::invokeMethod(this, [this, telegram] { emit OnData(telegram); },
+                              Qt::QueuedConnection);
+}
+
+void TRm3WinCom::post(const QString& telegram) {
+    // Called with m_mutex held.
+    if (m_worker)
+        m_worker->post(Rahmen(telegram));
+}
+
+void TRm3WinCom::Reset() {
+    QMutexLocker lock(&m_mutex);
+    if (!m_worker || !m_portOpen || m_editPending)
+        return;
+    post(m_einstellstring.BuildInitString());
+}
+
+void TRm3WinCom::ClearEditData() {
+    QMutexLocker lock(&m_mutex);
+    if (!m_editPending)
+        m_editList.clear();
+}
+
+void TRm3WinCom::ProcessEdit() {
+    if (m_editLaeuft) {
+        // A prompt of the running exchange is open: this request waits for it.
+        ++m_editWartend;
+        return;
+    }
+    m_editLaeuft = true;
+    for (;;) {
+        QList<EditData> records = EditList();
+        for (EditData& r : records) {
+            if (r.Status == 'V')
+                emit OnEdit(r.Schussnr, r.Ringwert);
+            r.Status = 'U';
+        }
+        {
+            // The worker may only have appended meanwhile: a pending edit keeps the list.
+            QMutexLocker lock(&m_mutex);
+            for (qsizetype i = 0; i < records.size() && i < m_editList.size(); ++i)
+                m_editList[i] = records[i];
+        }
+        sendEdit(records);
+        if (m_editWartend == 0)
+            break;
+        --m_editWartend;
+    }
+    m_editLaeuft = false;
+    QMutexLocker lock(&m_mutex);
+    m_editPending = false;
+}
+
+void TRm3WinCom::SendEdit() { sendEdit(EditList()); }
+
+void TRm3WinCom::sendEdit(const QList<EditData>& records) {
+    QMutexLocker lock(&m_mutex);
+    if (!m_worker)
+        return;
+    const QString n = QString::number(records.size());
+    post(QStringLiteral("EDI=%1;%1").arg(n));
+    for (const EditData& r : records) {
+        post(QStringLiteral("S=%1;%2;%2;%3")
+                 .arg(r.Schussnr)
+                 .arg(r.Ringwert)
+                 .arg(QLatin1Char(r.Status)));
+    }
+}
+
+QList<EditData> TRm3WinCom::EditList() const {
+    QMutexLocker lock(&m_mutex);
+    return m_editList;
+}
+
+bool TRm3WinCom::EditPending() const {
+    QMutexLocker lock(&m_mutex);
+    return m_editPending;
+}
+
+bool TRm3WinCom::Test() {
+    QString reply;
+    return Test(reply);
+}
+
+bool TRm3WinCom::Test(QString& reply) {
+    reply.clear();
+    // The open port belongs to its worker; no second thread may touch it.
+    if (Connected())
+        return false;
+    m_openError.clear();
+    platform::ComPort port;
+    if (!port.open(m_port, Baudrate)) {
+        m_openError = port.errorText();
+        return false;
+    }
+    const TRm3WinZeiten z = Zeiten();
+    const bool ok = sendeTelegramm(port, Rahmen(QStringLiteral("TYP")), z.EnqVersuche, nullptr,
+                                   nullptr);
+    if (ok) {
+        QThread::msleep(quint64(z.TypAntwortMs));
+        const QByteArray text = port.read(port.inputCount());
+        port.write(QByteArray(1, ACK));
+        // "TYP=" + model + check character + CR; anything shorter has no model.
+        if (text.size() > 6)
+            reply = platform::fromWin1252(text.mid(4, text.size() - 6));
+    }
+    port.close();
+    return ok;
+}

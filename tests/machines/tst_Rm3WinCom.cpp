@@ -1,0 +1,347 @@
+// The Disag component against the simulated machine on a pseudo-terminal.
+#include "support/DisagSimulator.h"
+#include "machines/Rm3WinCom.h"
+#include "platform/ComPort.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+namespace {
+constexpr char ENQ = 0x05, ACK = 0x06;
+constexpr int kCom = 5;
+const QByteArray kVorgabe =
+    "SCH=LG10;RIA=GR;KAL=22;RIB=RB;TEA=KT;TEG=250;SSC=1;SGE=10;SZI=0;TEM;DRT=Text";
+
+// Waits long enough for the fast timings to have run a whole send.
+constexpr int kWarteMs = 3000;
+} // namespace
+
+class TestRm3WinCom : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void oeffnenSendetEinstellungen();
+    void streifenMitEdit();
+    void streifenendeSendetEinstellungen();
+    void editWartetAufErstenDialog();
+    void keinStx();
+    void stxBeimDrittenEnqEchteZeiten();
+    void quittung_data();
+    void quittung();
+    void setzer_data();
+    void setzer();
+    void schliessenWaehrendSenden();
+    void bruchstueckUeberSchliessen();
+    void oeffnenScheitert();
+    void test();
+    void testOhneMaschine();
+
+private:
+    bool oeffnen();
+    bool warteAufEmpfang(int anzahl) {
+        return QTest::qWaitFor([&] { return m_sim->empfangen().size() >= anzahl; }, kWarteMs);
+    }
+
+    std::unique_ptr<DisagSimulator> m_sim;
+    std::unique_ptr<TRm3WinCom> m_com;
+    QStringList m_ereignisse; // "D:<text>", "E:<shot>", "F:<code>" in the window thread
+};
+
+void TestRm3WinCom::init() {
+    TRm3WinCom::Zeiten() = TRm3WinZeiten{10, 20, 5, 40, 30};
+    m_sim = std::make_unique<DisagSimulator>();
+    QVERIFY(m_sim->ok());
+    m_sim->setWiederholungMs(500);
+    platform::setComPortDeviceForTests(kCom, m_sim->portPath());
+    m_com = std::make_unique<TRm3WinCom>();
+    m_com->SetPort(QStringLiteral("COM%1").arg(kCom));
+    m_ereignisse.clear();
+    connect(m_com.get(), &TRm3WinCom::OnData, this,
+            [this](const QString& t) { m_ereignisse << "D:" + t; });
+    connect(m_com.get(), &TRm3WinCom::OnError, this,
+            [this](int code) { m_ereignisse << "F:" + QString::number(code); });
+}
+
+void TestRm3WinCom::cleanup() {
+    m_com.reset();
+    if (QTest::currentTestFailed())
+        qInfo().noquote() << m_sim->logText();
+    m_sim.reset();
+    platform::clearComPortDevicesForTests();
+    TRm3WinCom::Zeiten() = TRm3WinZeiten{};
+}
+
+bool TestRm3WinCom::oeffnen() {
+    if (!m_com->SetConnected(true))
+        return false;
+    return warteAufEmpfang(1);
+}
+
+void TestRm3WinCom::oeffnenSendetEinstellungen() {
+    QVERIFY(oeffnen());
+    QTRY_COMPARE(m_sim->fromProgram(), ENQ + DisagSimulator::rahmen(kVorgabe));
+    QVERIFY(m_sim->empfangen().first().pruefzeichenOk);
+    QVERIFY(m_com->Connected());
+    QTest::qWait(100);
+    QCOMPARE(m_ereignisse, QStringList());
+}
+
+void TestRm3WinCom::streifenMitEdit() {
+    QList<int> geprueft;
+    connect(m_com.get(), &TRm3WinCom::OnEdit, this, [&](int nr, QString& ring) {
+        geprueft << nr;
+        m_ereignisse << "E:" + QString::number(nr);
+        if (nr == 3)
+            ring = "9.9";
+    });
+    QVERIFY(oeffnen());
+    m_sim->clearLog();
+    const QList<QByteArray> streifen = {"STA=1", "SCH=1;10.1;50.0;0.0;G", "SCH=2;9.0;300.0;90.0;P",
+                                        "SCH=3;8.0;600.0;180.0;P", "WSC=-1"};
+    m_sim->sende(streifen);
+    QVERIFY(warteAufEmpfang(5));
+    QTRY_COMPARE(m_sim->ausstehend(), 0);
+
+    QCOMPARE(m_ereignisse,
+             (QStringList{"D:STA=1", "D:SCH=1;10.1;50.0;0.0;G", "D:SCH=2;9.0;300.0;90.0;P",
+                          "D:SCH=3;8.0;600.0;180.0;P", "E:2", "E:3", "D:WSC=-1"}));
+    QCOMPARE(m_sim->empfangeneTexte().mid(1),
+             (QList<QByteArray>{"EDI=3;3", "S=1;10.1;10.1;U", "S=2;9.0;9.0;U", "S=3;9.9;9.9;U"}));
+    for (const auto& t : m_sim->empfangen())
+        QVERIFY(t.pruefzeichenOk);
+    // Every telegram of the program had its own ENQ; every one of the machine an ACK.
+    const QByteArray vomProgramm = m_sim->fromProgram();
+    QCOMPARE(vomProgramm.count(ENQ), 4);
+    QCOMPARE(vomProgramm.count(ACK), streifen.size());
+    QVERIFY(!m_com->EditPending());
+    const QList<EditData> liste = m_com->EditList();
+    QCOMPARE(liste.size(), 3);
+    QCOMPARE(liste[2].Ringwert, QStringLiteral("9.9"));
+    QCOMPARE(liste[2].Status, 'U');
+
+    // The next strip's start empties the list.
+    m_sim->sende({"STA=2", "SCH=1;7.0;900.0;0.0;G"});
+    QTRY_COMPARE(m_ereignisse.size(), 9);
+    QCOMPARE(m_com->EditList().size(), 1);
+}
+
+void TestRm3WinCom::streifenendeSendetEinstellungen() {
+    QVERIFY(oeffnen());
+    m_com->Einstellstring().SetScheibenaufdruck(true); // stored, nothing sent
+    m_sim->sende({"STA=1", "WSC=1", "WSE=1"});
+    QVERIFY(warteAufEmpfang(2));
+    QCOMPARE(m_sim->empfangeneTexte(), (QList<QByteArray>{kVorgabe, kVorgabe}));
+    QCOMPARE(m_ereignisse, (QStringList{"D:STA=1", "D:WSC=1", "D:WSE=1"}));
+}
+
+void TestRm3WinCom::editWartetAufErstenDialog() {
+    // The first check's prompt is still open when the machine asks again and
+    // ends the strip: the second exchange waits for the first, and the pending
+    // exchange keeps the settings back.
+    int tiefe = 0, maxTiefe = 0, aufrufe = 0;
+    bool prompt = false;
+    connect(m_com.get(), &TRm3WinCom::OnEdit, this, [&](int, QString&) {
+        ++aufrufe;
+        maxTiefe = std::max(maxTiefe, ++tiefe);
+        if (aufrufe == 1)
+            prompt = QTest::qWaitFor([&] { return m_ereignisse.contains("D:WSE=1"); }, kWarteMs);
+        --tiefe;
+    });
+    QVERIFY(oeffnen());
+    m_sim->sende({"STA=1", "SCH=1;9.0;300.0;0.0;P", "WSC=-1", "WSC=-1", "STA=2", "WSE=1"});
+    QVERIFY(warteAufEmpfang(5));
+    QTest::qWait(200);
+    QVERIFY(prompt);
+    QCOMPARE(maxTiefe, 1);
+    QCOMPARE(aufrufe, 1); // checked once; the second exchange finds it checked
+    QCOMPARE(m_sim->empfangeneTexte().mid(1),
+             (QList<QByteArray>{"EDI=1;1", "S=1;9.0;9.0;U", "EDI=1;1", "S=1;9.0;9.0;U"}));
+    QVERIFY(!m_com->EditPending());
+}
+
+void TestRm3WinCom::keinStx() {
+    m_sim->setStxBeiEnq(0);
+    QVERIFY(m_com->SetConnected(true));
+    QTRY_COMPARE_WITH_TIMEOUT(m_ereignisse, QStringList{"F:0"}, kWarteMs);
+    QCOMPARE(m_sim->enqAnzahl(), 10);
+    QVERIFY(m_sim->empfangen().isEmpty());
+
+    // The next send starts a fresh handshake.
+    m_sim->setStxBeiEnq(1);
+    m_com->Reset();
+    QVERIFY(warteAufEmpfang(1));
+    QCOMPARE(m_sim->empfangeneTexte(), QList<QByteArray>{kVorgabe});
+    QTest::qWait(100);
+    QCOMPARE(m_ereignisse, QStringList{"F:0"});
+}
+
+void TestRm3WinCom::stxBeimDrittenEnqEchteZeiten() {
+    TRm3WinCom::Zeiten() = TRm3WinZeiten{};
+    m_sim->setStxBeiEnq(3);
+    QElapsedTimer uhr;
+    uhr.start();
+    QVERIFY(m_com->SetConnected(true));
+    QVERIFY(warteAufEmpfang(1));
+    QVERIFY(uhr.elapsed() >= 2 * 200);
+    QCOMPARE(m_sim->enqAnzahl(), 3);
+    // ENQ every 200 ms.
+    QList<qint64> enqZeiten;
+    for (const auto& e : m_sim->log())
+        if (e.fromProgram && e.bytes.contains(ENQ))
+            enqZeiten << e.usec / 1000;
+    QCOMPARE(enqZeiten.size(), 3);
+    QVERIFY2(enqZeiten[1] - enqZeiten[0] >= 195, qPrintable(QString::number(enqZeiten[1] - enqZeiten[0])));
+    QTest::qWait(400);
+    QCOMPARE(m_ereignisse, QStringList());
+    QCOMPARE(m_sim->empfangen().size(), 1);
+}
+
+using Antworten = QList<DisagSimulator::Antwort>;
+
+void TestRm3WinCom::quittung_data() {
+    using A = DisagSimulator::Antwort;
+    QTest::addColumn<Antworten>("antworten");
+    QTest::addColumn<int>("kopien");
+    QTest::addColumn<QStringList>("ereignisse");
+    QTest::newRow("ACK") << Antworten{} << 1 << QStringList{};
+    QTest::newRow("NAK, Schweigen, ACK") << Antworten{A::Nak, A::Schweigen} << 3 << QStringList{};
+    QTest::newRow("vier NAK") << Antworten{A::Nak, A::Nak, A::Nak, A::Nak} << 5 << QStringList{};
+    QTest::newRow("fünf NAK") << Antworten(5, A::Nak) << 5 << QStringList{"F:0"};
+    QTest::newRow("fünfmal Schweigen") << Antworten(5, A::Schweigen) << 5 << QStringList{"F:0"};
+}
+
+void TestRm3WinCom::quittung() {
+    QFETCH(Antworten, antworten);
+    QFETCH(int, kopien);
+    QFETCH(QStringList, ereignisse);
+    m_sim->setAntworten(antworten);
+    QVERIFY(m_com->SetConnected(true));
+    QVERIFY(warteAufEmpfang(kopien));
+    QTest::qWait(300);
+    QCOMPARE(m_sim->empfangen().size(), kopien);
+    QCOMPARE(m_sim->enqAnzahl(), 1); // repeats go without a new ENQ
+    QCOMPARE(m_ereignisse, ereignisse);
+}
+
+using Setzer = std::function<void(TRm3WinInitstring&)>;
+Q_DECLARE_METATYPE(Setzer)
+
+void TestRm3WinCom::setzer_data() {
+    QTest::addColumn<Setzer>("setzen");
+    QTest::addColumn<bool>("sendet");
+    QTest::addColumn<QString>("von"); // the telegram with the new value:
+    QTest::addColumn<QString>("zu");  // the default with `von` replaced by `zu`
+    auto row = [](const char* name, Setzer s, bool sendet, const char* von, const char* zu) {
+        QTest::newRow(name) << s << sendet << QString(von) << QString(zu);
+    };
+    row("Scheibentyp", [](auto& e) { e.SetScheibentyp(stLP); }, true, "SCH=LG10", "SCH=LP");
+    row("Ringauswertung", [](auto& e) { e.SetRingauswertung(raZR); }, true, "RIA=GR", "RIA=ZR");
+    row("Kaliber", [](auto& e) { e.SetKalibereinstellung(kl9MM); }, true, "KAL=22", "KAL=9MM");
+    row("Ringberechnung", [](auto& e) { e.SetRingberechnung(rbMI); }, true, "RIB=RB", "RIB=RB");
+    row("Teilerauswertung", [](auto& e) { e.SetTeilerauswertung(taHT); }, true, "TEA=KT",
+        "TEA=HT");
+    row("Teilergrenze", [](auto& e) { e.SetTeilergrenze("300"); }, true, "TEG=250", "TEG=300");
+    row("Schusszahl", [](auto& e) { e.SetScheibenschusszahl("05"); }, true, "SSC=1", "SSC=5");
+    row("Schusszahl keine Zahl", [](auto& e) { e.SetScheibenschusszahl("x"); }, false, "", "");
+    row("Gesamtschusszahl", [](auto& e) { e.SetGesamtschusszahl("20"); }, true, "SGE=10",
+        "SGE=20");
+    row("Zwischensumme", [](auto& e) { e.SetZwischensummenschusszahl("5"); }, true, "SZI=0",
+        "SZI=5");
+    row("Aufdruck aus", [](auto& e) { e.SetScheibenaufdruck(false); }, true, "SZI=0;",
+        "SZI=0;KSD;");
+    row("Aufdruck an", [](auto& e) { e.SetScheibenaufdruck(true); }, false, "", "");
+    row("Markierung aus", [](auto& e) { e.SetTeilermarkierung(false); }, false, ";TEM", "");
+    row("Markierung an", [](auto& e) { e.SetTeilermarkierung(true); }, true, "", "");
+    row("Text leer", [](auto& e) { e.SetScheibentext(""); }, false, ";DRT=Text", "");
+    row("Text", [](auto& e) { e.SetScheibentext("Pokal"); }, true, "DRT=Text", "DRT=Pokal");
+}
+
+void TestRm3WinCom::setzer() {
+    QFETCH(Setzer, setzen);
+    QFETCH(bool, sendet);
+    QFETCH(QString, von);
+    QFETCH(QString, zu);
+    QVERIFY(oeffnen());
+    setzen(m_com->Einstellstring());
+    // A marker change afterwards: either both telegrams arrive or only the
+    // marker's, which carries the value stored without sending.
+    m_com->Einstellstring().SetTeilergrenze("M");
+    QString neu = QString::fromLatin1(kVorgabe);
+    if (!von.isEmpty())
+        neu.replace(von, zu);
+    QString mitMarke = neu;
+    mitMarke.replace(QRegularExpression("TEG=[^;]*"), "TEG=M");
+
+    QList<QByteArray> erwartet{kVorgabe};
+    if (sendet)
+        erwartet << neu.toLatin1();
+    erwartet << mitMarke.toLatin1();
+    QVERIFY(warteAufEmpfang(erwartet.size()));
+    QTest::qWait(100);
+    QCOMPARE(m_sim->empfangeneTexte(), erwartet);
+}
+
+void TestRm3WinCom::schliessenWaehrendSenden() {
+    m_sim->setStxBeiEnq(0);
+    TRm3WinCom::Zeiten().EnqWarteMs = 200;
+    QVERIFY(m_com->SetConnected(true));
+    QTRY_VERIFY(m_sim->enqAnzahl() >= 1);
+    QElapsedTimer uhr;
+    uhr.start();
+    m_com->SetConnected(false);
+    QVERIFY(uhr.elapsed() < 100);
+    QVERIFY(!m_com->Connected());
+    QTest::qWait(300);
+    QCOMPARE(m_ereignisse, QStringList());
+    QCOMPARE(m_sim->enqAnzahl(), 1);
+}
+
+void TestRm3WinCom::bruchstueckUeberSchliessen() {
+    QVERIFY(oeffnen());
+    m_sim->sendeRoh("SCH=1;9");
+    QTest::qWait(50);
+    m_com->SetConnected(false);
+    QVERIFY(m_com->SetConnected(true));
+    m_sim->sende("STA=1");
+    QTRY_COMPARE(m_ereignisse, QStringList{"D:STA=1"});
+}
+
+void TestRm3WinCom::oeffnenScheitert() {
+    platform::setComPortDeviceForTests(kCom, "/dev/quendo-gibt-es-nicht");
+    QVERIFY(!m_com->SetConnected(true));
+    QVERIFY(!m_com->Connected());
+    QVERIFY(m_com->OpenError().contains("COM5"));
+    QString antwort = "alt";
+    QVERIFY(!m_com->Test(antwort));
+    QVERIFY(antwort.isEmpty());
+}
+
+void TestRm3WinCom::test() {
+    m_sim->setModell("RM III");
+    QString modell;
+    QVERIFY(m_com->Test(modell));
+    QCOMPARE(modell, QStringLiteral("RM III"));
+    QVERIFY(!m_com->Connected());
+    QCOMPARE(m_sim->empfangeneTexte(), QList<QByteArray>{"TYP"});
+    QVERIFY(m_sim->fromProgram().endsWith(ACK)); // the model text acknowledged
+    // The port is free again: the component opens it.
+    QVERIFY(m_com->SetConnected(true));
+}
+
+void TestRm3WinCom::testOhneMaschine() {
+    m_sim->setStxBeiEnq(0);
+    QString modell = "alt";
+    QVERIFY(!m_com->Test(modell));
+    QVERIFY(modell.isEmpty());
+    QCOMPARE(m_sim->enqAnzahl(), 10);
+    QVERIFY(!m_com->Connected());
+    QTest::qWait(50);
+    QCOMPARE(m_ereignisse, QStringList());
+    platform::ComPort frei;
+    QVERIFY2(frei.open(QStringLiteral("COM%1").arg(kCom), 38400), qPrintable(frei.errorText()));
+}
+
+QTEST_GUILESS_MAIN(TestRm3WinCom)
+#include "tst_Rm3WinCom.moc"

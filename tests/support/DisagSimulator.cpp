@@ -1,0 +1,192 @@
+#include "DisagSimulator.h"
+
+namespace {
+constexpr char ENQ = 0x05, STX = 0x02, ACK = 0x06, NAK = 0x15, CR = 0x0D;
+// Without a telegram for this long, the machine gives up waiting for one.
+constexpr int kEmpfangsAbbruchMs = 3000;
+} // namespace
+
+DisagSimulator::DisagSimulator() { startThread(); }
+
+DisagSimulator::~DisagSimulator() { stopThread(); }
+
+char DisagSimulator::pruefzeichen(const QByteArray& text) {
+    unsigned x = 0;
+    for (char c : text)
+        x ^= uchar(c);
+    if (x < 0x20 || x >= 0x80)
+        x = (x + 0x20) & 0xFF;
+    return char(x);
+}
+
+QByteArray DisagSimulator::rahmen(const QByteArray& text) {
+    return text + pruefzeichen(text) + CR;
+}
+
+void DisagSimulator::setStxBeiEnq(int k) {
+    QMutexLocker lock(&mutex());
+    m_stxBeiEnq = k;
+}
+
+void DisagSimulator::setAntworten(const QList<Antwort>& a) {
+    QMutexLocker lock(&mutex());
+    m_antworten = a;
+}
+
+void DisagSimulator::setVerzoegerungMs(int ms) {
+    QMutexLocker lock(&mutex());
+    m_verzoegerungMs = ms;
+}
+
+void DisagSimulator::setZufall(quint32 seed, double nakAnteil, double spaetAnteil, int spaetMs) {
+    QMutexLocker lock(&mutex());
+    m_zufall = true;
+    m_rng.seed(seed);
+    m_nakAnteil = nakAnteil;
+    m_spaetAnteil = spaetAnteil;
+    m_spaetMs = spaetMs;
+}
+
+void DisagSimulator::setWiederholungMs(int ms) {
+    QMutexLocker lock(&mutex());
+    m_wiederholungMs = ms;
+}
+
+void DisagSimulator::setModell(const QByteArray& modell) {
+    QMutexLocker lock(&mutex());
+    m_modell = modell;
+}
+
+void DisagSimulator::sende(const QByteArray& telegramm) { sende(QList<QByteArray>{telegramm}); }
+
+void DisagSimulator::sende(const QList<QByteArray>& telegramme) {
+    QMutexLocker lock(&mutex());
+    for (const QByteArray& t : telegramme)
+        m_ausgang.push_back(rahmen(t));
+}
+
+void DisagSimulator::sendeRoh(const QByteArray& bytes) {
+    QMutexLocker lock(&mutex());
+    write(bytes);
+}
+
+QList<DisagSimulator::Telegramm> DisagSimulator::empfangen() const {
+    QMutexLocker lock(&mutex());
+    return m_empfangen;
+}
+
+QList<QByteArray> DisagSimulator::empfangeneTexte() const {
+    QList<QByteArray> texte;
+    for (const Telegramm& t : empfangen())
+        texte.append(t.text);
+    return texte;
+}
+
+int DisagSimulator::enqAnzahl() const {
+    QMutexLocker lock(&mutex());
+    return m_enqGesamt;
+}
+
+int DisagSimulator::ausstehend() const {
+    QMutexLocker lock(&mutex());
+    return int(m_ausgang.size());
+}
+
+int DisagSimulator::quittiert() const {
+    QMutexLocker lock(&mutex());
+    return m_quittiert;
+}
+
+int DisagSimulator::wiederholt() const {
+    QMutexLocker lock(&mutex());
+    return m_wiederholt;
+}
+
+int DisagSimulator::verzoegerung() {
+    if (m_zufall && std::uniform_real_distribution<double>(0, 1)(m_rng) < m_spaetAnteil)
+        return m_spaetMs;
+    return m_verzoegerungMs;
+}
+
+void DisagSimulator::onBytes(const QByteArray& bytes) {
+    for (char c : bytes) {
+        if (c == ENQ) {
+            ++m_enqGesamt;
+            ++m_enqImAustausch;
+            // The machine takes the line: its own telegram goes out again afterwards.
+            if (!m_ausgang.empty())
+                m_gesendetMs = -1;
+            if (m_stxBeiEnq > 0 && m_enqImAustausch >= m_stxBeiEnq) {
+                m_empfangsModus = true;
+                m_letzterEmpfangMs = nowMs();
+                m_zeile.clear();
+                const int d = verzoegerung();
+                writeAfter(d, QByteArray(1, STX));
+                m_belegtBisMs = std::max(m_belegtBisMs, nowMs() + d);
+            }
+            continue;
+        }
+        if (c == ACK && !m_empfangsModus && m_zeile.isEmpty()) {
+            if (!m_ausgang.empty() && m_gesendetMs >= 0) {
+                m_ausgang.pop_front();
+                ++m_quittiert;
+                m_gesendetMs = -1;
+            }
+            continue;
+        }
+        if (c == CR) {
+            telegrammEmpfangen();
+            continue;
+        }
+        m_zeile.append(c);
+        m_letzterEmpfangMs = nowMs();
+    }
+}
+
+void DisagSimulator::telegrammEmpfangen() {
+    const QByteArray zeile = m_zeile;
+    m_zeile.clear();
+    m_letzterEmpfangMs = nowMs();
+    if (zeile.isEmpty())
+        return;
+    const QByteArray text = zeile.left(zeile.size() - 1);
+    const bool ok = pruefzeichen(text) == zeile.back();
+    m_empfangen.append({text, ok});
+
+    Antwort antwort = Antwort::Ack;
+    if (!m_antworten.isEmpty())
+        antwort = m_antworten.takeFirst();
+    else if (m_zufall && std::uniform_real_distribution<double>(0, 1)(m_rng) < m_nakAnteil)
+        antwort = Antwort::Nak;
+    if (!ok)
+        antwort = Antwort::Nak;
+
+    const int d = verzoegerung();
+    if (antwort == Antwort::Ack) {
+        writeAfter(d, QByteArray(1, ACK));
+        if (text == "TYP")
+            writeAfter(d, rahmen("TYP=" + m_modell));
+        m_empfangsModus = false;
+        m_enqImAustausch = 0;
+    } else if (antwort == Antwort::Nak) {
+        writeAfter(d, QByteArray(1, NAK));
+    }
+    m_belegtBisMs = std::max(m_belegtBisMs, nowMs() + d);
+}
+
+void DisagSimulator::onTick() {
+    const qint64 now = nowMs();
+    if (m_empfangsModus && now - m_letzterEmpfangMs > kEmpfangsAbbruchMs) {
+        m_empfangsModus = false;
+        m_enqImAustausch = 0;
+        m_zeile.clear();
+    }
+    if (m_empfangsModus || now < m_belegtBisMs || repliesPending() || m_ausgang.empty())
+        return;
+    if (m_gesendetMs >= 0 && now - m_gesendetMs < m_wiederholungMs)
+        return;
+    if (m_gesendetMs >= 0)
+        ++m_wiederholt;
+    write(m_ausgang.front());
+    m_gesendetMs = now;
+}

@@ -1,0 +1,86 @@
+#pragma once
+// A Disag RM machine on the far end of a pseudo-terminal.
+//
+// Program -> machine: the machine answers ENQ with STX (on the k-th ENQ of an
+// exchange, or never), checks each telegram's check character and answers ACK,
+// NAK or nothing (from a script, at random, or ACK). After STX it takes no turn
+// of its own until it has acknowledged the telegram, as the machine does.
+// "TYP" is answered with the model text.
+// Machine -> program: its telegrams go out one at a time; each is repeated
+// until the program acknowledges it (after a pause, or at once when the program
+// took the line with ENQ meanwhile).
+#include "MachineSimulator.h"
+
+#include <QStringList>
+#include <deque>
+#include <random>
+
+class DisagSimulator : public MachineSimulator {
+public:
+    enum class Antwort { Ack, Nak, Schweigen };
+    struct Telegramm {
+        QByteArray text;     // without check character and CR
+        bool pruefzeichenOk; // the program's check character was right
+    };
+
+    DisagSimulator();
+    ~DisagSimulator() override;
+
+    // The check character the machine expects (computed here on its own).
+    static char pruefzeichen(const QByteArray& text);
+    static QByteArray rahmen(const QByteArray& text); // text + check character + CR
+
+    // --- script
+    void setStxBeiEnq(int k);                    // STX on the k-th ENQ of an exchange; 0: never
+    void setAntworten(const QList<Antwort>& a);  // for the next telegrams, then ACK again
+    void setVerzoegerungMs(int ms);              // every STX and ACK/NAK this late
+    // Seeded chance of a NAK and of a late answer (lateMs) for every STX and telegram.
+    void setZufall(quint32 seed, double nakAnteil, double spaetAnteil, int spaetMs);
+    void setWiederholungMs(int ms);              // repeat an unacknowledged telegram after this
+    void setModell(const QByteArray& modell);    // the model text sent after "TYP"
+    void sende(const QByteArray& telegramm);     // queue one of the machine's telegrams
+    void sende(const QList<QByteArray>& telegramme);
+    void sendeRoh(const QByteArray& bytes);      // as they stand, once
+
+    // --- what happened
+    QList<Telegramm> empfangen() const;
+    QList<QByteArray> empfangeneTexte() const;
+    int enqAnzahl() const;
+    int ausstehend() const; // own telegrams not yet acknowledged
+    int quittiert() const;  // own telegrams acknowledged
+    int wiederholt() const; // own telegrams sent again
+
+protected:
+    void onBytes(const QByteArray& bytes) override;
+    void onTick() override;
+
+private:
+    int verzoegerung(); // for one answer
+    void telegrammEmpfangen();
+
+    int m_stxBeiEnq = 1;
+    QList<Antwort> m_antworten;
+    int m_verzoegerungMs = 0;
+    bool m_zufall = false;
+    std::mt19937 m_rng;
+    double m_nakAnteil = 0;
+    double m_spaetAnteil = 0;
+    int m_spaetMs = 0;
+    int m_wiederholungMs = 1000;
+    QByteArray m_modell = "RM IV";
+
+    // receiving
+    QByteArray m_zeile;
+    bool m_empfangsModus = false; // STX given, telegram not yet acknowledged
+    qint64 m_letzterEmpfangMs = 0;
+    int m_enqImAustausch = 0;
+    int m_enqGesamt = 0;
+    qint64 m_belegtBisMs = 0; // a late answer is still to go out
+    QList<Telegramm> m_empfangen;
+
+    // sending
+    std::deque<QByteArray> m_ausgang;
+    qint64 m_gesendetMs = -1; // -1: the front telegram is (again) to be sent
+    int m_quittiert = 0;
+    int m_wiederholt = 0;
+};

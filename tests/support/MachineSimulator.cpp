@@ -1,0 +1,159 @@
+#include "MachineSimulator.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+MachineSimulator::MachineSimulator() {
+    m_clock.start();
+    m_master = posix_openpt(O_RDWR | O_NOCTTY);
+    if (m_master < 0)
+        return;
+    if (grantpt(m_master) != 0 || unlockpt(m_master) != 0) {
+        ::close(m_master);
+        m_master = -1;
+        return;
+    }
+    const char* name = ptsname(m_master);
+    if (!name)
+        return;
+    m_keeper = ::open(name, O_RDWR | O_NOCTTY);
+    if (m_keeper < 0)
+        return;
+    termios raw{};
+    tcgetattr(m_keeper, &raw);
+    cfmakeraw(&raw);
+    tcsetattr(m_keeper, TCSANOW, &raw);
+    fcntl(m_master, F_SETFL, fcntl(m_master, F_GETFL) | O_NONBLOCK);
+    m_portPath = QString::fromLocal8Bit(name);
+}
+
+MachineSimulator::~MachineSimulator() {
+    stopThread();
+    if (m_keeper >= 0)
+        ::close(m_keeper);
+    if (m_master >= 0)
+        ::close(m_master);
+}
+
+void MachineSimulator::startThread() {
+    if (m_master >= 0 && !m_thread.joinable())
+        m_thread = std::thread([this] { loop(); });
+}
+
+void MachineSimulator::stopThread() {
+    m_stop = true;
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void MachineSimulator::loop() {
+    char buffer[4096];
+    while (!m_stop) {
+        pollfd p{m_master, POLLIN, 0};
+        const int ready = poll(&p, 1, 1);
+        QByteArray got;
+        if (ready > 0 && (p.revents & POLLIN)) {
+            const ssize_t n = ::read(m_master, buffer, sizeof buffer);
+            if (n > 0)
+                got = QByteArray(buffer, n);
+        }
+        QMutexLocker lock(&m_mutex);
+        if (!got.isEmpty()) {
+            logBytes(true, got);
+            onBytes(got);
+        }
+        onTick();
+        const qint64 now = nowMs();
+        while (!m_scheduled.isEmpty() && m_scheduled.first().dueMs <= now)
+            write(m_scheduled.takeFirst().bytes);
+    }
+}
+
+void MachineSimulator::write(const QByteArray& bytes) {
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(m_master, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n > 0) {
+            done += n;
+        } else if (errno == EAGAIN) {
+            usleep(1000);
+        } else {
+            break;
+        }
+    }
+    logBytes(false, bytes.left(done));
+}
+
+void MachineSimulator::writeAfter(int ms, const QByteArray& bytes) {
+    const qint64 due = nowMs() + ms;
+    qsizetype at = m_scheduled.size();
+    while (at > 0 && m_scheduled[at - 1].dueMs > due)
+        --at;
+    m_scheduled.insert(at, {due, bytes});
+}
+
+void MachineSimulator::logBytes(bool fromProgram, const QByteArray& bytes) {
+    if (bytes.isEmpty())
+        return;
+    QMutexLocker lock(&m_logMutex);
+    m_log.append({m_clock.nsecsElapsed() / 1000, fromProgram, bytes});
+}
+
+QList<MachineSimulator::LogEntry> MachineSimulator::log() const {
+    QMutexLocker lock(&m_logMutex);
+    return m_log;
+}
+
+QByteArray MachineSimulator::fromProgram() const {
+    QByteArray all;
+    for (const LogEntry& e : log())
+        if (e.fromProgram)
+            all += e.bytes;
+    return all;
+}
+
+QByteArray MachineSimulator::toProgram() const {
+    QByteArray all;
+    for (const LogEntry& e : log())
+        if (!e.fromProgram)
+            all += e.bytes;
+    return all;
+}
+
+void MachineSimulator::clearLog() {
+    QMutexLocker lock(&m_logMutex);
+    m_log.clear();
+}
+
+QString MachineSimulator::readable(const QByteArray& bytes) {
+    static const char* const names[32] = {
+        "NUL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "BEL", "BS",  "HT",  "LF",
+        "VT",  "FF",  "CR",  "SO",  "SI",  "DLE", "DC1", "DC2", "DC3", "DC4", "NAK",
+        "SYN", "ETB", "CAN", "EM",  "SUB", "ESC", "FS",  "GS",  "RS",  "US"};
+    QString out;
+    for (char c : bytes) {
+        const auto u = uchar(c);
+        if (u < 32)
+            out += QStringLiteral("<%1>").arg(QLatin1String(names[u]));
+        else if (u >= 0x7F)
+            out += QStringLiteral("<0x%1>").arg(u, 2, 16, QLatin1Char('0'));
+        else
+            out += QLatin1Char(c);
+    }
+    return out;
+}
+
+QString MachineSimulator::logText() const {
+    QString out;
+    for (const LogEntry& e : log()) {
+        out += QStringLiteral("%1 %2 %3\n")
+                   .arg(double(e.usec) / 1000.0, 10, 'f', 3)
+                   .arg(e.fromProgram ? QLatin1Char('>') : QLatin1Char('<'))
+                   .arg(readable(e.bytes));
+    }
+    return out;
+}
