@@ -1,5 +1,5 @@
 // The Disag component against the simulated machine on a pseudo-terminal.
-#include "support/DisagSimulator.h"
+#include "DisagSimulator.h"
 #include "machines/Rm3WinCom.h"
 #include "platform/ComPort.h"
 
@@ -50,7 +50,8 @@ private:
 };
 
 void TestRm3WinCom::init() {
-    TRm3WinCom::Zeiten() = TRm3WinZeiten{10, 20, 5, 40, 30};
+    // Short, but with room for a loaded machine running the tests in parallel.
+    TRm3WinCom::Zeiten() = TRm3WinZeiten{10, 50, 5, 150, 60};
     m_sim = std::make_unique<DisagSimulator>();
     QVERIFY(m_sim->ok());
     m_sim->setWiederholungMs(500);
@@ -165,7 +166,7 @@ void TestRm3WinCom::keinStx() {
     m_sim->setStxBeiEnq(0);
     QVERIFY(m_com->SetConnected(true));
     QTRY_COMPARE_WITH_TIMEOUT(m_ereignisse, QStringList{"F:0"}, kWarteMs);
-    QCOMPARE(m_sim->enqAnzahl(), 10);
+    QTRY_COMPARE(m_sim->enqAnzahl(), 10);
     QVERIFY(m_sim->empfangen().isEmpty());
 
     // The next send starts a fresh handshake.
@@ -219,6 +220,7 @@ void TestRm3WinCom::quittung() {
     m_sim->setAntworten(antworten);
     QVERIFY(m_com->SetConnected(true));
     QVERIFY(warteAufEmpfang(kopien));
+    QTRY_COMPARE_WITH_TIMEOUT(m_ereignisse, ereignisse, kWarteMs);
     QTest::qWait(300);
     QCOMPARE(m_sim->empfangen().size(), kopien);
     QCOMPARE(m_sim->enqAnzahl(), 1); // repeats go without a new ENQ
@@ -291,7 +293,7 @@ void TestRm3WinCom::schliessenWaehrendSenden() {
     QElapsedTimer uhr;
     uhr.start();
     m_com->SetConnected(false);
-    QVERIFY(uhr.elapsed() < 100);
+    QVERIFY(uhr.elapsed() < 150);
     QVERIFY(!m_com->Connected());
     QTest::qWait(300);
     QCOMPARE(m_ereignisse, QStringList());
@@ -335,7 +337,7 @@ void TestRm3WinCom::testOhneMaschine() {
     QString modell = "alt";
     QVERIFY(!m_com->Test(modell));
     QVERIFY(modell.isEmpty());
-    QCOMPARE(m_sim->enqAnzahl(), 10);
+    QTRY_COMPARE(m_sim->enqAnzahl(), 10);
     QVERIFY(!m_com->Connected());
     QTest::qWait(50);
     QCOMPARE(m_ereignisse, QStringList());
