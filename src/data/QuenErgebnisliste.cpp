@@ -1,4 +1,189 @@
 #include "data/QuenErgebnisliste.h"
 
+#include "data/QuenStammDaten.h"
+#include "platform/FileIO.h"
+#include "platform/TextCodec.h"
+
+#include <cstring>
+#include <memory>
+
 _ergkopf ErgKopf{};
 TErgebnisListe ErgebnisListe;
+
+namespace {
+
+void leereKopf() {
+    std::memset(&ErgKopf, 0, sizeof ErgKopf);
+}
+
+bool kennungIst(const char* kennung, std::size_t breite, const QString& text) {
+    return !text.isEmpty() && platform::fromFeld(kennung, breite) == text;
+}
+
+// The in-place writers touch only a file whose header carries the current version
+// text: a list still in the older layout has its records elsewhere.
+bool dateiInAktuellemFormat(const QString& path) {
+    const auto kopf = platform::readWholeFile(path, sizeof(_ergkopf::Kennung));
+    return kopf && kennungIst(kopf->constData(), static_cast<std::size_t>(kopf->size()),
+                              ZintDat.ErgKennung0704);
+}
+
+_ergsatz ausSatz0601(const _ergsatz0601& alt) {
+    _ergsatz neu;
+    std::memset(&neu, 0, sizeof neu);
+    // Number, name, sex, birth date, club and the two classes lie alike in both layouts.
+    std::memcpy(&neu, &alt, offsetof(_ergsatz, Bloecke));
+    for (int k = 0; k < 15; ++k) {
+        std::memcpy(neu.Bloecke[k].Serien, alt.Bloecke[k].Serien, sizeof neu.Bloecke[k].Serien);
+        neu.Bloecke[k].JwErgebnis = alt.Bloecke[k].JwErgebnis;
+        std::memcpy(neu.Bloecke[k].Teiler, alt.Bloecke[k].Teiler, sizeof neu.Bloecke[k].Teiler);
+    }
+    return neu;
+}
+
+} // namespace
+
+bool ErgKennungAktuell(const _ergkopf& kopf) {
+    return kennungIst(kopf.Kennung, sizeof kopf.Kennung, ZintDat.ErgKennung0704);
+}
+
+bool ErgKennungBekannt(const _ergkopf& kopf) {
+    return ErgKennungAktuell(kopf) ||
+           kennungIst(kopf.Kennung, sizeof kopf.Kennung, ZintDat.ErgKennung0601);
+}
+
+void CreateErgebnisListe() {
+    ErgebnisListe.Clear();
+}
+void ClearErgebnisListe() {
+    ErgebnisListe.Clear();
+}
+void FreeErgebnisListe() {
+    ErgebnisListe.Clear();
+}
+
+int ReadErgebnisliste(const QString& path) {
+    leereKopf();
+    ClearErgebnisListe();
+    const auto datei = platform::readWholeFile(path);
+    if (!datei || datei->size() < static_cast<qsizetype>(sizeof(_ergkopf)))
+        return 0;
+    const char* d = datei->constData();
+    _ergkopf kopf;
+    std::memcpy(&kopf, d, sizeof kopf);
+    const qsizetype rest = datei->size() - static_cast<qsizetype>(sizeof kopf);
+    const char* saetze = d + sizeof kopf;
+
+    if (ErgKennungAktuell(kopf)) {
+        ErgKopf = kopf;
+        int32_t vorige = 0;
+        const int anzahl = static_cast<int>(rest / static_cast<qsizetype>(sizeof(_ergsatz)));
+        for (int slot = 0; slot < anzahl; ++slot) {
+            _ergsatz satz;
+            std::memcpy(&satz, saetze + sizeof(_ergsatz) * static_cast<std::size_t>(slot),
+                        sizeof satz);
+            // A record repeating the number before it is dropped; the records kept
+            // remember their slot, so storing one never lands on another's bytes.
+            if (satz.TlnNr != vorige)
+                ErgebnisListe.Add(satz, slot);
+            vorige = satz.TlnNr;
+        }
+        return 1;
+    }
+
+    if (kennungIst(kopf.Kennung, sizeof kopf.Kennung, ZintDat.ErgKennung0601)) {
+        ErgKopf = kopf;
+        const int anzahl = static_cast<int>(rest / static_cast<qsizetype>(sizeof(_ergsatz0601)));
+        auto alt = std::make_unique<_ergsatz0601>();
+        for (int i = 0; i < anzahl; ++i) {
+            std::memcpy(alt.get(), saetze + sizeof(_ergsatz0601) * static_cast<std::size_t>(i),
+                        sizeof(_ergsatz0601));
+            ErgebnisListe.Add(ausSatz0601(*alt));
+        }
+        platform::toFeld(ErgKopf.Kennung, ZintDat.ErgKennung0704);
+        WriteErgebnisliste(path);
+        return 1;
+    }
+    return 0;
+}
+
+int WriteErgebnisliste(const QString& path) {
+    if (!ErgKennungAktuell(ErgKopf))
+        return 0;
+    QByteArray d;
+    d.reserve(static_cast<qsizetype>(ErgSatzOffset(ErgebnisListe.Count())));
+    d.append(reinterpret_cast<const char*>(&ErgKopf), sizeof ErgKopf);
+    for (int i = 0; i < ErgebnisListe.Count(); ++i)
+        d.append(reinterpret_cast<const char*>(&ErgebnisListe[i]), sizeof(_ergsatz));
+    if (!platform::writeWholeFile(path, d))
+        return 0;
+    ErgebnisListe.SlotsNachGesamtschreiben();
+    return 1;
+}
+
+int WriteErgebnisSatz(const QString& path, int index) {
+    if (index < 0 || index >= ErgebnisListe.Count())
+        return 0;
+    const int slot = ErgebnisListe.DateiSlot(index);
+    if (slot < 0 || !dateiInAktuellemFormat(path))
+        return 0;
+    return platform::writeAt(path, ErgSatzOffset(slot), &ErgebnisListe[index], sizeof(_ergsatz))
+               ? 1
+               : 0;
+}
+
+int WriteErgebnislisteKopf(const QString& path) {
+    if (!ErgKennungAktuell(ErgKopf) || !dateiInAktuellemFormat(path))
+        return 0;
+    return platform::writeAt(path, 0, &ErgKopf, sizeof ErgKopf) ? 1 : 0;
+}
+
+NeueErgebnisliste ErgebnislisteAnlegen(const QString& datum, const QString& titel) {
+    const QString pfad = platform::joinPath(
+        ZintDat.Datenverzeichnis,
+        QStringLiteral("Ze%1%2%3.erg").arg(datum.mid(6, 2), datum.mid(3, 2), datum.mid(0, 2)));
+    ZintDat.ErgDateiPfad = pfad;
+
+    if (const auto vorhanden = platform::readWholeFile(pfad, sizeof(_ergkopf))) {
+        _ergkopf kopf;
+        std::memset(&kopf, 0, sizeof kopf);
+        std::memcpy(&kopf, vorhanden->constData(), static_cast<std::size_t>(vorhanden->size()));
+        if (ErgKennungBekannt(kopf))
+            return {false, QStringLiteral("Achtung!\nDatei\n%1     \nbereits vorhanden!\n"
+                                          "Geben Sie für die neue Ergebnisliste\n"
+                                          "ein anderes Dateidatum an!")
+                               .arg(pfad)};
+    }
+
+    leereKopf();
+    platform::toFeld(ErgKopf.Kennung, ZintDat.ErgKennung0704);
+    platform::toFeld(ErgKopf.ListenAnwender, ZintDat.AnwenderNameKopie);
+    platform::toFeld(ErgKopf.Kopfzeile, titel);
+    ErgKopf.Namensfolge = CnfDat.NamenReihenfolgeVorgabe;
+    std::memcpy(ErgKopf.Scheiben, CnfDat.Scheiben, sizeof ErgKopf.Scheiben);
+
+    ClearErgebnisListe();
+    for (const _tln2& t : StammTln) {
+        if (t.TlnNr <= 0)
+            continue;
+        _ergsatz satz;
+        std::memset(&satz, 0, sizeof satz);
+        satz.TlnNr = t.TlnNr;
+        platform::bytesToFeld(satz.Name, QByteArray(t.Name, sizeof t.Name));
+        satz.Geschlecht = t.Geschlecht;
+        platform::bytesToFeld(satz.Geburtsdatum, QByteArray(t.Geburtsdatum, sizeof t.Geburtsdatum));
+        platform::bytesToFeld(satz.Verein, QByteArray(t.Verein, sizeof t.Verein));
+        satz.Klasse2 = t.Klasse2;
+        satz.Klasse = t.Klasse;
+        ErgebnisListe.Add(satz);
+    }
+    ErgKopf.SatzAnzahl = static_cast<uint32_t>(ErgebnisListe.Count());
+
+    const bool ok = WriteErgebnisliste(pfad) == 1;
+    leereKopf();
+    if (!ok) {
+        ClearErgebnisListe();
+        return {false, QStringLiteral("Fehler beim Schreiben der Datei!")};
+    }
+    return {true, QString()};
+}

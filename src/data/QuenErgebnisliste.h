@@ -4,6 +4,8 @@
 // `ErgebnisListe`).
 #include "data/QuenEinstellungen.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <vector>
 
@@ -105,3 +107,47 @@ private:
 
 extern _ergkopf ErgKopf;
 extern TErgebnisListe ErgebnisListe;
+
+// Where record slot i of a V0704 file begins.
+constexpr qint64 ErgSatzOffset(int slot) {
+    return static_cast<qint64>(sizeof(_ergkopf)) + static_cast<qint64>(sizeof(_ergsatz)) * slot;
+}
+
+// Whether a header carries the current version text, or either version text.
+bool ErgKennungAktuell(const _ergkopf& kopf);
+bool ErgKennungBekannt(const _ergkopf& kopf);
+
+// The open list's record list: created at start-up, emptied before a list is read
+// or created and when the list window closes, freed at shutdown.
+void CreateErgebnisListe();
+void ClearErgebnisListe();
+void FreeErgebnisListe();
+
+// Reads the list file into ErgKopf and ErgebnisListe. An older V0601 file is
+// converted and at once rewritten in the current layout (atomically; if that
+// fails the file stays as it was and the records cannot be stored singly).
+// 1 when a list was read; 0 when the file cannot be opened or is no list: then the
+// header is zeroed and the list is empty. A partial last record is ignored; a
+// record whose number repeats the one before it is dropped.
+int ReadErgebnisliste(const QString& path);
+
+// Writes the whole open list atomically: 1, or 0 when the header lacks the current
+// version text or the write failed (the old file then stays whole).
+int WriteErgebnisliste(const QString& path);
+// Overwrites the file slot of record `index` in place: 1, or 0 when the index is
+// out of range, the record has no slot in the file, the slot lies beyond the end
+// of the file, the file is not in the current layout or the write failed.
+int WriteErgebnisSatz(const QString& path, int index);
+// Overwrites the header in place: 1, or 0 (as above).
+int WriteErgebnislisteKopf(const QString& path);
+
+// A new list of the date text "dd.mm.yy" and the title, holding every master
+// participant with empty results; sets ZintDat.ErgDateiPfad. On success ErgKopf is
+// zeroed again. On failure `fehler` is the text of the error box (title "Fehler",
+// stop icon) that the new-list dialog shows before it ends with Cancel; an existing
+// list of that date is never overwritten.
+struct NeueErgebnisliste {
+    bool ok = false;
+    QString fehler;
+};
+NeueErgebnisliste ErgebnislisteAnlegen(const QString& datum, const QString& titel);

@@ -120,10 +120,7 @@ private:
 private slots:
     void init() {
         m_folder = std::make_unique<TestFolder>();
-        ResetEinstellungen();
-        InitLaufzeitDaten();
-        SetStandardEinstellungen();
-        ResetStammTln();
+        fixture::frischeDaten();
         platform::setClockForTests(QDateTime(QDate(2026, 3, 7), QTime(9, 30)));
     }
     void cleanup() {

@@ -1,0 +1,370 @@
+// Result list files: reading (with the conversion of the older layout), the three
+// writers, and creating a new list from the master.
+#include "ListenBuilder.h"
+#include "TestFolder.h"
+#include "data/QuenEinstellungen.h"
+#include "data/QuenErgebnisliste.h"
+#include "data/QuenStammDaten.h"
+#include "platform/FileIO.h"
+#include "platform/TextCodec.h"
+
+#include <QtTest>
+#include <cstring>
+#include <memory>
+
+using fixture::Tln;
+
+namespace {
+
+const QByteArray kKennung0704 =
+    QByteArray("Ergebnisdatei f\xFCr Quendo.exe, V0704").leftJustified(40, '\0');
+
+// A record with results on every target that differ by record, target and field.
+_ergsatz mitErgebnissen(const Tln& tln, int saat) {
+    _ergsatz s = fixture::ergSatz(tln);
+    for (int k = 0; k < 15; ++k) {
+        _ergblock& b = s.Bloecke[k];
+        for (int i = 0; i < 12; ++i)
+            b.Serien[i] = saat * 10000 + k * 100 + i;
+        b.JwErgebnis = saat * 10000 + k * 100 + 50;
+        for (int i = 0; i < 3; ++i)
+            b.Teiler[i] = saat * 10000 + k * 100 + 60 + i;
+    }
+    return s;
+}
+
+QByteArray bytesOf(const _ergsatz& s) {
+    return QByteArray(reinterpret_cast<const char*>(&s), sizeof s);
+}
+QByteArray bytesOf(const _ergkopf& k) {
+    return QByteArray(reinterpret_cast<const char*>(&k), sizeof k);
+}
+
+} // namespace
+
+class TestErgebnisliste : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestFolder> m_folder;
+    QString pfad(const QString& name = QStringLiteral("Ze260307.erg")) const {
+        return m_folder->file(name);
+    }
+    QByteArray datei(const QString& name = QStringLiteral("Ze260307.erg")) const {
+        return m_folder->read(name);
+    }
+    void schreibe(const QByteArray& d, const QString& name = QStringLiteral("Ze260307.erg")) {
+        m_folder->write(name, d);
+    }
+    static _ergkopf kopf(const QString& kennung) {
+        _ergkopf k = fixture::ergKopf(kennung, QStringLiteral("Vereinsmeisterschaft"));
+        k.Namensfolge = 1;
+        platform::toFeld(k.ListenAnwender, QStringLiteral("SG Edelweiß"));
+        platform::toFeld(k.Scheiben[0].Scheibenname, QStringLiteral("Luftgewehr"));
+        k.Scheiben[14].Teilergrenze = 777;
+        k.SatzAnzahl = 2;
+        return k;
+    }
+    QList<int> nummern() const {
+        QList<int> n;
+        for (int i = 0; i < ErgebnisListe.Count(); ++i)
+            n << ErgebnisListe[i].TlnNr;
+        return n;
+    }
+
+private slots:
+    void init() {
+        m_folder = std::make_unique<TestFolder>();
+        fixture::frischeDaten();
+    }
+    void cleanup() {
+        platform::setWriteFaultAfter(-1);
+        FreeErgebnisListe();
+        m_folder.reset();
+    }
+
+    void olderListIsConvertedAndRewritten_data() {
+        QTest::addColumn<int>("abgeschnitten");
+        QTest::newRow("two whole records") << 0;
+        QTest::newRow("third record cut short") << -5000;
+    }
+    void olderListIsConvertedAndRewritten() {
+        QFETCH(int, abgeschnitten);
+        const _ergsatz s1 = mitErgebnissen(
+            Tln(3, QStringLiteral("Alt, Anna"), 1).mitVerein("SV Au").mitKlasse(2, 1), 1);
+        const _ergsatz s2 =
+            mitErgebnissen(Tln(8, QStringLiteral("Berg, Bert"), 0).mitGeburtsdatum("1.2.1960"), 2);
+        QByteArray alt = fixture::ergListe0601(
+            kopf(fixture::kV0601), {fixture::alsSatz0601(s1), fixture::alsSatz0601(s2)});
+        if (abgeschnitten) {
+            const auto dritter = std::make_unique<_ergsatz0601>(fixture::alsSatz0601(s1));
+            alt += QByteArray(reinterpret_cast<const char*>(dritter.get()), 22644)
+                       .left(22644 + abgeschnitten);
+        }
+        schreibe(alt);
+
+        QCOMPARE(ReadErgebnisliste(pfad()), 1);
+
+        const QByteArray soll = fixture::ergListe(kopf(fixture::kV0704), {s1, s2});
+        QCOMPARE(soll.size(), 1984 + 2 * 1044);
+        QCOMPARE(datei().left(40), kKennung0704);
+        QCOMPARE(datei(), soll);
+        QCOMPARE(bytesOf(ErgKopf), soll.left(1984));
+        QCOMPARE(ErgebnisListe.Count(), 2);
+        QCOMPARE(bytesOf(ErgebnisListe[0]), bytesOf(s1));
+        QCOMPARE(bytesOf(ErgebnisListe[1]), bytesOf(s2));
+        QCOMPARE(ErgebnisListe.DateiSlot(1), 1);
+    }
+
+    void readCurrentList_data() {
+        QTest::addColumn<QList<int>>("inDatei");
+        QTest::addColumn<int>("abgeschnitten");
+        QTest::addColumn<QList<int>>("liste");
+        QTest::addColumn<QList<int>>("dateiSlots");
+        QTest::newRow("leading empty and repeated number dropped")
+            << QList<int>{0, 5, 5, 7} << 0 << QList<int>{5, 7} << QList<int>{1, 3};
+        QTest::newRow("empty records inside are kept")
+            << QList<int>{5, 0, 0, 6} << 0 << QList<int>{5, 0, 6} << QList<int>{0, 1, 3};
+        QTest::newRow("partial last record ignored")
+            << QList<int>{1, 2, 3} << 500 << QList<int>{1, 2} << QList<int>{0, 1};
+        QTest::newRow("header only") << QList<int>{} << 0 << QList<int>{} << QList<int>{};
+    }
+    void readCurrentList() {
+        QFETCH(QList<int>, inDatei);
+        QFETCH(int, abgeschnitten);
+        QFETCH(QList<int>, liste);
+        QFETCH(QList<int>, dateiSlots);
+        std::vector<_ergsatz> saetze;
+        for (int nr : inDatei)
+            saetze.push_back(mitErgebnissen(Tln(nr, QStringLiteral("Nr %1").arg(nr)), nr));
+        QByteArray d = fixture::ergListe(kopf(fixture::kV0704), saetze);
+        d.chop(abgeschnitten);
+        schreibe(d);
+
+        QCOMPARE(ReadErgebnisliste(pfad()), 1);
+        QCOMPARE(nummern(), liste);
+        for (int i = 0; i < ErgebnisListe.Count(); ++i) {
+            QCOMPARE(ErgebnisListe.DateiSlot(i), dateiSlots[i]);
+            QCOMPARE(bytesOf(ErgebnisListe[i]), d.mid(ErgSatzOffset(dateiSlots[i]), 1044));
+        }
+        QCOMPARE(datei(), d); // reading never writes a current list
+    }
+
+    void storingOneRecordChangesOnlyItsOwnBytes() {
+        std::vector<_ergsatz> saetze;
+        for (int nr : {0, 5, 5, 7})
+            saetze.push_back(mitErgebnissen(Tln(nr, QStringLiteral("Nr %1").arg(nr)), nr));
+        const QByteArray vorher = fixture::ergListe(kopf(fixture::kV0704), saetze);
+        schreibe(vorher);
+        QCOMPARE(ReadErgebnisliste(pfad()), 1);
+        QCOMPARE(ErgebnisListe[1].TlnNr, 7);
+
+        ErgebnisListe[1].Bloecke[4].Serien[11] = 99;
+        ErgebnisListe[1].Bloecke[0].Teiler[0] = 4530;
+        QCOMPARE(WriteErgebnisSatz(pfad(), 1), 1);
+
+        QByteArray soll = vorher;
+        soll.replace(ErgSatzOffset(3), 1044, bytesOf(ErgebnisListe[1]));
+        QCOMPARE(datei(), soll);
+        QVERIFY(soll != vorher);
+
+        for (int index : {-1, 2, 1000})
+            QCOMPARE(WriteErgebnisSatz(pfad(), index), 0);
+        QCOMPARE(datei(), soll);
+    }
+
+    void recordBeyondEndOfFileIsNotWritten() {
+        std::vector<_ergsatz> saetze;
+        for (int nr : {1, 2, 3})
+            saetze.push_back(mitErgebnissen(Tln(nr, QStringLiteral("Nr %1").arg(nr)), nr));
+        schreibe(fixture::ergListe(kopf(fixture::kV0704), saetze));
+        QCOMPARE(ReadErgebnisliste(pfad()), 1);
+        // The file lost its last records meanwhile.
+        const QByteArray kurz = fixture::ergListe(kopf(fixture::kV0704), {saetze[0]});
+        schreibe(kurz);
+        QCOMPARE(WriteErgebnisSatz(pfad(), 2), 0);
+        QCOMPARE(WriteErgebnisSatz(pfad(), 1), 0);
+        QCOMPARE(datei(), kurz);
+        QCOMPARE(WriteErgebnisSatz(pfad(), 0), 1);
+        // A record that exists only in memory has no slot yet.
+        ErgebnisListe.Add(mitErgebnissen(Tln(4, QStringLiteral("Neu")), 4));
+        QCOMPARE(WriteErgebnisSatz(pfad(QStringLiteral("fehlt.erg")), 0), 0);
+        QCOMPARE(WriteErgebnisSatz(pfad(), 3), 0);
+        QCOMPARE(datei().size(), kurz.size());
+        QVERIFY(!QFile::exists(pfad(QStringLiteral("fehlt.erg"))));
+    }
+
+    void unreadableFileEmptiesTheList_data() {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<bool>("vorhanden");
+        QTest::newRow("foreign header")
+            << fixture::ergListe(kopf(QStringLiteral("Ergebnisdatei für Quendo.exe, V0999")),
+                                 {mitErgebnissen(Tln(1, QStringLiteral("X")), 1)})
+            << true;
+        QTest::newRow("shorter than a header") << kKennung0704 + QByteArray(100, '\0') << true;
+        QTest::newRow("empty file") << QByteArray() << true;
+        QTest::newRow("missing file") << QByteArray() << false;
+    }
+    void unreadableFileEmptiesTheList() {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(bool, vorhanden);
+        schreibe(fixture::ergListe(kopf(fixture::kV0704),
+                                   {mitErgebnissen(Tln(4, QStringLiteral("Vorher")), 4)}),
+                 QStringLiteral("Ze260101.erg"));
+        QCOMPARE(ReadErgebnisliste(pfad(QStringLiteral("Ze260101.erg"))), 1);
+        QCOMPARE(ErgebnisListe.Count(), 1);
+        if (vorhanden)
+            schreibe(inhalt);
+
+        QCOMPARE(ReadErgebnisliste(pfad()), 0);
+        QCOMPARE(ErgebnisListe.Count(), 0);
+        QCOMPARE(bytesOf(ErgKopf), QByteArray(1984, '\0'));
+
+        // No writer stores the zeroed header over the file.
+        QCOMPARE(WriteErgebnisliste(pfad()), 0);
+        QCOMPARE(WriteErgebnislisteKopf(pfad()), 0);
+        QCOMPARE(QFile::exists(pfad()), vorhanden);
+        if (vorhanden)
+            QCOMPARE(datei(), inhalt);
+    }
+
+    void failedConversionKeepsTheOlderFile() {
+        const _ergsatz s1 = mitErgebnissen(Tln(3, QStringLiteral("Alt, Anna"), 1), 1);
+        const QByteArray alt =
+            fixture::ergListe0601(kopf(fixture::kV0601), {fixture::alsSatz0601(s1)});
+        schreibe(alt);
+        platform::setWriteFaultAfter(1000);
+        QCOMPARE(ReadErgebnisliste(pfad()), 1);
+        platform::setWriteFaultAfter(-1);
+        QCOMPARE(datei(), alt);
+        QCOMPARE(ErgebnisListe.Count(), 1);
+        QCOMPARE(bytesOf(ErgebnisListe[0]), bytesOf(s1));
+
+        // The records are not yet in the file's layout: in-place writes are refused.
+        QCOMPARE(WriteErgebnisSatz(pfad(), 0), 0);
+        QCOMPARE(WriteErgebnislisteKopf(pfad()), 0);
+        QCOMPARE(datei(), alt);
+
+        QCOMPARE(WriteErgebnisliste(pfad()), 1);
+        QCOMPARE(datei(), fixture::ergListe(kopf(fixture::kV0704), {s1}));
+        QCOMPARE(WriteErgebnisSatz(pfad(), 0), 1);
+    }
+
+    void wholeListAndHeaderWriters() {
+        const _ergsatz s1 = mitErgebnissen(Tln(1, QStringLiteral("Eins")), 1);
+        const _ergsatz s2 = mitErgebnissen(Tln(2, QStringLiteral("Zwei")), 2);
+        const QByteArray vorher = fixture::ergListe(kopf(fixture::kV0704), {s1, s2});
+        schreibe(vorher);
+        QCOMPARE(ReadErgebnisliste(pfad()), 1);
+
+        // Header in place: the records stay as they are.
+        platform::toFeld(ErgKopf.Kopfzeile, QStringLiteral("Neuer Titel"));
+        ErgKopf.Namensfolge = 0;
+        QCOMPARE(WriteErgebnislisteKopf(pfad()), 1);
+        QCOMPARE(datei(), bytesOf(ErgKopf) + vorher.mid(1984));
+
+        // A broken whole write leaves the file as it was.
+        const QByteArray mitKopf = datei();
+        ErgebnisListe.Delete(0);
+        platform::setWriteFaultAfter(3000);
+        QCOMPARE(WriteErgebnisliste(pfad()), 0);
+        platform::setWriteFaultAfter(-1);
+        QCOMPARE(datei(), mitKopf);
+
+        // Written whole, the list order is the file order again.
+        ErgebnisListe.Insert(1, mitErgebnissen(Tln(9, QStringLiteral("Neun")), 9));
+        QCOMPARE(WriteErgebnisliste(pfad()), 1);
+        QCOMPARE(datei(), bytesOf(ErgKopf) + bytesOf(s2) + bytesOf(ErgebnisListe[1]));
+        QCOMPARE(ErgebnisListe.DateiSlot(1), 1);
+        ErgebnisListe[1].Bloecke[2].JwErgebnis = 321;
+        QCOMPARE(WriteErgebnisSatz(pfad(), 1), 1);
+        QCOMPARE(datei().mid(ErgSatzOffset(1)), bytesOf(ErgebnisListe[1]));
+    }
+
+    void newListFromTheMaster() {
+        ZintDat.AnwenderNameKopie = QStringLiteral("Schützenverein Edelweiß Oberau von 1888");
+        CnfDat.NamenReihenfolgeVorgabe = 1;
+        platform::toFeld(CnfDat.Scheiben[3].Scheibenname, QStringLiteral("Pokal"));
+        StammTln[9] = fixture::stammTln(Tln(9, QStringLiteral("Neun, Nina"), 1)
+                                            .mitVerein(QStringLiteral("SV Au"))
+                                            .mitGeburtsdatum(QStringLiteral("01.02.1990"))
+                                            .mitKlasse(2, 3)
+                                            .mitAdresse("Weg 1", "83022", "Au"));
+        StammTln[2] = fixture::stammTln(Tln(2, QStringLiteral("Zwei, Zeno")));
+        StammTln[5] = fixture::stammTln(Tln(5, QStringLiteral("Fünf, Fritz")).mitKlasse(4));
+
+        const NeueErgebnisliste r =
+            ErgebnislisteAnlegen(QStringLiteral("07.03.26"), QStringLiteral("Frühjahrsschießen"));
+        QVERIFY(r.ok);
+        QCOMPARE(r.fehler, QString());
+        QCOMPARE(ZintDat.ErgDateiPfad, pfad(QStringLiteral("Ze260307.erg")));
+        QCOMPARE(bytesOf(ErgKopf), QByteArray(1984, '\0'));
+
+        _ergkopf soll = fixture::ergKopf(fixture::kV0704, QStringLiteral("Frühjahrsschießen"));
+        soll.Namensfolge = 1;
+        std::memcpy(soll.ListenAnwender, "Sch\xFCtzenverein Edelwei\xDF Obera", 30); // 29 + NUL
+        std::memcpy(soll.Scheiben, CnfDat.Scheiben, sizeof soll.Scheiben);
+        soll.SatzAnzahl = 3;
+        const QByteArray erwartet = fixture::ergListe(
+            soll, {fixture::ergSatz(Tln(2, QStringLiteral("Zwei, Zeno"))),
+                   fixture::ergSatz(Tln(5, QStringLiteral("Fünf, Fritz")).mitKlasse(4)),
+                   fixture::ergSatz(Tln(9, QStringLiteral("Neun, Nina"), 1)
+                                        .mitVerein(QStringLiteral("SV Au"))
+                                        .mitGeburtsdatum("01.02.1990")
+                                        .mitKlasse(2, 3))});
+        QCOMPARE(datei(), erwartet);
+
+        QCOMPARE(ReadErgebnisliste(ZintDat.ErgDateiPfad), 1);
+        QCOMPARE(nummern(), (QList<int>{2, 5, 9}));
+    }
+
+    void newListOverAnEmptyMaster() {
+        const NeueErgebnisliste r = ErgebnislisteAnlegen(QStringLiteral("31.12.25"), "Leer");
+        QVERIFY(r.ok);
+        QCOMPARE(datei(QStringLiteral("Ze251231.erg")).size(), 1984);
+        QCOMPARE(ReadErgebnisliste(pfad(QStringLiteral("Ze251231.erg"))), 1);
+        QCOMPARE(ErgebnisListe.Count(), 0);
+        QCOMPARE(platform::fromFeld(ErgKopf.Kopfzeile), QStringLiteral("Leer"));
+    }
+
+    void newListNeverOverwritesAList_data() {
+        QTest::addColumn<QByteArray>("vorhanden");
+        QTest::addColumn<bool>("ok");
+        const _ergsatz s = mitErgebnissen(Tln(1, QStringLiteral("Eins")), 1);
+        QTest::newRow("current list") << fixture::ergListe(kopf(fixture::kV0704), {s}) << false;
+        QTest::newRow("older list")
+            << fixture::ergListe0601(kopf(fixture::kV0601), {fixture::alsSatz0601(s)}) << false;
+        QTest::newRow("other content is overwritten") << QByteArray("irgendwas") << true;
+    }
+    void newListNeverOverwritesAList() {
+        QFETCH(QByteArray, vorhanden);
+        QFETCH(bool, ok);
+        StammTln[1] = fixture::stammTln(Tln(1, QStringLiteral("Eins")));
+        schreibe(vorhanden);
+        const NeueErgebnisliste r = ErgebnislisteAnlegen(QStringLiteral("07.03.26"), "Neu");
+        QCOMPARE(r.ok, ok);
+        if (ok) {
+            QCOMPARE(datei().size(), 1984 + 1044);
+            return;
+        }
+        QCOMPARE(r.fehler, QStringLiteral("Achtung!\nDatei\n%1     \nbereits vorhanden!\n"
+                                          "Geben Sie für die neue Ergebnisliste\n"
+                                          "ein anderes Dateidatum an!")
+                               .arg(pfad()));
+        QCOMPARE(datei(), vorhanden);
+    }
+
+    void newListWriteFailure() {
+        StammTln[1] = fixture::stammTln(Tln(1, QStringLiteral("Eins")));
+        platform::setWriteFaultAfter(10);
+        const NeueErgebnisliste r = ErgebnislisteAnlegen(QStringLiteral("07.03.26"), "Neu");
+        QVERIFY(!r.ok);
+        QCOMPARE(r.fehler, QStringLiteral("Fehler beim Schreiben der Datei!"));
+        QVERIFY(!QFile::exists(pfad()));
+        QCOMPARE(ErgebnisListe.Count(), 0);
+        QCOMPARE(bytesOf(ErgKopf), QByteArray(1984, '\0'));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestErgebnisliste)
+#include "tst_ergebnisliste.moc"
