@@ -36,14 +36,14 @@ bool ErgKopfEinlesen(const QString& path) {
         return false;
     if (f.read(reinterpret_cast<char*>(&ErgKopf), sizeof ErgKopf) < 0)
         return false;
-    const QString kennung = platform::fromFeld(ErgKopf.Kennung);
-    return kennung == ZintDat.ErgKennung0704 || kennung == ZintDat.ErgKennung0601;
+    return ErgKennungBekannt(ErgKopf);
 }
 
 std::vector<TErgListDatei> ErgListenSuchen(const QString& verzeichnis) {
     std::vector<TErgListDatei> listen;
-    const QStringList namen = QDir(verzeichnis).entryList({QStringLiteral("*.erg")}, QDir::Files,
-                                                          QDir::Name | QDir::IgnoreCase);
+    const QStringList namen =
+        QDir(verzeichnis)
+            .entryList({QStringLiteral("*.erg")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QString& name : namen) {
         const QString pfad = platform::joinPath(verzeichnis, name);
         platform::clearReadOnly(pfad);

@@ -17,7 +17,9 @@ QStringList KlassenNamen(const char (&tabelle)[15][30], int anzahl) {
     return namen;
 }
 
-bool mitKlassen() { return CnfDat.Klassensystem >= 1; }
+bool mitKlassen() {
+    return CnfDat.Klassensystem >= 1;
+}
 
 } // namespace
 
@@ -29,7 +31,8 @@ TErgListStatistik ErgListStatistikGeruest() {
         s.zeilen = KlassenNamen(CnfDat.Klassenbezeichnungen, KlassenAnzahl());
         s.zeilen << QString() << QString(); // separator and total
     } else {
-        s.zeilen = KlassenNamen(CnfDat.Klassenbezeichnungen2, KlassenAnzahl(CnfDat.Klassenbezeichnungen2));
+        s.zeilen =
+            KlassenNamen(CnfDat.Klassenbezeichnungen2, KlassenAnzahl(CnfDat.Klassenbezeichnungen2));
     }
     s.zellen.assign(s.zeilen.size(), {});
     return s;

@@ -2,6 +2,9 @@
 
 // Window headers, in creation order.
 #include "app/QuenAMain.h"
+#include "admin/QuenErgListAll.h"
+#include "admin/QuenErgListName.h"
+#include "admin/QuenErgListX.h"
 #include "admin/QuenInfo.h"
 #include "admin/QuenStammTln.h"
 #include "admin/QuenEinstLKlassen.h"
@@ -82,6 +85,9 @@ void ErzeugeFormulare() {
     // constructors, and result entry (16) exists before the ring counter (37).
     // Each window adds its line here at its place when it is written.
     erzeuge(QuenForm1);
+    erzeuge(FormErgebnisListen);
+    erzeuge(QuenErgListNameDlg);
+    erzeuge(QuenErgListDlg);
     erzeuge(QuenInfoDlg);
     erzeuge(StammTlnDlg);
     erzeuge(QuenLKlassenlDlg);

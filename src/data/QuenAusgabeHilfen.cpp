@@ -54,14 +54,29 @@ QString HtmlUmlaute(const QString& text) {
     r.reserve(text.size() + 16);
     for (const QChar ch : text) {
         switch (ch.unicode()) {
-        case 0x00E4: r += QStringLiteral("&auml;"); break;
-        case 0x00C4: r += QStringLiteral("&Auml;"); break;
-        case 0x00F6: r += QStringLiteral("&ouml;"); break;
-        case 0x00D6: r += QStringLiteral("&Ouml;"); break;
-        case 0x00FC: r += QStringLiteral("&uuml;"); break;
-        case 0x00DC: r += QStringLiteral("&Uuml;"); break;
-        case 0x00DF: r += QStringLiteral("&szlig;"); break;
-        default: r += ch;
+        case 0x00E4:
+            r += QStringLiteral("&auml;");
+            break;
+        case 0x00C4:
+            r += QStringLiteral("&Auml;");
+            break;
+        case 0x00F6:
+            r += QStringLiteral("&ouml;");
+            break;
+        case 0x00D6:
+            r += QStringLiteral("&Ouml;");
+            break;
+        case 0x00FC:
+            r += QStringLiteral("&uuml;");
+            break;
+        case 0x00DC:
+            r += QStringLiteral("&Uuml;");
+            break;
+        case 0x00DF:
+            r += QStringLiteral("&szlig;");
+            break;
+        default:
+            r += ch;
         }
     }
     return r;
@@ -72,11 +87,20 @@ QString HtmlDatenText(const QString& text) {
     r.reserve(text.size() + 16);
     for (const QChar ch : text) {
         switch (ch.unicode()) {
-        case '&': r += QStringLiteral("&amp;"); break;
-        case '<': r += QStringLiteral("&lt;"); break;
-        case '>': r += QStringLiteral("&gt;"); break;
-        case '"': r += QStringLiteral("&quot;"); break;
-        default: r += ch;
+        case '&':
+            r += QStringLiteral("&amp;");
+            break;
+        case '<':
+            r += QStringLiteral("&lt;");
+            break;
+        case '>':
+            r += QStringLiteral("&gt;");
+            break;
+        case '"':
+            r += QStringLiteral("&quot;");
+            break;
+        default:
+            r += ch;
         }
     }
     return HtmlUmlaute(r);
@@ -156,7 +180,9 @@ QByteArray MusterCssText() {
     return platform::toWin1252(s);
 }
 
-int WriteMusterCss(const QString& path) { return WriteTextDatei(path, MusterCssText()); }
+int WriteMusterCss(const QString& path) {
+    return WriteTextDatei(path, MusterCssText());
+}
 
 int KopiereCssDatei(const QString& htmlPath) {
     const QString css = platform::fromFeld(CnfDat.AktivesCssFile);
@@ -164,8 +190,7 @@ int KopiereCssDatei(const QString& htmlPath) {
         css.isEmpty() ? QByteArray() : platform::readWholeFile(css).value_or(QByteArray());
     if (inhalt.isEmpty())
         return 1;
-    const QString ziel =
-        platform::joinPath(QFileInfo(htmlPath).path(), QFileInfo(css).fileName());
+    const QString ziel = platform::joinPath(QFileInfo(htmlPath).path(), QFileInfo(css).fileName());
     return WriteTextDatei(ziel, inhalt);
 }
 
@@ -185,4 +210,6 @@ int ZaehleTlnMitErgebnis() {
     return anzahl;
 }
 
-bool HatKombinationen(int) { return true; }
+bool HatKombinationen(int) {
+    return true;
+}

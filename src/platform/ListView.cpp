@@ -1,8 +1,8 @@
 #include "platform/ListView.h"
 
 #include <QScrollBar>
-#include <algorithm>
 #include <QTreeWidget>
+#include <algorithm>
 
 void ScrollListViewToItem(QTreeWidgetItem* item, QTreeWidget* listView) {
     if (!item || !listView || item->treeWidget() != listView)

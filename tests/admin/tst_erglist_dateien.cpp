@@ -28,13 +28,20 @@ private slots:
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<int>("vorzeichen");
-        QTest::newRow("99 vor 16") << "Ze991231.erg" << "Ze160101.erg" << -1;
-        QTest::newRow("16 nach 99") << "Ze160101.erg" << "Ze991231.erg" << 1;
-        QTest::newRow("Tag entscheidet") << "Ze160102.erg" << "Ze160101.erg" << -1;
-        QTest::newRow("gleich") << "Ze160101.erg" << "ze160101.ERG" << 0;
-        QTest::newRow("ohne Datum nach allen") << "Liste.erg" << "Ze000101.erg" << 1;
-        QTest::newRow("halbes Datum nach allen") << "Ze1603 7.erg" << "Ze000101.erg" << 1;
-        QTest::newRow("beide ohne Datum") << "a.erg" << "b.erg" << 0;
+        QTest::newRow("99 vor 16") << "Ze991231.erg"
+                                   << "Ze160101.erg" << -1;
+        QTest::newRow("16 nach 99") << "Ze160101.erg"
+                                    << "Ze991231.erg" << 1;
+        QTest::newRow("Tag entscheidet") << "Ze160102.erg"
+                                         << "Ze160101.erg" << -1;
+        QTest::newRow("gleich") << "Ze160101.erg"
+                                << "ze160101.ERG" << 0;
+        QTest::newRow("ohne Datum nach allen") << "Liste.erg"
+                                               << "Ze000101.erg" << 1;
+        QTest::newRow("halbes Datum nach allen") << "Ze1603 7.erg"
+                                                 << "Ze000101.erg" << 1;
+        QTest::newRow("beide ohne Datum") << "a.erg"
+                                          << "b.erg" << 0;
     }
     void vergleich() {
         QFETCH(QString, a);

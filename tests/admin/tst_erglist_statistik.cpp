@@ -76,25 +76,28 @@ private slots:
         QTest::addColumn<QString>("teilnehmer");
         QTest::addColumn<QString>("erwartet"); // "row,target=text" joined by "|"
         // Rows: classes 0..4, separator 5, total 6.
-        QTest::newRow("leer") << "" << "";
+        QTest::newRow("leer") << ""
+                              << "";
         QTest::newRow("Serie und JW in Klasse 2")
             << "1/2/0/sj"
             << "2,0=1   JW:  1|5,0=-----------------|6,0=1   JW:  1";
-        QTest::newRow("nur Serie") << "1/0/0/s" << "0,0=1   JW:   |5,0=-----------------|6,0=1   JW:  0";
-        QTest::newRow("nur JW") << "1/4/0/j" << "4,0=     JW:  1|5,0=-----------------|6,0=0   JW:  1";
+        QTest::newRow("nur Serie") << "1/0/0/s"
+                                   << "0,0=1   JW:   |5,0=-----------------|6,0=1   JW:  0";
+        QTest::newRow("nur JW") << "1/4/0/j"
+                                << "4,0=     JW:  1|5,0=-----------------|6,0=0   JW:  1";
         QTest::newRow("Summe ueber Klassen")
             << "1/0/0/sj;2/0/0/s;3/3/0/j;4/3/0/sj"
             << "0,0=2   JW:  1|3,0=1   JW:  2|5,0=-----------------|6,0=3   JW:  3";
-        QTest::newRow("Teilerscheibe zaehlt jeden Teiler, ohne JW")
-            << "1/1/1/t;2/1/1/j;3/1/1/s"
-            << "1,1=1|5,1=---------|6,1=1";
-        QTest::newRow("eigene Ringscheibe ohne JW-Text")
-            << "1/2/2/sj;2/2/2/s;3/2/2/j"
-            << "2,2=2|5,2=---------|6,2=2";
-        QTest::newRow("leere Saetze zaehlen nicht") << "0/0/0/sj;-3/1/1/t" << "";
-        QTest::newRow("Klassenbyte 15 und mehr zaehlt nicht")
-            << "1/15/0/sj;2/200/1/t;3/255/2/s" << "";
-        QTest::newRow("Klasse ohne Zeile zaehlt nicht in die Summe") << "1/7/2/s" << "";
+        QTest::newRow("Teilerscheibe zaehlt jeden Teiler, ohne JW") << "1/1/1/t;2/1/1/j;3/1/1/s"
+                                                                    << "1,1=1|5,1=---------|6,1=1";
+        QTest::newRow("eigene Ringscheibe ohne JW-Text") << "1/2/2/sj;2/2/2/s;3/2/2/j"
+                                                         << "2,2=2|5,2=---------|6,2=2";
+        QTest::newRow("leere Saetze zaehlen nicht") << "0/0/0/sj;-3/1/1/t"
+                                                    << "";
+        QTest::newRow("Klassenbyte 15 und mehr zaehlt nicht") << "1/15/0/sj;2/200/1/t;3/255/2/s"
+                                                              << "";
+        QTest::newRow("Klasse ohne Zeile zaehlt nicht in die Summe") << "1/7/2/s"
+                                                                     << "";
     }
     void zellen() {
         QFETCH(QString, teilnehmer);

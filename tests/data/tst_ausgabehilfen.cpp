@@ -59,14 +59,21 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("umlaute");
         QTest::addColumn<QString>("daten");
-        QTest::newRow("Und-Zeichen bleibt") << "Müller & Söhne" << "M&uuml;ller & S&ouml;hne"
+        QTest::newRow("Und-Zeichen bleibt") << "Müller & Söhne"
+                                            << "M&uuml;ller & S&ouml;hne"
                                             << "M&uuml;ller &amp; S&ouml;hne";
-        QTest::newRow("alle sieben") << "äÄöÖüÜß" << "&auml;&Auml;&ouml;&Ouml;&uuml;&Uuml;&szlig;"
+        QTest::newRow("alle sieben") << "äÄöÖüÜß"
+                                     << "&auml;&Auml;&ouml;&Ouml;&uuml;&Uuml;&szlig;"
                                      << "&auml;&Auml;&ouml;&Ouml;&uuml;&Uuml;&szlig;";
-        QTest::newRow("Markup") << "<b>\"Kö\"</b>" << "<b>\"K&ouml;\"</b>"
+        QTest::newRow("Markup") << "<b>\"Kö\"</b>"
+                                << "<b>\"K&ouml;\"</b>"
                                 << "&lt;b&gt;&quot;K&ouml;&quot;&lt;/b&gt;";
-        QTest::newRow("Entity im Namen bleibt Text") << "&uuml;" << "&uuml;" << "&amp;uuml;";
-        QTest::newRow("andere Zeichen") << "é ' 1.5" << "é ' 1.5" << "é ' 1.5";
+        QTest::newRow("Entity im Namen bleibt Text") << "&uuml;"
+                                                     << "&uuml;"
+                                                     << "&amp;uuml;";
+        QTest::newRow("andere Zeichen") << "é ' 1.5"
+                                        << "é ' 1.5"
+                                        << "é ' 1.5";
     }
     void htmlUmlaute() {
         QFETCH(QString, text);
@@ -101,10 +108,10 @@ private slots:
     void musterCss_data() {
         QTest::addColumn<QDateTime>("zeit");
         QTest::addColumn<QByteArray>("stempel");
-        QTest::newRow("einstellig") << QDateTime(QDate(2026, 3, 7), QTime(9, 5))
-                                    << QByteArray("7.3.2026,  9:05");
-        QTest::newRow("zweistellig") << QDateTime(QDate(2025, 12, 24), QTime(18, 30))
-                                     << QByteArray("24.12.2025, 18:30");
+        QTest::newRow("einstellig")
+            << QDateTime(QDate(2026, 3, 7), QTime(9, 5)) << QByteArray("7.3.2026,  9:05");
+        QTest::newRow("zweistellig")
+            << QDateTime(QDate(2025, 12, 24), QTime(18, 30)) << QByteArray("24.12.2025, 18:30");
     }
     void musterCss() {
         QFETCH(QDateTime, zeit);

@@ -1,0 +1,108 @@
+#include "admin/QuenErgListName.h"
+
+#include "data/QuenEinstellungen.h"
+#include "data/QuenErgebnisliste.h"
+#include "platform/Hilfe.h"
+#include "platform/TextCodec.h"
+#include "platform/UiServices.h"
+
+#include <QDate>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+
+std::optional<QDate> ErgListDatumPruefen(const QString& text) {
+    static const QRegularExpression form(QStringLiteral("^(\\d\\d)\\.(\\d\\d)\\.(\\d\\d)$"));
+    const QRegularExpressionMatch m = form.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QDate d(2000 + m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+    if (!d.isValid())
+        return std::nullopt;
+    return d;
+}
+
+TQuenErgListNameDlg::TQuenErgListNameDlg() {
+    setObjectName(QStringLiteral("QuenErgListNameDlg"));
+    setWindowTitle(QStringLiteral("Neue Ergebnisliste"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+
+    LabelDatum = new QLabel(QStringLiteral("Dateidatum"), this);
+    LabelDatum->setObjectName(QStringLiteral("LabelDatum"));
+    MaskEditErgListDatum = new QLineEdit(this);
+    MaskEditErgListDatum->setObjectName(QStringLiteral("MaskEditErgListDatum"));
+    // Day, month and two-digit year, each two digits.
+    MaskEditErgListDatum->setInputMask(QStringLiteral("99.99.99;_"));
+    MaskEditErgListDatum->setMaxLength(8);
+    LabelDatum->setBuddy(MaskEditErgListDatum);
+
+    LabelName = new QLabel(QStringLiteral("Bezeichnung = Kopfzeile"), this);
+    LabelName->setObjectName(QStringLiteral("LabelName"));
+    EditErgListName = new QLineEdit(this);
+    EditErgListName->setObjectName(QStringLiteral("EditErgListName"));
+    EditErgListName->setMaxLength(99);
+    EditErgListName->setMinimumWidth(360);
+    LabelName->setBuddy(EditErgListName);
+
+    OKBtn = new QPushButton(QStringLiteral("O&K"), this);
+    OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    OKBtn->setDefault(true);
+    CancelBtn = new QPushButton(QStringLiteral("A&bbrechen"), this);
+    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    ButtonHilfe = new QPushButton(QStringLiteral("&Hilfe"), this);
+    ButtonHilfe->setObjectName(QStringLiteral("ButtonHilfe"));
+    connect(OKBtn, &QPushButton::clicked, this, &TQuenErgListNameDlg::OKBtnClick);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ButtonHilfe, &QPushButton::clicked, this, &TQuenErgListNameDlg::ButtonHilfeClick);
+
+    platform::setzeHilfeThema(this, hilfeThema()); // F1 as the help button
+
+    auto* felder = new QGridLayout;
+    felder->addWidget(LabelDatum, 0, 0);
+    felder->addWidget(MaskEditErgListDatum, 1, 0);
+    felder->addWidget(LabelName, 0, 1);
+    felder->addWidget(EditErgListName, 1, 1);
+    felder->setColumnStretch(1, 1);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    knoepfe->addWidget(OKBtn);
+    knoepfe->addWidget(CancelBtn);
+    knoepfe->addWidget(ButtonHilfe);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(felder);
+    layout->addLayout(knoepfe);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TQuenErgListNameDlg::showEvent(QShowEvent* event) {
+    MaskEditErgListDatum->setText(ZintDat.DatumHeuteKurz);
+    EditErgListName->setText(
+        QStringLiteral("%1 am %2")
+            .arg(platform::fromFeld(CnfDat.VorgabeBezeichnung), ZintDat.DatumHeute));
+    QDialog::showEvent(event);
+    EditErgListName->setFocus();
+}
+
+void TQuenErgListNameDlg::OKBtnClick() {
+    const QString datum = MaskEditErgListDatum->text();
+    if (!ErgListDatumPruefen(datum)) {
+        platform::fehler(QStringLiteral("Ungültiges Dateidatum!\nBitte als TT.MM.JJ angeben."),
+                         this);
+        MaskEditErgListDatum->setFocus();
+        return;
+    }
+    const NeueErgebnisliste neu = ErgebnislisteAnlegen(datum, EditErgListName->text());
+    if (neu.ok) {
+        accept();
+        return;
+    }
+    platform::fehler(neu.fehler, this);
+    reject();
+}
+
+void TQuenErgListNameDlg::ButtonHilfeClick() {
+    platform::zeigeHilfe(hilfeThema(), this);
+}

@@ -1,0 +1,593 @@
+// The result-list overview, the new-list dialog and the window of the open list,
+// driven offscreen by keys and clicks over a data folder.
+#include "ListenBuilder.h"
+#include "RecordingUi.h"
+#include "TestFolder.h"
+#include "admin/QuenErgListAll.h"
+#include "admin/QuenErgListName.h"
+#include "admin/QuenErgListX.h"
+#include "app/QuenAMain.h"
+#include "app/QuenForms.h"
+#include "app/QuenStart.h"
+#include "data/QuenEinstellungen.h"
+#include "data/QuenErgebnisliste.h"
+#include "data/QuenStammDaten.h"
+#include "platform/Hilfe.h"
+#include "platform/TextCodec.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// Runs `aktion` once `fenster` is shown (inside its own event loop when it is modal).
+void wennSichtbar(QWidget* fenster, std::function<void()> aktion) {
+    auto* timer = new QTimer(fenster); // ends with the window
+    auto warten = std::make_shared<int>(0);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [=] {
+        if (fenster->isVisible() || ++*warten > 1000) {
+            timer->stop();
+            timer->deleteLater();
+            if (fenster->isVisible()) {
+                // Keys reach a window's shortcuts once it is the active window.
+                fenster->activateWindow();
+                if (!QTest::qWaitForWindowActive(fenster))
+                    qWarning() << "window not active:" << fenster->objectName();
+                aktion();
+            }
+        }
+    });
+    timer->start();
+}
+
+// A window that a later part of the program provides, standing in for it: it
+// notes the value of the caller's global when it is shown, then closes.
+class Platzhalter : public QDialog {
+public:
+    std::function<int()> lesen;
+    QList<int> gesehen;
+
+protected:
+    void showEvent(QShowEvent* e) override {
+        gesehen << (lesen ? lesen() : 0);
+        QDialog::showEvent(e);
+        QTimer::singleShot(0, this, &QDialog::accept);
+    }
+};
+
+_ergkopf listenKopf(const QString& kennung, const QString& titel) {
+    _ergkopf k = fixture::ergKopf(kennung, titel);
+    platform::toFeld(k.ListenAnwender, QStringLiteral("SV Tell"));
+    platform::toFeld(k.Scheiben[0].Scheibenname, QStringLiteral("Luftgewehr Meister"));
+    k.Scheiben[0].ImStamm = 1;
+    platform::toFeld(k.Scheiben[1].Scheibenname, QStringLiteral("Luftgewehr Teiler"));
+    k.Scheiben[1].Teilereingabe = 1;
+    k.Scheiben[1].ImStamm = 1;
+    platform::toFeld(k.Scheiben[2].Scheibenname, QStringLiteral("Eigene Scheibe"));
+    return k;
+}
+
+QStringList spalte(QTreeWidget* v, int c) {
+    QStringList r;
+    for (int i = 0; i < v->topLevelItemCount(); ++i)
+        r << v->topLevelItem(i)->text(c);
+    return r;
+}
+
+} // namespace
+
+class TstErgListenFenster : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestFolder> dir;
+    std::unique_ptr<RecordingUi> ui;
+    QStringList hilfe;
+
+    TFormErgebnisListen* zeigeUebersicht() {
+        FormErgebnisListen->show();
+        FormErgebnisListen->activateWindow();
+        if (!QTest::qWaitForWindowActive(FormErgebnisListen))
+            qWarning("overview not active");
+        return FormErgebnisListen;
+    }
+
+    void schreibeListe(const QString& name, const QString& titel, int teilnehmer) {
+        std::vector<_ergsatz> s;
+        for (int i = 1; i <= teilnehmer; ++i)
+            s.push_back(fixture::ergSatz(fixture::Tln(i, QStringLiteral("Tln%1, A").arg(i))));
+        dir->write(name, fixture::ergListe(listenKopf(fixture::kV0704, titel), s));
+    }
+
+private slots:
+    void init() {
+        dir = std::make_unique<TestFolder>();
+        ui = std::make_unique<RecordingUi>();
+        ResetEinstellungen();
+        InitLaufzeitDaten();
+        SetStandardEinstellungen();
+        ResetStammTln();
+        ClearErgebnisListe();
+        std::memset(&ErgKopf, 0, sizeof ErgKopf);
+        hilfe.clear();
+        platform::setHilfeHookForTests([this](const QString& t) { hilfe << t; });
+        FormErgebnisListen = new TFormErgebnisListen;
+        QuenErgListNameDlg = new TQuenErgListNameDlg;
+        QuenErgListDlg = new TQuenErgListDlg;
+    }
+    void cleanup() {
+        if (QuenForm1) // the started program owns its windows
+            ProgrammBeenden();
+        delete FormErgebnisListen;
+        delete QuenErgListNameDlg;
+        delete QuenErgListDlg;
+        FormErgebnisListen = nullptr;
+        QuenErgListNameDlg = nullptr;
+        QuenErgListDlg = nullptr;
+        for (const void* v : {(const void*)&QuenErgListXSortAusgbDlg,
+                              (const void*)&QuenEinstAnmldListeDlg, (const void*)&QuenTrainingDlg})
+            RegistriereFormular(v, nullptr);
+        platform::setHilfeHookForTests({});
+        ui.reset();
+        dir.reset();
+    }
+
+    // From the main window of the started program: the overview, a new list, the
+    // list window, and back to the main window.
+    void ausDemHauptfenster() {
+        cleanup();
+        dir = std::make_unique<TestFolder>();
+        ui = std::make_unique<RecordingUi>();
+        ResetEinstellungen();
+        ResetStammTln();
+        ProgrammStarten();
+        StammTln[1] = fixture::stammTln(fixture::Tln(1, "Acker, Anton"));
+        QuenForm1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(QuenForm1));
+        QVERIFY(QuenForm1->ActionErgebnislisten->isEnabled());
+        bool liste = false;
+        wennSichtbar(FormErgebnisListen, [&] {
+            QCOMPARE(FormErgebnisListen->StatusPanel->text(), "gesamt 0 Ergebnislisten gefunden");
+            wennSichtbar(QuenErgListNameDlg, [&] {
+                wennSichtbar(QuenErgListDlg, [&] {
+                    liste = true;
+                    QCOMPARE(ErgebnisListe.Count(), 1);
+                    QTest::keyClick(QuenErgListDlg, Qt::Key_F2);
+                });
+                QTest::mouseClick(QuenErgListNameDlg->OKBtn, Qt::LeftButton);
+            });
+            FormErgebnisListen->Neu1->trigger();
+        });
+        QuenForm1->ActionErgebnislisten->trigger();
+        QVERIFY(liste);
+        QVERIFY(!FormErgebnisListen->isVisible());
+        QVERIFY(QuenForm1->isVisible());
+        const QDate heute = QDate::currentDate();
+        QVERIFY(QFile::exists(dir->file(heute.toString("'Ze'yyMMdd'.erg'"))));
+        ProgrammBeenden();
+        QCOMPARE(FormErgebnisListen, nullptr);
+    }
+
+    void uebersicht() {
+        schreibeListe("Ze160101.erg", "Neujahrsschiessen", 2);
+        _ergsatz alt = fixture::ergSatz(fixture::Tln(4, "Alt, Otto"));
+        dir->write("Ze991231.erg", fixture::ergListe0601(listenKopf(fixture::kV0601, "Silvester"),
+                                                         {fixture::alsSatz0601(alt)}));
+        dir->write("Ze200315.erg", fixture::ergListe(listenKopf("Fremde Datei", "fremd"), {}));
+        const QByteArray voll = fixture::ergListe(listenKopf(fixture::kV0704, "kurz"), {});
+        dir->write("Ze210101.erg", voll.left(30));
+
+        TFormErgebnisListen* w = zeigeUebersicht();
+        QCOMPARE(w->windowTitle(), "Ergebnislisten Testanwender");
+        QCOMPARE(spalte(w->ListView1, 0), (QStringList{"Ze991231.erg", "Ze160101.erg"}));
+        QCOMPARE(spalte(w->ListView1, 1), (QStringList{"Silvester", "Neujahrsschiessen"}));
+        QCOMPARE(w->ListView1->headerItem()->text(0), "Datei");
+        QCOMPARE(w->ListView1->headerItem()->text(1), "Liste");
+        QCOMPARE(w->StatusPanel->text(), "gesamt 2 Ergebnislisten gefunden");
+        QVERIFY(w->Bearbeiten1->isEnabled());
+        QVERIFY(w->Enfernen1->isEnabled());
+        QVERIFY(w->ListView1->topLevelItem(0)->isSelected());
+        QVERIFY(w->width() >= 300 && w->width() <= 500);
+        QVERIFY(w->height() >= 300);
+
+        // No row selected: nothing to open or remove.
+        w->ListView1->clearSelection();
+        QVERIFY(!w->Bearbeiten1->isEnabled());
+        QVERIFY(!w->Enfernen1->isEnabled());
+
+        QTest::keyClick(w, Qt::Key_F1);
+        QCOMPARE(hilfe, QStringList{"Quendo_2100_Ergebnislisten.html"});
+        QTest::keyClick(w, Qt::Key_F2);
+        QVERIFY(!w->isVisible());
+    }
+
+    void leererOrdner() {
+        dir->write("Ze160101.erg", "keine Liste");
+        TFormErgebnisListen* w = zeigeUebersicht();
+        QCOMPARE(w->ListView1->topLevelItemCount(), 0);
+        QCOMPARE(w->StatusPanel->text(), "gesamt 0 Ergebnislisten gefunden");
+        QVERIFY(!w->Bearbeiten1->isEnabled());
+        QVERIFY(!w->Enfernen1->isEnabled());
+    }
+
+    void oeffnenUndTitel_data() {
+        QTest::addColumn<QString>("weg");
+        QTest::newRow("F3") << "F3";
+        QTest::newRow("Enter") << "Enter";
+        QTest::newRow("Doppelklick") << "Doppelklick";
+    }
+    void oeffnenUndTitel() {
+        QFETCH(QString, weg);
+        schreibeListe("Ze160101.erg", "Neujahrsschiessen", 2);
+        schreibeListe("Ze160202.erg", "Februar", 1);
+        TFormErgebnisListen* w = zeigeUebersicht();
+        QTreeWidgetItem* zeile = w->ListView1->topLevelItem(1);
+        QCOMPARE(zeile->text(0), "Ze160101.erg");
+        w->ListView1->setCurrentItem(zeile);
+
+        bool gesehen = false;
+        wennSichtbar(QuenErgListDlg, [&] {
+            gesehen = true;
+            QCOMPARE(QuenErgListDlg->windowTitle(), dir->file("Ze160101.erg"));
+            QCOMPARE(QuenErgListDlg->Label1->text(), "Neujahrsschiessen");
+            QCOMPARE(QuenErgListDlg->Label3->text(), "SV Tell");
+            QCOMPARE(ErgebnisListe.Count(), 2);
+            // The heading dialog of the list changes the title.
+            platform::toFeld(ErgKopf.Kopfzeile, QStringLiteral("Neujahr 2016"));
+            QTest::keyClick(QuenErgListDlg, Qt::Key_F2);
+        });
+        if (weg == "F3")
+            QTest::keyClick(w->ListView1, Qt::Key_F3);
+        else if (weg == "Enter")
+            QTest::keyClick(w->ListView1, Qt::Key_Return);
+        else {
+            const QPoint p = w->ListView1->visualItemRect(zeile).center();
+            QTest::mouseClick(w->ListView1->viewport(), Qt::LeftButton, {}, p);
+            QTest::mouseDClick(w->ListView1->viewport(), Qt::LeftButton, {}, p);
+        }
+        QVERIFY(gesehen);
+        QVERIFY(!QuenErgListDlg->isVisible());
+        QCOMPARE(ErgebnisListe.Count(), 0); // closing the list empties the records
+        QCOMPARE(zeile->text(1), "Neujahr 2016");
+        QCOMPARE(w->ListView1->topLevelItem(0)->text(1), "Februar");
+        QVERIFY(w->isVisible());
+    }
+
+    void nichtLesbareListe() {
+        schreibeListe("Ze160101.erg", "Neujahrsschiessen", 2);
+        TFormErgebnisListen* w = zeigeUebersicht();
+        QFile::remove(dir->file("Ze160101.erg"));
+        bool gesehen = false;
+        wennSichtbar(QuenErgListDlg, [&] {
+            gesehen = true;
+            QuenErgListDlg->close();
+        });
+        QTest::keyClick(w->ListView1, Qt::Key_Return);
+        QTest::qWait(50);
+        QVERIFY(!gesehen);
+        QCOMPARE(ui->messages.size(), 1);
+        QCOMPARE(ui->messages[0].title, "Fehler");
+        QCOMPARE(ui->messages[0].text, "Fehler beim Einlesen der Datei");
+        QCOMPARE(w->ListView1->topLevelItem(0)->text(1), "Neujahrsschiessen");
+    }
+
+    void neueListe_data() {
+        QTest::addColumn<QString>("datum"); // typed over the proposed date; empty keeps it
+        QTest::addColumn<QString>("datei");
+        QTest::newRow("heute") << ""
+                               << "Ze160307.erg";
+        QTest::newRow("getippt") << "24.12.25"
+                                 << "Ze251224.erg";
+    }
+    void neueListe() {
+        QFETCH(QString, datum);
+        QFETCH(QString, datei);
+        ZintDat.DatumHeuteKurz = "07.03.16";
+        ZintDat.DatumHeute = "07.03.2016";
+        ZintDat.AnwenderNameKopie = "SV Tell";
+        platform::toFeld(CnfDat.VorgabeBezeichnung, QStringLiteral("Vereinsabend"));
+        StammTln[9] = fixture::stammTln(fixture::Tln(9, "Zorn, Zoe", 1).mitKlasse(2));
+        StammTln[3] = fixture::stammTln(fixture::Tln(3, "Acker, Anton").mitVerein("SV Tell"));
+        StammTln[5] = fixture::stammTln(fixture::Tln(5, "Müller, Jürgen"));
+        schreibeListe("Ze160101.erg", "Neujahrsschiessen", 1);
+
+        TFormErgebnisListen* w = zeigeUebersicht();
+        TQuenErgListNameDlg* d = QuenErgListNameDlg;
+        bool dialog = false, liste = false;
+        wennSichtbar(d, [&] {
+            dialog = true;
+            QCOMPARE(d->windowTitle(), "Neue Ergebnisliste");
+            QCOMPARE(d->MaskEditErgListDatum->text(), "07.03.16");
+            QCOMPARE(d->EditErgListName->text(), "Vereinsabend am 07.03.2016");
+            QCOMPARE(QApplication::focusWidget(), d->EditErgListName);
+            if (!datum.isEmpty()) {
+                d->MaskEditErgListDatum->setFocus();
+                d->MaskEditErgListDatum->selectAll();
+                QTest::keyClicks(d->MaskEditErgListDatum, QString(datum).remove(u'.'));
+            }
+            QTest::mouseClick(d->ButtonHilfe, Qt::LeftButton);
+            wennSichtbar(QuenErgListDlg, [&] {
+                liste = true;
+                QCOMPARE(ErgebnisListe.Count(), 3);
+                QCOMPARE(ErgebnisListe[0].TlnNr, 3);
+                QCOMPARE(ErgebnisListe[1].TlnNr, 5);
+                QCOMPARE(ErgebnisListe[2].TlnNr, 9);
+                QCOMPARE(QuenErgListDlg->Label1->text(), "Vereinsabend am 07.03.2016");
+                QTest::keyClick(QuenErgListDlg, Qt::Key_F2);
+            });
+            QTest::mouseClick(d->OKBtn, Qt::LeftButton);
+            if (d->isVisible()) { // refused: end the test instead of waiting
+                qWarning() << d->MaskEditErgListDatum->text() << ui->texts();
+                d->reject();
+            }
+        });
+        w->Neu1->trigger();
+        QVERIFY(dialog);
+        QVERIFY(liste);
+        QCOMPARE(hilfe, QStringList{"Quendo_2110_ErgebnislistenNeueErgliste.html"});
+        // Back to the main window: the overview is closed.
+        QVERIFY(!w->isVisible());
+
+        const QByteArray bytes = dir->read(datei);
+        QCOMPARE(bytes.size(), 1984 + 3 * 1044);
+        _ergkopf k;
+        std::memcpy(&k, bytes.constData(), sizeof k);
+        QCOMPARE(platform::fromFeld(k.Kennung), fixture::kV0704);
+        QCOMPARE(platform::fromFeld(k.Kopfzeile), "Vereinsabend am 07.03.2016");
+        QCOMPARE(platform::fromFeld(k.ListenAnwender), "SV Tell");
+        for (int i = 0; i < 3; ++i) {
+            _ergsatz s;
+            std::memcpy(&s, bytes.constData() + 1984 + 1044 * i, sizeof s);
+            QCOMPARE(s.TlnNr, (QList<int>{3, 5, 9}[i]));
+        }
+    }
+
+    void vorhandeneListe() {
+        ZintDat.DatumHeuteKurz = "07.03.16";
+        _ergsatz alt = fixture::ergSatz(fixture::Tln(4, "Alt, Otto"));
+        const QByteArray vorher = fixture::ergListe0601(listenKopf(fixture::kV0601, "Alte Liste"),
+                                                        {fixture::alsSatz0601(alt)});
+        dir->write("Ze160307.erg", vorher);
+        StammTln[3] = fixture::stammTln(fixture::Tln(3, "Acker, Anton"));
+
+        TFormErgebnisListen* w = zeigeUebersicht();
+        bool liste = false;
+        wennSichtbar(QuenErgListDlg, [&] {
+            liste = true;
+            QuenErgListDlg->close();
+        });
+        wennSichtbar(QuenErgListNameDlg,
+                     [&] { QTest::mouseClick(QuenErgListNameDlg->OKBtn, Qt::LeftButton); });
+        w->Neu1->trigger();
+        QVERIFY(!liste);
+        QCOMPARE(ui->messages.size(), 1);
+        QCOMPARE(ui->messages[0].title, "Fehler");
+        QVERIFY2(ui->messages[0].text.contains("bereits vorhanden"),
+                 qPrintable(ui->messages[0].text));
+        QCOMPARE(dir->read("Ze160307.erg"), vorher);
+        QVERIFY(w->isVisible());
+        QCOMPARE(spalte(w->ListView1, 1), QStringList{"Alte Liste"});
+    }
+
+    void datumPruefen_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("gueltig");
+        QTest::newRow("gewoehnlich") << "07.03.16" << true;
+        QTest::newRow("Schalttag") << "29.02.16" << true;
+        QTest::newRow("Schalttag 2000") << "29.02.00" << true;
+        QTest::newRow("kein Schalttag") << "29.02.15" << false;
+        QTest::newRow("31. Februar") << "31.02.16" << false;
+        QTest::newRow("Monat 13") << "07.13.16" << false;
+        QTest::newRow("Tag 0") << "00.01.16" << false;
+        QTest::newRow("halb getippt") << "16.03. 7" << false;
+        QTest::newRow("ohne Nullen") << "7.3.16" << false;
+        QTest::newRow("Schraegstriche") << "07/03/16" << false;
+        QTest::newRow("leer") << "" << false;
+        QTest::newRow("Maske leer") << "__.__.__" << false;
+    }
+    void datumPruefen() {
+        QFETCH(QString, text);
+        QFETCH(bool, gueltig);
+        QCOMPARE(ErgListDatumPruefen(text).has_value(), gueltig);
+    }
+
+    void ungueltigesDatumImDialog() {
+        ZintDat.DatumHeuteKurz = "07.03.16";
+        TQuenErgListNameDlg* d = QuenErgListNameDlg;
+        int ergebnis = -1;
+        wennSichtbar(d, [&] {
+            d->MaskEditErgListDatum->setFocus();
+            d->MaskEditErgListDatum->selectAll();
+            QTest::keyClicks(d->MaskEditErgListDatum, "310216");
+            QTest::mouseClick(d->OKBtn, Qt::LeftButton);
+            QVERIFY(d->isVisible()); // stays open
+            QCOMPARE(ui->messages.size(), 1);
+            QCOMPARE(ui->messages[0].title, "Fehler");
+            QCOMPARE(QApplication::focusWidget(), d->MaskEditErgListDatum);
+            d->MaskEditErgListDatum->selectAll();
+            QTest::keyClicks(d->MaskEditErgListDatum, "280216");
+            QTest::mouseClick(d->OKBtn, Qt::LeftButton);
+        });
+        ergebnis = d->exec();
+        QCOMPARE(ergebnis, int(QDialog::Accepted));
+        QCOMPARE(ZintDat.ErgDateiPfad, dir->file("Ze160228.erg"));
+        QCOMPARE(QDir(dir->path()).entryList({"*.erg"}), QStringList{"Ze160228.erg"});
+    }
+
+    void entfernen_data() {
+        QTest::addColumn<QString>("fall");
+        QTest::newRow("Ja") << "Ja";
+        QTest::newRow("Nein") << "Nein";
+        QTest::newRow("Loeschen scheitert") << "Fehler";
+    }
+    void entfernen() {
+        QFETCH(QString, fall);
+        schreibeListe("Ze160101.erg", "Neujahrsschiessen", 1);
+        schreibeListe("Ze160202.erg", "Februar", 1);
+        TFormErgebnisListen* w = zeigeUebersicht();
+        w->ListView1->setCurrentItem(w->ListView1->topLevelItem(1));
+        if (fall == "Fehler") {
+            // Something the program cannot delete now stands under that name.
+            QFile::remove(dir->file("Ze160101.erg"));
+            QDir(dir->path()).mkpath("Ze160101.erg/inhalt");
+        }
+        ui->answers << (fall == "Nein" ? platform::Answer::No : platform::Answer::Yes);
+        w->Enfernen1->trigger();
+
+        QCOMPARE(ui->messages[0].title, "Ergebnisliste entfernen");
+        QCOMPARE(ui->messages[0].icon, platform::Icon::Frage);
+        QCOMPARE(ui->messages[0].buttons, platform::Buttons::YesNo);
+        if (fall != "Fehler")
+            QCOMPARE(ui->messages[0].text,
+                     "Achtung!\nDatei Ze160101.erg\nNeujahrsschiessen     \nendgültig entfernen ?");
+        if (fall == "Ja") {
+            QVERIFY(!QFile::exists(dir->file("Ze160101.erg")));
+            QCOMPARE(spalte(w->ListView1, 0), QStringList{"Ze160202.erg"});
+            QCOMPARE(w->Dateinamen(), QStringList{"Ze160202.erg"});
+            QCOMPARE(w->StatusPanel->text(), "gesamt 1 Ergebnislisten gefunden");
+            QVERIFY(w->ListView1->topLevelItem(0)->isSelected());
+            QVERIFY(w->Bearbeiten1->isEnabled());
+            // The last one too.
+            ui->answers << platform::Answer::Yes;
+            w->Enfernen1->trigger();
+            QCOMPARE(w->ListView1->topLevelItemCount(), 0);
+            QCOMPARE(w->StatusPanel->text(), "gesamt 0 Ergebnislisten gefunden");
+            QVERIFY(!w->Bearbeiten1->isEnabled());
+            QVERIFY(!w->Enfernen1->isEnabled());
+        } else {
+            if (fall == "Nein") {
+                QCOMPARE(ui->messages.size(), 1);
+                QVERIFY(QFile::exists(dir->file("Ze160101.erg")));
+            } else {
+                QCOMPARE(ui->messages.size(), 2);
+                QCOMPARE(ui->messages[1].title, "Fehler");
+            }
+            QCOMPARE(spalte(w->ListView1, 0), (QStringList{"Ze160202.erg", "Ze160101.erg"}));
+            QCOMPARE(w->StatusPanel->text(), "gesamt 2 Ergebnislisten gefunden");
+            QVERIFY(w->ListView1->topLevelItem(1)->isSelected());
+        }
+    }
+
+    void statistik_data() {
+        QTest::addColumn<int>("klassensystem");
+        QTest::newRow("mit Klassen") << 1;
+        QTest::newRow("ohne Klassen") << 0;
+    }
+    void statistik() {
+        QFETCH(int, klassensystem);
+        CnfDat.Klassensystem = static_cast<uint8_t>(klassensystem);
+        platform::toFeld(CnfDat.Klassenbezeichnungen2[0], QStringLiteral("Offen"));
+        _ergsatz a = fixture::ergSatz(fixture::Tln(1, "Acker, Anton").mitKlasse(2));
+        a.Bloecke[0].Serien[0] = 95;
+        a.Bloecke[0].JwErgebnis = 95;
+        _ergsatz b = fixture::ergSatz(fixture::Tln(2, "Bauer, Berta").mitKlasse(2));
+        b.Bloecke[1].Teiler[1] = 1234;
+        dir->write("Ze160101.erg",
+                   fixture::ergListe(listenKopf(fixture::kV0704, "Statistik"), {a, b}));
+        ZintDat.ErgDateiPfad = dir->file("Ze160101.erg");
+
+        TQuenErgListDlg* w = QuenErgListDlg;
+        bool gesehen = false;
+        wennSichtbar(w, [&] {
+            gesehen = true;
+            QTreeWidget* g = w->ListViewStatistik;
+            QCOMPARE(w->Label2->text(), "  Anzahl Teilnehmer mit Ergebnissen:");
+            QCOMPARE(g->columnCount(), 16);
+            QCOMPARE(g->headerItem()->text(1), "Luftgewehr Meister");
+            QCOMPARE(g->headerItem()->text(3), "Eigene Scheibe");
+            for (int c = 0; c < 16; ++c)
+                QCOMPARE(g->isColumnHidden(c), c >= 4);
+            if (klassensystem == 0) {
+                QCOMPARE(spalte(g, 0), QStringList{"Offen"});
+                QCOMPARE(spalte(g, 1), QStringList{""});
+                w->close();
+                return;
+            }
+            QCOMPARE(spalte(g, 0),
+                     (QStringList{"Leistungsklasse I", "Leistungsklasse II", "Leistungsklasse III",
+                                  "Leistungsklasse IV", "Leistungsklasse V", "", ""}));
+            QCOMPARE(spalte(g, 1), (QStringList{"", "", "1   JW:  1", "", "", "-----------------",
+                                                "1   JW:  1"}));
+            QCOMPARE(spalte(g, 2), (QStringList{"", "", "1", "", "", "---------", "1"}));
+            QCOMPARE(g->topLevelItem(2)->textAlignment(1), int(Qt::AlignCenter));
+            // Result entry stores a result and refreshes the grid.
+            ErgebnisListe[1].Bloecke[0].Serien[3] = 80;
+            w->StatistikAnzeigen();
+            QCOMPARE(g->topLevelItem(2)->text(1), "2   JW:  1");
+            QCOMPARE(g->topLevelItem(6)->text(1), "2   JW:  1");
+            QTest::keyClick(w, Qt::Key_F1);
+            QTest::keyClick(w, Qt::Key_F2);
+        });
+        QCOMPARE(w->exec(), int(QDialog::Rejected));
+        QVERIFY(gesehen);
+        QVERIFY(w->ListeWarOffen());
+        QCOMPARE(ErgebnisListe.Count(), 0);
+        if (klassensystem)
+            QCOMPARE(hilfe, QStringList{"Quendo_2120_ErgebnislistenBearbErgliste.html"});
+    }
+
+    void funktionstasten() {
+        schreibeListe("Ze160101.erg", "Tasten", 1);
+        ZintDat.ErgDateiPfad = dir->file("Ze160101.erg");
+        TQuenErgListDlg* w = QuenErgListDlg;
+
+        // While the sorted output is not part of the program its items are disabled;
+        // the hidden cup scoring's key still sets the mode.
+        wennSichtbar(w, [&] {
+            QVERIFY(!w->Standardwertung2->isEnabled());
+            QVERIFY(!w->Komplettausgabe1->isEnabled());
+            QVERIFY(!w->DSBPokalWertung1->isVisible());
+            QTest::keyClick(w, Qt::Key_F6);
+            QCOMPARE(ZintDat.Wertungsart, uint8_t(3));
+            w->close();
+        });
+        w->exec();
+
+        Platzhalter sortiert, anmeldung, training;
+        sortiert.lesen = [] { return ZintDat.Wertungsart; };
+        anmeldung.lesen = [] { return ZintDat.AnmeldelisteQuelle; };
+        RegistriereFormular(&QuenErgListXSortAusgbDlg, &sortiert);
+        RegistriereFormular(&QuenEinstAnmldListeDlg, &anmeldung);
+        RegistriereFormular(&QuenTrainingDlg, &training);
+        for (int maschine : {4, 1}) {
+            CnfDat.Maschinentyp = static_cast<int8_t>(maschine);
+            wennSichtbar(w, [&] {
+                QVERIFY(w->Standardwertung2->isEnabled());
+                QCOMPARE(w->TrainingF111->isEnabled(), maschine != 4);
+                // Each key once the list window is active again.
+                auto taste = [w](Qt::Key k, Qt::KeyboardModifiers m = {}) {
+                    w->activateWindow();
+                    QVERIFY(QTest::qWaitForWindowActive(w));
+                    QTest::keyClick(w, k, m);
+                };
+                if (maschine == 4) {
+                    taste(Qt::Key_F4);
+                    taste(Qt::Key_F5);
+                    taste(Qt::Key_F5, Qt::ShiftModifier);
+                    taste(Qt::Key_F6);
+                    taste(Qt::Key_F10);
+                    taste(Qt::Key_F11);
+                } else {
+                    taste(Qt::Key_F11);
+                }
+                w->close();
+            });
+            w->exec();
+        }
+        QCOMPARE(sortiert.gesehen, (QList<int>{0, 1, 2, 3}));
+        QCOMPARE(anmeldung.gesehen, QList<int>{1});
+        QCOMPARE(training.gesehen.size(), 1);
+    }
+};
+
+QTEST_MAIN(TstErgListenFenster)
+#include "tst_erglisten_fenster.moc"
