@@ -30,8 +30,8 @@ TQuenEinstAnmldListeDlg::TQuenEinstAnmldListeDlg(QWidget* parent) : QDialog(pare
     setWindowTitle(QStringLiteral("Einstellungen für Ausdruck Anmeldeliste"));
 
     RadioGroupOr = new platform::RadioGroup(
-        QStringLiteral("Orientierung"), {QStringLiteral("Hochformat"), QStringLiteral("Querformat")},
-        1, this);
+        QStringLiteral("Orientierung"),
+        {QStringLiteral("Hochformat"), QStringLiteral("Querformat")}, 1, this);
     RadioGroupOr->setObjectName(QStringLiteral("RadioGroupOr"));
     RadioGroupSort = new platform::RadioGroup(
         QStringLiteral("Sortierung"),
@@ -85,7 +85,9 @@ void TQuenEinstAnmldListeDlg::OKBtnClick() {
     accept();
 }
 
-void TQuenEinstAnmldListeDlg::CancelBtnClick() { reject(); }
+void TQuenEinstAnmldListeDlg::CancelBtnClick() {
+    reject();
+}
 
 void TQuenEinstAnmldListeDlg::ButtonHilfeClick() {
     platform::zeigeHilfe(AnmeldelisteHilfeThema(), this);

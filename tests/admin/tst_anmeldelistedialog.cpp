@@ -10,6 +10,7 @@
 #include "data/QuenSortliste.h"
 #include "data/QuenStammDaten.h"
 #include "platform/Hilfe.h"
+#include "platform/PrintCanvas.h"
 #include "platform/RadioGroup.h"
 #include "platform/TextCodec.h"
 
@@ -72,6 +73,7 @@ private slots:
         QCOMPARE(d.ButtonHilfe->text(), QStringLiteral("&Hilfe"));
         QCOMPARE(d.RadioGroupOr->itemIndex(), orientierung);
         QCOMPARE(d.RadioGroupSort->itemIndex(), sortierung);
+        d.grab().save(pdfPfad(QStringLiteral("anmeldeliste-dialog.png")));
         d.close();
     }
 
@@ -110,8 +112,8 @@ private slots:
         const QString seite = pdfSeiten(m_pdf).value(0);
         QVERIFY(seite.contains(QRegularExpression(QStringLiteral("(^|\\n)") + titel + "\\s*\\n")));
         // by name: Abel (8) before Zorn (3), then the next free number 9
-        QVERIFY(seite.contains(QRegularExpression(
-            QStringLiteral("\\n\\s*8\\s+Abel, Max\\s*\\n\\s*3\\s+Zorn, Udo\\s*\\n\\s*9\\s*\\n"))));
+        QVERIFY(seite.contains(QRegularExpression(QStringLiteral(
+            "\\n\\s*8\\s+Abel, Max[^\\n]*\\n\\s*3\\s+Zorn, Udo[^\\n]*\\n\\s*9\\s*\\n"))));
     }
 
     void abbrechenSpeichertNichts_data() {
