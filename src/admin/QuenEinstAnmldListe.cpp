@@ -4,6 +4,7 @@
 #include "admin/SettingsDialog.h"
 #include "data/QuenEinstellungen.h"
 #include "data/QuenErgebnisliste.h"
+#include "platform/FormHilfen.h"
 #include "platform/Hilfe.h"
 #include "platform/PrintCanvas.h"
 #include "platform/RadioGroup.h"
@@ -63,6 +64,8 @@ TQuenEinstAnmldListeDlg::TQuenEinstAnmldListeDlg(QWidget* parent) : QDialog(pare
     haupt->addLayout(gruppen);
     haupt->addLayout(knoepfe);
     setDialogFrame(this, false);
+    // F1 as "&Hilfe": the topic follows where the dialog was opened from.
+    platform::fensterTaste(this, QKeySequence(Qt::Key_F1), [this] { ButtonHilfeClick(); });
 }
 
 void TQuenEinstAnmldListeDlg::showEvent(QShowEvent* event) {

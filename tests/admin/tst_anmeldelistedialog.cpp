@@ -153,8 +153,9 @@ private slots:
         TQuenEinstAnmldListeDlg d;
         d.show();
         QTest::mouseClick(d.ButtonHilfe, Qt::LeftButton);
+        QTest::keyClick(d.RadioGroupSort->button(0), Qt::Key_F1);
         platform::setHilfeHookForTests({});
-        QCOMPARE(gezeigt, QStringList{thema});
+        QCOMPARE(gezeigt, (QStringList{thema, thema}));
         QVERIFY(d.isVisible());
         QVERIFY(QFile::exists(QStringLiteral(":/help/") + thema));
     }
