@@ -152,8 +152,9 @@ private slots:
         ZintDat.AnmeldelisteQuelle = static_cast<uint8_t>(quelle);
         TQuenEinstAnmldListeDlg d;
         d.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
         QTest::mouseClick(d.ButtonHilfe, Qt::LeftButton);
-        QTest::keyClick(d.RadioGroupSort->button(0), Qt::Key_F1);
+        QTest::keyClick(&d, Qt::Key_F1);
         platform::setHilfeHookForTests({});
         QCOMPARE(gezeigt, (QStringList{thema, thema}));
         QVERIFY(d.isVisible());
