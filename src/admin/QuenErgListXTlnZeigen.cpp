@@ -1,5 +1,6 @@
 #include "admin/QuenErgListXTlnZeigen.h"
 
+#include "admin/QuenTlnListe.h"
 #include "admin/QuenTlnLogik.h"
 #include "data/QuenEinstellungen.h"
 #include "data/QuenErgebnisliste.h"
@@ -19,17 +20,7 @@ TQuenErgListXTlnZeigenDlg::TQuenErgListXTlnZeigenDlg(QWidget* parent) : QDialog(
     setWindowTitle(QStringLiteral("Teilnehmer"));
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::WindowTitleHint);
-    ListView1 = new QTreeWidget(this);
-    ListView1->setObjectName(QStringLiteral("ListView1"));
-    ListView1->setColumnCount(2);
-    ListView1->setHeaderLabels({QStringLiteral("S-Nr."), QStringLiteral("Name")});
-    ListView1->setColumnWidth(0, 38);
-    ListView1->setColumnWidth(1, 185);
-    ListView1->setRootIsDecorated(false);
-    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListView1->setAllColumnsShowFocus(true);
-    ListView1->header()->setSectionsClickable(true);
+    ListView1 = TeilnehmerListView(this, true);
     QPalette pal = ListView1->palette();
     pal.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xE1)); // info-tip colour
     ListView1->setPalette(pal);
@@ -81,6 +72,8 @@ void TQuenErgListXTlnZeigenDlg::showEvent(QShowEvent* event) {
 }
 
 void TQuenErgListXTlnZeigenDlg::Sortieren() {
+    const auto sel = ListView1->selectedItems();
+    QTreeWidgetItem* gewaehlt = sel.isEmpty() ? nullptr : sel.first();
     QList<QTreeWidgetItem*> zeilen;
     while (ListView1->topLevelItemCount() > 0)
         zeilen.append(ListView1->takeTopLevelItem(0));
@@ -91,10 +84,6 @@ void TQuenErgListXTlnZeigenDlg::Sortieren() {
                              return a->text(0).toInt() < b->text(0).toInt();
                          return VergleicheTlnNamen(a->text(1), b->text(1)) < 0;
                      });
-    QTreeWidgetItem* gewaehlt = nullptr;
-    for (QTreeWidgetItem* z : zeilen)
-        if (z->isSelected())
-            gewaehlt = z;
     ListView1->addTopLevelItems(zeilen);
     if (gewaehlt) {
         ListView1->setCurrentItem(gewaehlt);

@@ -1,11 +1,13 @@
 #include "admin/QuenStammTln.h"
 
+#include "admin/QuenTlnListe.h"
 #include "admin/QuenTlnLogik.h"
 #include "data/QuenEinstellungen.h"
 #include "data/QuenStammDaten.h"
 #include "platform/FormHilfen.h"
 #include "platform/Hilfe.h"
 #include "platform/ListView.h"
+#include "platform/RadioGroup.h"
 #include "platform/Screen.h"
 #include "platform/TextCodec.h"
 #include "platform/UiServices.h"
@@ -36,22 +38,6 @@ QLineEdit* eingabe(QWidget* parent, const char* name, int maxLaenge) {
     e->setObjectName(QString::fromLatin1(name));
     e->setMaxLength(maxLaenge);
     return e;
-}
-
-QTreeWidget* teilnehmerListe(QWidget* parent) {
-    auto* l = new QTreeWidget(parent);
-    l->setObjectName(QStringLiteral("ListView1"));
-    l->setColumnCount(2);
-    l->setHeaderLabels({QStringLiteral("S-Nr."), QStringLiteral("Name")});
-    l->setColumnWidth(0, 38);
-    l->setColumnWidth(1, 185);
-    l->setRootIsDecorated(false);
-    l->setSelectionMode(QAbstractItemView::SingleSelection);
-    l->setSelectionBehavior(QAbstractItemView::SelectRows);
-    l->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    l->header()->setSectionsClickable(false);
-    l->setAllColumnsShowFocus(true);
-    return l;
 }
 
 // Cursor shown while the master is written.
@@ -85,7 +71,7 @@ TStammTlnDlg::TStammTlnDlg(QWidget* parent) : QDialog(parent) {
     connect(exportA, &QAction::triggered, this, &TStammTlnDlg::ExportClick);
     connect(hilfe, &QAction::triggered, this, &TStammTlnDlg::HilfeClick);
 
-    ListView1 = teilnehmerListe(this);
+    ListView1 = TeilnehmerListView(this);
 
     GroupBoxEingabe = new QGroupBox(QStringLiteral("Eingabe"), this);
     GroupBoxEingabe->setObjectName(QStringLiteral("GroupBoxEingabe"));
@@ -99,20 +85,10 @@ TStammTlnDlg::TStammTlnDlg(QWidget* parent) : QDialog(parent) {
     nrZeile->addWidget(new QLabel(QStringLiteral("1-999"), GroupBoxEingabe));
     form->addRow(QStringLiteral("Stamm-Nr."), nrZeile);
 
-    RadioGroupGeschl = new QWidget(GroupBoxEingabe);
+    RadioGroupGeschl = new platform::RadioGroup(
+        QString(), {QStringLiteral("Herr"), QStringLiteral("Frau")}, 2, GroupBoxEingabe);
     RadioGroupGeschl->setObjectName(QStringLiteral("RadioGroupGeschl"));
-    auto* rg = new QHBoxLayout(RadioGroupGeschl);
-    rg->setContentsMargins(0, 0, 0, 0);
-    RadioHerr = new QRadioButton(QStringLiteral("Herr"), RadioGroupGeschl);
-    RadioHerr->setObjectName(QStringLiteral("RadioHerr"));
-    RadioFrau = new QRadioButton(QStringLiteral("Frau"), RadioGroupGeschl);
-    RadioFrau->setObjectName(QStringLiteral("RadioFrau"));
-    rg->addWidget(RadioHerr);
-    rg->addWidget(RadioFrau);
-    m_geschlecht = new QButtonGroup(this);
-    m_geschlecht->addButton(RadioHerr, 0);
-    m_geschlecht->addButton(RadioFrau, 1);
-    RadioHerr->setChecked(true);
+    RadioGroupGeschl->setItemIndex(0);
     form->addRow(RadioGroupGeschl);
 
     EditName = eingabe(GroupBoxEingabe, "EditName", 30);
@@ -267,7 +243,7 @@ void TStammTlnDlg::TlnAnzeigen(int nr) {
         return;
     const _tln2& t = StammTln[nr];
     MaskEditSNr->setText(QString::number(nr));
-    m_geschlecht->button(t.Geschlecht == 1 ? 1 : 0)->setChecked(true);
+    RadioGroupGeschl->setItemIndex(t.Geschlecht == 1 ? 1 : 0);
     EditName->setText(platform::fromFeld(t.Name));
     EditStr->setText(platform::fromFeld(t.Strasse));
     EditPlz->setText(platform::fromFeld(t.Plz));
@@ -279,7 +255,7 @@ void TStammTlnDlg::TlnAnzeigen(int nr) {
 
 void TStammTlnDlg::TlnUebernehmen(int nr) {
     _tln2& t = StammTln[nr];
-    t.Geschlecht = static_cast<uint8_t>(m_geschlecht->checkedId() == 1 ? 1 : 0);
+    t.Geschlecht = static_cast<uint8_t>(RadioGroupGeschl->itemIndex() == 1 ? 1 : 0);
     platform::toFeld(t.Name, EditName->text());
     platform::toFeld(t.Strasse, EditStr->text());
     platform::toFeld(t.Plz, EditPlz->text());
@@ -300,11 +276,11 @@ int TStammTlnDlg::FreieStammNrSuchen() {
 }
 
 void TStammTlnDlg::EingabenFreigeben(bool an) {
-    for (QWidget* w :
-         {static_cast<QWidget*>(MaskEditSNr), RadioGroupGeschl, static_cast<QWidget*>(EditName),
-          static_cast<QWidget*>(EditStr), static_cast<QWidget*>(EditPlz),
-          static_cast<QWidget*>(EditOrt), static_cast<QWidget*>(EditVerein),
-          static_cast<QWidget*>(EditGebDat), static_cast<QWidget*>(ComboBoxKlasse)})
+    for (QWidget* w : {static_cast<QWidget*>(MaskEditSNr), static_cast<QWidget*>(RadioGroupGeschl),
+                       static_cast<QWidget*>(EditName), static_cast<QWidget*>(EditStr),
+                       static_cast<QWidget*>(EditPlz), static_cast<QWidget*>(EditOrt),
+                       static_cast<QWidget*>(EditVerein), static_cast<QWidget*>(EditGebDat),
+                       static_cast<QWidget*>(ComboBoxKlasse)})
         w->setEnabled(an);
 }
 

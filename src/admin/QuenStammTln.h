@@ -10,12 +10,13 @@ class QLabel;
 class QLineEdit;
 class QMenuBar;
 class QPushButton;
-class QRadioButton;
 class QStatusBar;
 class QTreeWidget;
 class QTreeWidgetItem;
-class QButtonGroup;
 class QWidget;
+namespace platform {
+class RadioGroup;
+}
 
 class TStammTlnDlg : public QDialog {
     Q_OBJECT
@@ -25,9 +26,7 @@ public:
     QTreeWidget* ListView1;
     QGroupBox* GroupBoxEingabe;
     QLineEdit* MaskEditSNr;
-    QWidget* RadioGroupGeschl;
-    QRadioButton* RadioHerr;
-    QRadioButton* RadioFrau;
+    platform::RadioGroup* RadioGroupGeschl;
     QLineEdit* EditName;
     QLineEdit* EditStr;
     QLineEdit* EditPlz;
@@ -68,5 +67,4 @@ private:
     QTreeWidgetItem* ZeileMitNr(int nr) const;
     void ZeileWaehlen(QTreeWidgetItem* item);
     bool StammSpeichern();
-    QButtonGroup* m_geschlecht;
 };

@@ -7,6 +7,8 @@
 #include "admin/QuenErgListX.h"
 #include "admin/QuenInfo.h"
 #include "admin/QuenStammTln.h"
+#include "admin/QuenErgListXKopfzl.h"
+#include "admin/QuenErgListXTln.h"
 #include "admin/QuenEinstLKlassen.h"
 #include "admin/QuenVgErgList.h"
 #include "admin/QuenEinstAnzg.h"
@@ -14,7 +16,6 @@
 #include "admin/QuenEinstVrName.h"
 #include "admin/QuenErgListXTlnZeigen.h"
 #include "admin/QuenErgListXSchbKbn.h"
-#include "admin/QuenEinstAnmldListe.h"
 #include "admin/QuenVgAusgaben.h"
 #include "admin/QuenEinstHtml.h"
 #include "admin/QuenEinstSoundPfad.h"
@@ -94,11 +95,12 @@ void ErzeugeFormulare() {
     erzeuge(QuenLKlassenlDlg);
     erzeuge(QuenVgErgListDlg);
     erzeuge(QuenEinstAnzgDlg);
+    erzeuge(QuenErgListXKopfzlDlg);
     erzeuge(QuenVgSchbKbnDlg);
+    erzeuge(QuenErgListXTlnDlg);
     erzeuge(QuenEinstVrNameDlg);
     erzeuge(QuenErgListXTlnZeigenDlg);
     erzeuge(QuenErgListXSchbKbnDlg);
-    erzeuge(QuenEinstAnmldListeDlg);
     erzeuge(QuenVgAusgabenDlg);
     erzeuge(QuenEinstHtmlDlg);
     erzeuge(QuenEinstSoundPfadDlg);

@@ -1,0 +1,351 @@
+#include "admin/QuenErgListXTln.h"
+
+#include "admin/QuenErgListX.h"
+
+#include "admin/QuenTlnListe.h"
+#include "admin/QuenTlnLogik.h"
+#include "app/QuenForms.h"
+#include "data/QuenEinstellungen.h"
+#include "data/QuenErgebnisliste.h"
+#include "data/QuenStammDaten.h"
+#include "platform/FormHilfen.h"
+#include "platform/Hilfe.h"
+#include "platform/ListView.h"
+#include "platform/NumText.h"
+#include "platform/RadioGroup.h"
+#include "platform/TextCodec.h"
+#include "platform/UiServices.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <cstring>
+
+TQuenErgListXTlnDlg::TQuenErgListXTlnDlg(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("QuenErgListXTlnDlg"));
+    setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowTitleHint);
+    setFixedWidth(570);
+    setMinimumHeight(352);
+
+    ListView1 = TeilnehmerListView(this);
+
+    GroupBoxEingabe = new QGroupBox(QStringLiteral("Eingabe"), this);
+    GroupBoxEingabe->setObjectName(QStringLiteral("GroupBoxEingabe"));
+    auto* form = new QFormLayout(GroupBoxEingabe);
+    MaskEditSNr = new QLineEdit(GroupBoxEingabe);
+    MaskEditSNr->setObjectName(QStringLiteral("MaskEditSNr"));
+    form->addRow(QStringLiteral("Stamm-Nr."), MaskEditSNr);
+    RadioGroupGeschl = new platform::RadioGroup(
+        QString(), {QStringLiteral("Herr"), QStringLiteral("Frau")}, 2, GroupBoxEingabe);
+    RadioGroupGeschl->setObjectName(QStringLiteral("RadioGroupGeschl"));
+    RadioGroupGeschl->setItemIndex(0);
+    form->addRow(RadioGroupGeschl);
+    EditName = new QLineEdit(GroupBoxEingabe);
+    EditName->setObjectName(QStringLiteral("EditName"));
+    EditName->setMaxLength(30);
+    form->addRow(QStringLiteral("Nachname, Vorname"), EditName);
+    LabelVerein = new QLabel(QStringLiteral("Verein"), GroupBoxEingabe);
+    LabelVerein->setObjectName(QStringLiteral("LabelVerein"));
+    EditVerein = new QLineEdit(GroupBoxEingabe);
+    EditVerein->setObjectName(QStringLiteral("EditVerein"));
+    EditVerein->setMaxLength(30);
+    form->addRow(LabelVerein, EditVerein);
+    LabelKlasse = new QLabel(QStringLiteral("Klasse"), GroupBoxEingabe);
+    LabelKlasse->setObjectName(QStringLiteral("LabelKlasse"));
+    ComboBoxKlasse = new QComboBox(GroupBoxEingabe);
+    ComboBoxKlasse->setObjectName(QStringLiteral("ComboBoxKlasse"));
+    form->addRow(LabelKlasse, ComboBoxKlasse);
+
+    CheckBox1 = new QCheckBox(QStringLiteral("Änderungen auch in Stamm übernehmen"), this);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+
+    auto knopf = [this](const char* text, const char* name) {
+        auto* b = new QPushButton(QString::fromUtf8(text), this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        return b;
+    };
+    ButtonNeu = knopf("&Neuer Eintrag F4", "ButtonNeu");
+    ButtonSpeichern = knopf("Speichern F6", "ButtonSpeichern");
+    ButtonBearbeiten = knopf("Bearbeiten F5", "ButtonBearbeiten");
+    ButtonEntfernen = knopf("Entfernen ", "ButtonEntfernen");
+    ButtonHilfe = knopf("&Hilfe F1", "ButtonHilfe");
+    ButtonBeenden = knopf("B&eenden F2", "ButtonBeenden");
+    connect(ButtonNeu, &QPushButton::clicked, this, &TQuenErgListXTlnDlg::ButtonNeuClick);
+    connect(ButtonSpeichern, &QPushButton::clicked, this,
+            &TQuenErgListXTlnDlg::ButtonSpeichernClick);
+    connect(ButtonBearbeiten, &QPushButton::clicked, this,
+            &TQuenErgListXTlnDlg::ButtonBearbeitenClick);
+    connect(ButtonEntfernen, &QPushButton::clicked, this,
+            &TQuenErgListXTlnDlg::ButtonEntfernenClick);
+    connect(ButtonHilfe, &QPushButton::clicked, this, &TQuenErgListXTlnDlg::ButtonHilfeClick);
+    connect(ButtonBeenden, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* rechts = new QVBoxLayout;
+    rechts->addWidget(GroupBoxEingabe);
+    rechts->addWidget(CheckBox1);
+    auto* knoepfe = new QGridLayout;
+    knoepfe->addWidget(ButtonNeu, 0, 0);
+    knoepfe->addWidget(ButtonSpeichern, 0, 1);
+    knoepfe->addWidget(ButtonBearbeiten, 1, 0);
+    knoepfe->addWidget(ButtonEntfernen, 1, 1);
+    knoepfe->addWidget(ButtonHilfe, 2, 0);
+    knoepfe->addWidget(ButtonBeenden, 2, 1);
+    rechts->addLayout(knoepfe);
+    rechts->addStretch();
+    auto* haupt = new QHBoxLayout(this);
+    haupt->addWidget(ListView1, 1);
+    haupt->addLayout(rechts);
+
+    connect(ListView1, &QTreeWidget::itemSelectionChanged, this, [this] {
+        const int i = GewaehlteZeile();
+        if (i >= 0)
+            TlnAnzeigen(i);
+    });
+    platform::beimVerlassen(MaskEditSNr, [this] { MaskEditSNrExit(); });
+    platform::fensterTaste(this, Qt::Key_F1, [this] { ButtonHilfe->click(); });
+    platform::fensterTaste(this, Qt::Key_F2, [this] { ButtonBeenden->click(); });
+    platform::fensterTaste(this, Qt::Key_F4, [this] { ButtonNeu->click(); });
+    platform::fensterTaste(this, Qt::Key_F5, [this] { ButtonBearbeiten->click(); });
+    platform::fensterTaste(this, Qt::Key_F6, [this] { ButtonSpeichern->click(); });
+    platform::enterWechseltFeld(this);
+}
+
+void TQuenErgListXTlnDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    setWindowTitle(QStringLiteral("Teilnehmer %1").arg(platform::fromFeld(ErgKopf.Kopfzeile)));
+    const bool verein = CnfDat.VereinsnameAnzeigen >= 1;
+    LabelVerein->setVisible(verein);
+    EditVerein->setVisible(verein);
+    EditVerein->setFocusPolicy(verein ? Qt::StrongFocus : Qt::NoFocus);
+    if (CnfDat.Klassensystem >= 1) {
+        LabelKlasse->show();
+        ComboBoxKlasse->show();
+        ComboBoxKlasse->clear();
+        for (int k = 0; k < KlassenAnzahl(); ++k)
+            ComboBoxKlasse->addItem(platform::fromFeld(CnfDat.Klassenbezeichnungen[k]));
+    }
+    TlnListeAufbauen();
+    ButtonEntfernen->setEnabled(ListView1->topLevelItemCount() > 0);
+    if (ListView1->topLevelItemCount() > 0)
+        ZeileWaehlen(0);
+    CheckBox1->setChecked(true);
+    ListView1->setFocus();
+    EingabenFreigeben(false);
+}
+
+void TQuenErgListXTlnDlg::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    if (event->spontaneous())
+        return;
+    if (!WriteErgebnisliste(ZintDat.ErgDateiPfad))
+        platform::fehler(platform::schreibFehlerText(), this);
+}
+
+void TQuenErgListXTlnDlg::TlnListeAufbauen() {
+    const QSignalBlocker block(ListView1);
+    ListView1->clear();
+    QList<QTreeWidgetItem*> zeilen;
+    for (int i = 0; i < ErgebnisListe.Count(); ++i)
+        if (ErgebnisListe[i].TlnNr > 0)
+            zeilen.append(new QTreeWidgetItem({QString::number(ErgebnisListe[i].TlnNr),
+                                               platform::fromFeld(ErgebnisListe[i].Name)}));
+    ListView1->addTopLevelItems(zeilen);
+}
+
+int TQuenErgListXTlnDlg::GewaehlteZeile() const {
+    const auto sel = ListView1->selectedItems();
+    return sel.isEmpty() ? -1 : ListView1->indexOfTopLevelItem(sel.first());
+}
+
+void TQuenErgListXTlnDlg::ZeileWaehlen(int i) {
+    QTreeWidgetItem* item = ListView1->topLevelItem(i);
+    // Selecting the row that is already selected shows nothing anew, so what
+    // was typed for that participant stays.
+    if (item && ListView1->selectedItems() == QList<QTreeWidgetItem*>{item}) {
+        ScrollListViewToItem(item, ListView1);
+        return;
+    }
+    ListView1->clearSelection();
+    if (!item)
+        return;
+    ListView1->setCurrentItem(item);
+    item->setSelected(true);
+    ScrollListViewToItem(item, ListView1);
+}
+
+void TQuenErgListXTlnDlg::TlnAnzeigen(int i) {
+    if (i < 0 || i >= ErgebnisListe.Count())
+        return;
+    const _ergsatz& s = ErgebnisListe[i];
+    MaskEditSNr->setText(QString::number(s.TlnNr));
+    EditName->setText(platform::fromFeld(s.Name));
+    EditVerein->setText(platform::fromFeld(s.Verein));
+    RadioGroupGeschl->setItemIndex(s.Geschlecht == 1 ? 1 : 0);
+    KlasseSetzen(s);
+}
+
+void TQuenErgListXTlnDlg::KlasseSetzen(const _ergsatz& s) {
+    const int k = CnfDat.Klassensystem >= 1 ? s.Klasse : s.Klasse2;
+    ComboBoxKlasse->setCurrentIndex(k < ComboBoxKlasse->count() ? k : -1);
+}
+
+void TQuenErgListXTlnDlg::TlnEingabeLeeren() {
+    MaskEditSNr->clear();
+    EditName->clear();
+    EditVerein->setText(platform::fromFeld(CnfDat.AnwenderName).left(30));
+    RadioGroupGeschl->setItemIndex(0);
+    ComboBoxKlasse->setCurrentIndex(ComboBoxKlasse->count() > 0 ? 0 : -1);
+}
+
+void TQuenErgListXTlnDlg::EingabenFreigeben(bool an) {
+    for (QWidget* w : {static_cast<QWidget*>(MaskEditSNr), static_cast<QWidget*>(RadioGroupGeschl),
+                       static_cast<QWidget*>(EditName), static_cast<QWidget*>(EditVerein),
+                       static_cast<QWidget*>(ComboBoxKlasse)})
+        w->setEnabled(an);
+}
+
+int TQuenErgListXTlnDlg::Klassenwahl() const {
+    return ComboBoxKlasse->currentIndex();
+}
+
+void TQuenErgListXTlnDlg::MaskEditSNrExit() {
+    const auto v = platform::parseInt(MaskEditSNr->text());
+    const int n = v && *v >= 1 ? static_cast<int>(std::min<std::int64_t>(*v, INT32_MAX)) : 1;
+    for (int i = 0; i < ErgebnisListe.Count(); ++i)
+        if (ErgebnisListe[i].TlnNr == n) {
+            ZeileWaehlen(i);
+            ListView1->setFocus();
+            return;
+        }
+    ListView1->clearSelection();
+}
+
+void TQuenErgListXTlnDlg::ButtonNeuClick() {
+    int nr = 0;
+    int klasse = 0;
+    if (ErgebnisListe.Count() > 0) {
+        const _ergsatz& letzter = ErgebnisListe[ErgebnisListe.Count() - 1];
+        nr = letzter.TlnNr;
+        klasse = CnfDat.Klassensystem >= 1 ? letzter.Klasse : letzter.Klasse2;
+    }
+    ListView1->clearSelection();
+    MaskEditSNr->setText(QString::number(nr + 1));
+    EingabenFreigeben(true);
+    ComboBoxKlasse->setCurrentIndex(klasse < ComboBoxKlasse->count() ? klasse
+                                                                     : ComboBoxKlasse->count() - 1);
+    MaskEditSNr->setFocus();
+}
+
+void TQuenErgListXTlnDlg::ButtonBearbeitenClick() {
+    EingabenFreigeben(true);
+    EditName->setFocus();
+}
+
+bool TQuenErgListXTlnDlg::TlnSpeichern() {
+    auto uebernehmen = [this](_ergsatz& s) {
+        platform::toFeld(s.Name, EditName->text());
+        platform::toFeld(s.Verein, EditVerein->text());
+        s.Geschlecht = static_cast<uint8_t>(RadioGroupGeschl->itemIndex() == 1 ? 1 : 0);
+        // Without a chosen class the record keeps its class (never 255).
+        if (Klassenwahl() >= 0) {
+            if (CnfDat.Klassensystem >= 1)
+                s.Klasse = static_cast<uint8_t>(Klassenwahl());
+            else
+                s.Klasse2 = static_cast<uint8_t>(Klassenwahl());
+        }
+    };
+
+    int index = GewaehlteZeile();
+    if (index >= 0) {
+        uebernehmen(ErgebnisListe[index]);
+        ListView1->topLevelItem(index)->setText(1, EditName->text());
+        ScrollListViewToItem(ListView1->topLevelItem(index), ListView1);
+    } else {
+        const QString text = MaskEditSNr->text();
+        const auto v = platform::parseInt(text);
+        if (!v) {
+            platform::ui().message(this, QStringLiteral("Quendo"),
+                                   QStringLiteral("'%1' ist kein gültiger Integerwert").arg(text),
+                                   platform::Icon::Fehler, platform::Buttons::Ok);
+            return false;
+        }
+        // Participant numbers share the master's range, so a copy always has a
+        // slot.
+        if (*v > 999) {
+            platform::fehler(QStringLiteral("Die Stamm-Nr. muss zwischen 1 und 999 liegen."), this);
+            return false;
+        }
+        const int nr = *v < 1 ? 1 : static_cast<int>(*v);
+        _ergsatz neu;
+        std::memset(&neu, 0, sizeof neu);
+        neu.TlnNr = nr;
+        uebernehmen(neu);
+        index = TlnEinfuegeIndex(nr);
+        ErgebnisListe.Insert(index, neu);
+        TlnListeAufbauen();
+        ZeileWaehlen(index);
+        ListView1->setFocus();
+    }
+
+    if (CheckBox1->isChecked()) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        TlnInStammKopieren(ErgebnisListe[index]);
+        const bool ok = WriteStammTln(2, ZintDat.StammDbfPfad);
+        QApplication::restoreOverrideCursor();
+        if (!ok)
+            platform::fehler(platform::schreibFehlerText(), this);
+    }
+    return true;
+}
+
+void TQuenErgListXTlnDlg::ButtonSpeichernClick() {
+    MaskEditSNrExit();
+    if (!TlnSpeichern())
+        return;
+    if (QuenErgListDlg)
+        QuenErgListDlg->StatistikAnzeigen();
+    EingabenFreigeben(false);
+}
+
+void TQuenErgListXTlnDlg::ButtonEntfernenClick() {
+    const int index = GewaehlteZeile();
+    if (index < 0 || index >= ErgebnisListe.Count())
+        return;
+    const _ergsatz& s = ErgebnisListe[index];
+    const auto antwort = platform::ui().message(this, QStringLiteral("Teilnehmer entfernen"),
+                                                QStringLiteral("\nNr: %1\n%2\nwirklich entfernen?")
+                                                    .arg(s.TlnNr)
+                                                    .arg(platform::fromFeld(s.Name)),
+                                                platform::Icon::Frage, platform::Buttons::OkCancel);
+    if (antwort != platform::Answer::Ok)
+        return;
+    ErgebnisListe.Delete(index);
+    TlnListeAufbauen();
+    const int anzahl = ListView1->topLevelItemCount();
+    if (anzahl == 0)
+        TlnEingabeLeeren();
+    else
+        ZeileWaehlen(std::min(index, anzahl - 1));
+    ButtonEntfernen->setEnabled(ErgebnisListe.Count() > 0);
+}
+
+void TQuenErgListXTlnDlg::ButtonHilfeClick() {
+    platform::zeigeHilfe(QStringLiteral("Quendo_2140_ErgebnislisteTeilnehmer.html"), this);
+}

@@ -1,0 +1,231 @@
+// The heading, the participants and the participant chooser of the open list.
+#include "ListenBuilder.h"
+#include "ModalDriver.h"
+#include "RecordingUi.h"
+#include "TestFolder.h"
+#include "admin/QuenErgListXKopfzl.h"
+#include "admin/QuenErgListXTln.h"
+#include "admin/QuenErgListXTlnZeigen.h"
+#include "data/QuenEinstellungen.h"
+#include "data/QuenErgebnisliste.h"
+#include "data/QuenStammDaten.h"
+#include "platform/TextCodec.h"
+
+#include "platform/RadioGroup.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+using fixture::Tln;
+
+class TestErgListXTln : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup() { m_dir.reset(); }
+    void headingChangesOnlyTheTitleBytes();
+    void headingCancelWritesNothing();
+    void newParticipantGoesInNumberOrder();
+    void existingNumberUpdatesWithoutSecondRecord();
+    void badNumbers_data();
+    void badNumbers();
+    void removingTheOnlyParticipant();
+    void chooserReturnsChoiceOrMinusOne();
+    void chooserSortsByName();
+
+private:
+    void zeigen(QDialog& d) {
+        d.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+    }
+    void listeSchreiben(const std::vector<_ergsatz>& saetze) {
+        ErgKopf = fixture::ergKopf(fixture::kV0704, QStringLiteral("Vereinsabend"));
+        m_dir->write("Ze260307.erg", fixture::ergListe(ErgKopf, saetze));
+        ErgebnisListe.Clear();
+        for (std::size_t i = 0; i < saetze.size(); ++i)
+            ErgebnisListe.Add(saetze[i], static_cast<int>(i));
+    }
+    std::unique_ptr<TestFolder> m_dir;
+};
+
+void TestErgListXTln::init() {
+    m_dir.reset();
+    m_dir = std::make_unique<TestFolder>();
+    ResetEinstellungen();
+    InitLaufzeitDaten();
+    SetStandardEinstellungen();
+    CnfDat.VereinsnameAnzeigen = 1;
+    ResetStammTln();
+    ZintDat.ErgDateiPfad = m_dir->file("Ze260307.erg");
+    _ergsatz a = fixture::ergSatz(Tln(3, "Adler, Anna", 1).mitVerein("SV A").mitKlasse(1));
+    a.Bloecke[0].Serien[0] = 95;
+    _ergsatz b = fixture::ergSatz(Tln(57, "Zorn, Zeno").mitVerein("SV Z").mitKlasse(4));
+    b.Bloecke[2].Teiler[0] = 4530;
+    listeSchreiben({a, b});
+    StammTln[57] = fixture::stammTln(
+        Tln(57, "Zorn, Zeno").mitVerein("SV Z").mitAdresse("Hauptstr. 5", "80331", "München"));
+}
+
+void TestErgListXTln::headingChangesOnlyTheTitleBytes() {
+    const QByteArray vorher = m_dir->read("Ze260307.erg");
+    platform::toFeld(ErgKopf.Kopfzeile, QStringLiteral("Nur im Speicher"));
+    TQuenErgListXKopfzlDlg d;
+    zeigen(d);
+    QCOMPARE(d.windowTitle(), QStringLiteral("Kopfzeile Nur im Speicher"));
+    QCOMPARE(d.Edit1->text(), QStringLiteral("Vereinsabend")); // the file's title counts
+    d.Edit1->setText(QStringLiteral("Königsschießen 2026"));
+    QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+    const QByteArray nachher = m_dir->read("Ze260307.erg");
+    QCOMPARE(nachher.size(), vorher.size());
+    QCOMPARE(nachher.left(80), vorher.left(80));
+    QCOMPARE(nachher.mid(180), vorher.mid(180));
+    QByteArray titel = platform::toWin1252(QStringLiteral("Königsschießen 2026"));
+    titel.append(QByteArray(100 - titel.size(), '\0'));
+    QCOMPARE(nachher.mid(80, 100), titel);
+}
+
+void TestErgListXTln::headingCancelWritesNothing() {
+    const QByteArray vorher = m_dir->read("Ze260307.erg");
+    TQuenErgListXKopfzlDlg d;
+    zeigen(d);
+    d.Edit1->setText(QStringLiteral("Anders"));
+    QTest::keyClick(&d, Qt::Key_Escape);
+    QVERIFY(!d.isVisible());
+    QCOMPARE(m_dir->read("Ze260307.erg"), vorher);
+}
+
+void TestErgListXTln::newParticipantGoesInNumberOrder() {
+    RecordingUi ui;
+    TQuenErgListXTlnDlg d;
+    zeigen(d);
+    QCOMPARE(d.windowTitle(), QStringLiteral("Teilnehmer Vereinsabend"));
+    QVERIFY(d.CheckBox1->isChecked());
+    QTest::keyClick(&d, Qt::Key_F4);
+    QCOMPARE(d.MaskEditSNr->text(), QStringLiteral("58"));
+    QCOMPARE(d.ComboBoxKlasse->currentIndex(), 4);
+    d.MaskEditSNr->setText(QStringLiteral("10"));
+    d.EditName->setText(QStringLiteral("Neu, Nora"));
+    d.EditVerein->setText(QStringLiteral("SV N"));
+    d.RadioGroupGeschl->setItemIndex(1);
+    d.ComboBoxKlasse->setCurrentIndex(2);
+    QTest::keyClick(&d, Qt::Key_F6);
+    QCOMPARE(ErgebnisListe.Count(), 3);
+    QCOMPARE(ErgebnisListe[1].TlnNr, 10);
+    QCOMPARE(d.ListView1->selectedItems().value(0)->text(0), QStringLiteral("10"));
+    QCOMPARE(platform::fromFeld(StammTln[10].Name), QStringLiteral("Neu, Nora")); // copied
+    QVERIFY(ReadStammTlnDbf(ZintDat.StammDbfPfad) == 1);
+    QCOMPARE(StammTln[10].TlnNr, 10);
+    QCOMPARE(platform::fromFeld(StammTln[57].Ort), QStringLiteral("München"));
+
+    QTest::keyClick(&d, Qt::Key_F2); // closing writes the whole list
+    QVERIFY(!d.isVisible());
+    _ergsatz neu = fixture::ergSatz(Tln(10, "Neu, Nora", 1).mitVerein("SV N").mitKlasse(2));
+    _ergsatz a = fixture::ergSatz(Tln(3, "Adler, Anna", 1).mitVerein("SV A").mitKlasse(1));
+    a.Bloecke[0].Serien[0] = 95;
+    _ergsatz b = fixture::ergSatz(Tln(57, "Zorn, Zeno").mitVerein("SV Z").mitKlasse(4));
+    b.Bloecke[2].Teiler[0] = 4530;
+    QCOMPARE(m_dir->read("Ze260307.erg"), fixture::ergListe(ErgKopf, {a, neu, b}));
+    QVERIFY(ui.messages.isEmpty());
+}
+
+void TestErgListXTln::existingNumberUpdatesWithoutSecondRecord() {
+    TQuenErgListXTlnDlg d;
+    zeigen(d);
+    QTest::keyClick(&d, Qt::Key_F5);
+    d.MaskEditSNr->setFocus();
+    d.MaskEditSNr->setText(QStringLiteral("57"));
+    d.EditName->setFocus(); // leaving the number field shows participant 57
+    QCOMPARE(d.EditName->text(), QStringLiteral("Zorn, Zeno"));
+    d.EditName->setText(QStringLiteral("Zorn, Zacharias"));
+    QTest::mouseClick(d.ButtonSpeichern, Qt::LeftButton);
+    QCOMPARE(ErgebnisListe.Count(), 2);
+    QCOMPARE(platform::fromFeld(ErgebnisListe[1].Name), QStringLiteral("Zorn, Zacharias"));
+    QCOMPARE(ErgebnisListe[1].Bloecke[2].Teiler[0], 4530);
+    QCOMPARE(platform::fromFeld(StammTln[57].Name), QStringLiteral("Zorn, Zacharias"));
+    QCOMPARE(platform::fromFeld(StammTln[57].Strasse), QStringLiteral("Hauptstr. 5"));
+}
+
+void TestErgListXTln::badNumbers_data() {
+    QTest::addColumn<QString>("nummer");
+    QTest::addColumn<QString>("meldung");
+    QTest::newRow("not a number") << "1x"
+                                  << "'1x' ist kein gültiger Integerwert";
+    QTest::newRow("beyond the master") << "1000"
+                                       << "Die Stamm-Nr. muss zwischen 1 und 999 liegen.";
+}
+
+void TestErgListXTln::badNumbers() {
+    QFETCH(QString, nummer);
+    QFETCH(QString, meldung);
+    RecordingUi ui;
+    TQuenErgListXTlnDlg d;
+    zeigen(d);
+    QTest::keyClick(&d, Qt::Key_F4);
+    d.MaskEditSNr->setText(nummer);
+    QTest::keyClick(&d, Qt::Key_F6);
+    QCOMPARE(ErgebnisListe.Count(), 2);
+    QCOMPARE(ui.texts(), QStringList{meldung});
+    QCOMPARE(StammTln[1].TlnNr, -1);
+}
+
+void TestErgListXTln::removingTheOnlyParticipant() {
+    RecordingUi ui;
+    listeSchreiben({fixture::ergSatz(Tln(4, "Solo, Sam"))});
+    TQuenErgListXTlnDlg d;
+    zeigen(d);
+    ui.answers << platform::Answer::Cancel << platform::Answer::Ok;
+    QTest::mouseClick(d.ButtonEntfernen, Qt::LeftButton);
+    QCOMPARE(ErgebnisListe.Count(), 1); // cancelled
+    QTest::mouseClick(d.ButtonEntfernen, Qt::LeftButton);
+    QCOMPARE(ui.messages.value(1).title, QStringLiteral("Teilnehmer entfernen"));
+    QCOMPARE(ui.messages.value(1).text, QStringLiteral("\nNr: 4\nSolo, Sam\nwirklich entfernen?"));
+    QCOMPARE(ErgebnisListe.Count(), 0);
+    QVERIFY(d.MaskEditSNr->text().isEmpty());
+    QCOMPARE(d.EditVerein->text(), QStringLiteral("Testanwender"));
+    QVERIFY(!d.ButtonEntfernen->isEnabled());
+    d.close();
+    QCOMPARE(m_dir->read("Ze260307.erg"), fixture::ergListe(ErgKopf, {}));
+}
+
+void TestErgListXTln::chooserReturnsChoiceOrMinusOne() {
+    TQuenErgListXTlnZeigenDlg d;
+    ZintDat.TlnAuswahlIndex = 1;
+    zeigen(d);
+    QCOMPARE(d.ListView1->selectedItems().value(0)->text(0), QStringLiteral("57"));
+    QTest::keyClick(&d, Qt::Key_Return);
+    QCOMPARE(d.AuswahlNr, 57);
+    // Shown again and closed without a choice: -1, not the earlier number.
+    zeigen(d);
+    QTest::keyClick(&d, Qt::Key_Escape);
+    QCOMPARE(d.AuswahlNr, -1);
+    zeigen(d);
+    d.close();
+    QCOMPARE(d.AuswahlNr, -1);
+}
+
+void TestErgListXTln::chooserSortsByName() {
+    listeSchreiben({fixture::ergSatz(Tln(1, "zeller, Zoe")), fixture::ergSatz(Tln(2, "Ähm, Ä")),
+                    fixture::ergSatz(Tln(3, "Ast, Bea")), fixture::ergSatz(Tln(4, "asam, Cem"))});
+    TQuenErgListXTlnZeigenDlg d;
+    ZintDat.TlnAuswahlIndex = 0;
+    zeigen(d);
+    QTest::mouseClick(d.ListView1->header()->viewport(), Qt::LeftButton, {},
+                      QPoint(d.ListView1->header()->sectionPosition(1) + 5, 5));
+    QCOMPARE(d.SortSpalte, 1);
+    QStringList namen;
+    for (int i = 0; i < d.ListView1->topLevelItemCount(); ++i)
+        namen << d.ListView1->topLevelItem(i)->text(1);
+    // a-z as A-Z; "Ä" has a code above every letter.
+    QCOMPARE(namen, (QStringList{"asam, Cem", "Ast, Bea", "zeller, Zoe", "Ähm, Ä"}));
+    QCOMPARE(d.ListView1->selectedItems().value(0)->text(0), QStringLiteral("1"));
+    d.close();
+    zeigen(d); // the sort column is kept
+    QCOMPARE(d.ListView1->topLevelItem(0)->text(1), QStringLiteral("asam, Cem"));
+}
+
+QTEST_MAIN(TestErgListXTln)
+#include "tst_erglistxtln.moc"
