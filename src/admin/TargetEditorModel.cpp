@@ -314,3 +314,10 @@ TenthsChange TargetEditorModel::zehntelAendern(int neuerWert) const {
         return TenthsChange::Warned;
     return KeineErgebnisse(m_gewaehlt) ? TenthsChange::Allowed : TenthsChange::Refused;
 }
+
+int TargetEditorModel::schreiben() const {
+    if (m_table == TargetTable::Defaults)
+        return WriteEinstellungen(ZintDat.KfgDateiPfad);
+    return m_bloeckeVerschoben ? WriteErgebnisliste(ZintDat.ErgDateiPfad)
+                               : WriteErgebnislisteKopf(ZintDat.ErgDateiPfad);
+}

@@ -103,6 +103,11 @@ public:
     static bool KeineErgebnisse(int slot);
     TenthsChange zehntelAendern(int neuerWert) const;
 
+    // Writes the table where it belongs: the settings file, or the open list
+    // (the header in place, the whole list after a removal moved result blocks).
+    // 1 when written, 0 otherwise.
+    int schreiben() const;
+
     static QString vorschlag(int slot) { return QStringLiteral("Scheibe %1").arg(slot + 1); }
 
 private:

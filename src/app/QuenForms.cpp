@@ -12,7 +12,9 @@
 #include "admin/QuenEinstLKlassen.h"
 #include "admin/QuenVgErgList.h"
 #include "admin/QuenEinstAnzg.h"
+#include "admin/QuenVgScheiben.h"
 #include "admin/QuenVgSchbKbn.h"
+#include "admin/QuenErgListXScheiben.h"
 #include "admin/QuenEinstVrName.h"
 #include "admin/QuenErgListXTlnZeigen.h"
 #include "admin/QuenErgListXSchbKbn.h"
@@ -95,9 +97,11 @@ void ErzeugeFormulare() {
     erzeuge(QuenLKlassenlDlg);
     erzeuge(QuenVgErgListDlg);
     erzeuge(QuenEinstAnzgDlg);
+    erzeuge(QuenVgScheibenDlg);
     erzeuge(QuenErgListXKopfzlDlg);
     erzeuge(QuenVgSchbKbnDlg);
     erzeuge(QuenErgListXTlnDlg);
+    erzeuge(QuenErgListXScheibenDlg);
     erzeuge(QuenEinstVrNameDlg);
     erzeuge(QuenErgListXTlnZeigenDlg);
     erzeuge(QuenErgListXSchbKbnDlg);

@@ -1,5 +1,6 @@
 // The two combination windows driven offscreen: what they let the user combine,
 // the factor input, and what "O&K" and "A&bbrechen" leave in the table.
+#include "FensterBedienung.h"
 #include "RecordingUi.h"
 #include "ScheibenTabelle.h"
 #include "admin/QuenErgListXSchbKbn.h"
@@ -24,23 +25,6 @@ std::unique_ptr<CombinationEditorWindow> fenster(TargetTable table) {
     if (table == TargetTable::Defaults)
         return std::make_unique<TQuenVgSchbKbnDlg>();
     return std::make_unique<TQuenErgListXSchbKbnDlg>();
-}
-
-void zeige(CombinationEditorWindow* w) {
-    w->show();
-    QVERIFY(QTest::qWaitForWindowActive(w));
-}
-
-void klicke(QListWidget* l, int row) {
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(row)).center());
-}
-
-QList<int> auswahl(QListWidget* l) {
-    QList<int> rows;
-    for (int r = 0; r < l->count(); ++r)
-        if (l->item(r)->isSelected())
-            rows << r;
-    return rows;
 }
 
 QByteArray tabellenBild(TargetTable table) {
@@ -98,7 +82,7 @@ void TestKombinationsfenster::combineAndConvert() {
     const QByteArray andereVorher = tabellenBild(andere);
     RecordingUi ui;
     auto w = fenster(tab);
-    zeige(w.get());
+    QVERIFY(zeigeAktiv(w.get()));
 
     QCOMPARE(w->ListBox1->count(), 2);
     QCOMPARE(w->ListBox2->count(), 3);
@@ -155,7 +139,7 @@ void TestKombinationsfenster::cancelLeavesTable() {
     const QByteArray vorher = tabellenBild(tab);
     RecordingUi ui;
     auto w = fenster(tab);
-    zeige(w.get());
+    QVERIFY(zeigeAktiv(w.get()));
     klicke(w->ListBox2, 2);
     QTest::mouseClick(w->Edit1, Qt::LeftButton);
     w->Edit1->selectAll();
@@ -166,7 +150,7 @@ void TestKombinationsfenster::cancelLeavesTable() {
     QCOMPARE(tabellenBild(tab), vorher);
 
     // Shown again, the window starts from the table, not from the dropped copy.
-    zeige(w.get());
+    QVERIFY(zeigeAktiv(w.get()));
     QCOMPARE(auswahl(w->ListBox2), QList<int>({1, 2}));
     QCOMPARE(w->Edit1->text(), QStringLiteral("1.50"));
 }
@@ -197,7 +181,7 @@ void TestKombinationsfenster::factorInput() {
     CnfDat.Scheiben[0].Kombinationen[0] = {3, {}, 150};
     RecordingUi ui;
     TQuenVgSchbKbnDlg w;
-    zeige(&w);
+    QVERIFY(zeigeAktiv(&w));
     QCOMPARE(w.Edit1->text(), QStringLiteral("1.50"));
     QTest::mouseClick(w.Edit1, Qt::LeftButton);
     w.Edit1->selectAll();
@@ -222,7 +206,7 @@ void TestKombinationsfenster::sixthSelectionTakenBack() {
     fuelleMitTeilern(TargetTable::Defaults, 6);
     RecordingUi ui;
     TQuenVgSchbKbnDlg w;
-    zeige(&w);
+    QVERIFY(zeigeAktiv(&w));
     for (int r : {0, 1, 2, 4, 5})
         klicke(w.ListBox2, r);
     QVERIFY(ui.messages.isEmpty());
@@ -244,7 +228,7 @@ void TestKombinationsfenster::noSelectableTarget() {
     const QByteArray vorher = tabellenBild(TargetTable::OpenList);
     RecordingUi ui;
     TQuenErgListXSchbKbnDlg w;
-    zeige(&w);
+    QVERIFY(zeigeAktiv(&w));
     QCOMPARE(w.ListBox1->count(), 0);
     klicke(w.ListBox2, 1);
     QCOMPARE(auswahl(w.ListBox2), QList<int>());
@@ -259,8 +243,8 @@ void TestKombinationsfenster::twinsDiffer() {
     platform::setHilfeHookForTests([&](const QString& t) { themen << t; });
     TQuenVgSchbKbnDlg vg;
     TQuenErgListXSchbKbnDlg liste;
-    zeige(&vg);
-    zeige(&liste);
+    QVERIFY(zeigeAktiv(&vg));
+    QVERIFY(zeigeAktiv(&liste));
     QCOMPARE(vg.windowTitle(), QStringLiteral("Scheibenkombinationen"));
     QCOMPARE(liste.windowTitle(),
              QStringLiteral("Scheibenkombinationen für Vereinsmeisterschaft 2026"));

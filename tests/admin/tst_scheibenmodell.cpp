@@ -1,10 +1,13 @@
 // The editing rules of the target and combination tables, without a window:
 // clamps, new and removed targets with the records' result blocks, tenths
 // changes, combinations with their factors.
+#include "ListenBuilder.h"
 #include "ScheibenTabelle.h"
+#include "TestFolder.h"
 #include "admin/CombinationEditorModel.h"
 #include "admin/TargetEditorModel.h"
 #include "data/QuenErgebnisliste.h"
+#include "platform/FileIO.h"
 #include "platform/TextCodec.h"
 
 #include <QtTest>
@@ -46,6 +49,9 @@ private slots:
     void newDisabledAtFifteenAndSlotFreedByRemoval();
     void removalShiftsHeaderAndEveryRecord();
     void removalRenumbersCombinations();
+    void listFileAfterRemovalByteExact();
+    void listHeaderWrittenInPlace();
+    void defaultsWriteSettingsFile();
     void newTargetClassChoiceOnlyOnFirstSave();
     void newTargetForgottenOnRowChange();
     void defaultsResetClassChoiceOnEverySave();
@@ -305,6 +311,90 @@ void TestScheibenModell::removalRenumbersCombinations() {
     QCOMPARE(m.name(3), QStringLiteral("T4"));
     QCOMPARE(int(CnfDat.Scheiben[1].Kombinationen[0].Scheibe), 3);
     QCOMPARE(CnfDat.Scheiben[1].Kombinationen[0].Teilerfaktor, 150);
+}
+
+void TestScheibenModell::listFileAfterRemovalByteExact() {
+    TestFolder folder;
+    _ergkopf kopf = fixture::ergKopf(fixture::kV0704, QStringLiteral("Vereinsmeisterschaft"));
+    for (int s = 0; s < 6; ++s) {
+        platform::toFeld(kopf.Scheiben[s].Scheibenname, QStringLiteral("Z%1").arg(s));
+        kopf.Scheiben[s].Anwaehlbar = 1;
+        kopf.Scheiben[s].Teilergrenze = 100 + s;
+    }
+    kopf.SatzAnzahl = 2;
+    const _ergsatz a = satzMitBloecken(3);
+    const _ergsatz b = satzMitBloecken(9);
+    const QString pfad = folder.file(QStringLiteral("Ze260307.erg"));
+    folder.write(QStringLiteral("Ze260307.erg"), fixture::ergListe(kopf, {a, b}));
+    ZintDat.ErgDateiPfad = pfad;
+    QCOMPARE(ReadErgebnisliste(pfad), 1);
+
+    TargetEditorModel m(TargetTable::OpenList);
+    m.beginne();
+    m.waehle(2);
+    m.entfernen();
+    QCOMPARE(m.schreiben(), 1);
+
+    // The expected file, shifted by hand: targets 3..5 and blocks 3..14 one down.
+    _ergkopf k2 = kopf;
+    std::memmove(&k2.Scheiben[2], &kopf.Scheiben[3], sizeof(_scheibe) * 12);
+    std::memset(&k2.Scheiben[14], 0, sizeof(_scheibe));
+    for (int s = 5; s < 15; ++s) {
+        std::memset(&k2.Scheiben[s], 0, sizeof(_scheibe));
+        for (_kombi& k : k2.Scheiben[s].Kombinationen)
+            k.Scheibe = -1;
+    }
+    std::vector<_ergsatz> saetze{a, b};
+    for (_ergsatz& satz : saetze) {
+        for (int k = 2; k < 14; ++k)
+            satz.Bloecke[k] = satzMitBloecken(1).Bloecke[k + 1];
+        satz.Bloecke[14] = {};
+    }
+    QCOMPARE(folder.read(QStringLiteral("Ze260307.erg")), fixture::ergListe(k2, saetze));
+}
+
+void TestScheibenModell::listHeaderWrittenInPlace() {
+    TestFolder folder;
+    _ergkopf kopf = fixture::ergKopf(fixture::kV0704, QStringLiteral("Pokal"));
+    platform::toFeld(kopf.Scheiben[0].Scheibenname, QStringLiteral("LG"));
+    kopf.SatzAnzahl = 1;
+    const QByteArray vorher = fixture::ergListe(kopf, {satzMitBloecken(4)});
+    folder.write(QStringLiteral("Ze260308.erg"), vorher);
+    ZintDat.ErgDateiPfad = folder.file(QStringLiteral("Ze260308.erg"));
+    QCOMPARE(ReadErgebnisliste(ZintDat.ErgDateiPfad), 1);
+    // A record changed in memory only stays as it is on disk: only the header is written.
+    ErgebnisListe[0].Bloecke[0].Serien[0] = 77;
+
+    TargetEditorModel m(TargetTable::OpenList);
+    m.beginne();
+    TargetInput in = m.anzeigen();
+    in.name = QStringLiteral("Luftgewehr");
+    QVERIFY(m.speichern(in));
+    QCOMPARE(m.schreiben(), 1);
+    QByteArray erwartet = vorher;
+    erwartet.replace(0, sizeof ErgKopf,
+                     QByteArray(reinterpret_cast<const char*>(&ErgKopf), sizeof ErgKopf));
+    QCOMPARE(folder.read(QStringLiteral("Ze260308.erg")), erwartet);
+    QCOMPARE(platform::fromFeld(erwartet.constData() + 180, 31), QStringLiteral("Luftgewehr"));
+
+    // No list file: nothing is written, and nothing else happens.
+    ZintDat.ErgDateiPfad = folder.file(QStringLiteral("Ze990101.erg"));
+    QCOMPARE(m.schreiben(), 0);
+    QVERIFY(!QFile::exists(ZintDat.ErgDateiPfad));
+}
+
+void TestScheibenModell::defaultsWriteSettingsFile() {
+    TestFolder folder;
+    ZintDat.KfgDateiPfad = folder.file(QStringLiteral("Quenstd.kfg"));
+    TargetEditorModel m(TargetTable::Defaults);
+    m.beginne();
+    m.waehle(1);
+    m.entfernen();
+    QCOMPARE(m.schreiben(), 1);
+    QCOMPARE(folder.read(QStringLiteral("Quenstd.kfg")),
+             QByteArray(reinterpret_cast<const char*>(&CnfDat), sizeof CnfDat));
+    QCOMPARE(platform::fromFeld(CnfDat.Scheiben[1].Scheibenname),
+             QStringLiteral("Luftpistole Meister"));
 }
 
 void TestScheibenModell::newTargetClassChoiceOnlyOnFirstSave() {

@@ -1,0 +1,24 @@
+#include "admin/QuenVgScheiben.h"
+
+#include "app/QuenForms.h"
+
+TQuenVgScheibenDlg::TQuenVgScheibenDlg(QWidget* parent)
+    : TargetEditorWindow(TargetTable::Defaults, parent),
+      RadioGroupZehntelStamm(RadioGroupZehntelWahl) {}
+
+QString TQuenVgScheibenDlg::titel() const {
+    return QStringLiteral("Vorgaben Scheiben und Kombinationen");
+}
+
+QString TQuenVgScheibenDlg::hilfeThema() const {
+    return QStringLiteral("Quendo_2027_StammVorgabenScheibenKominationen.html");
+}
+
+void TQuenVgScheibenDlg::KombinationenOeffnen() {
+    ZeigeModal(QuenVgSchbKbnDlg);
+}
+
+// The settings file is written whole; a failure is not reported.
+void TQuenVgScheibenDlg::schreiben() {
+    m_modell.schreiben();
+}

@@ -1,0 +1,41 @@
+#include "FensterBedienung.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QtTest>
+
+bool zeigeAktiv(QWidget* w) {
+    w->show();
+    return QTest::qWaitForWindowActive(w);
+}
+
+void klicke(QListWidget* l, int row) {
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(row)).center());
+}
+
+// Near the left edge, where a radio button or check box has its indicator.
+void klicke(QAbstractButton* b) {
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
+}
+
+void tippe(QLineEdit* e, const QString& text) {
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Delete);
+    QTest::keyClicks(e, text);
+}
+
+QStringList zeilen(const QListWidget* l) {
+    QStringList z;
+    for (int r = 0; r < l->count(); ++r)
+        z << l->item(r)->text();
+    return z;
+}
+
+QList<int> auswahl(const QListWidget* l) {
+    QList<int> rows;
+    for (int r = 0; r < l->count(); ++r)
+        if (l->item(r)->isSelected())
+            rows << r;
+    return rows;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Driving a window like a user: show it active, click list rows and buttons,
+// retype an input, read a list's rows and selection.
+#include <QList>
+#include <QStringList>
+
+class QAbstractButton;
+class QLineEdit;
+class QListWidget;
+class QWidget;
+
+// Shows the window and waits until it is active (false when it never is).
+[[nodiscard]] bool zeigeAktiv(QWidget* w);
+void klicke(QListWidget* l, int row);
+void klicke(QAbstractButton* b);
+// Replaces the text of an input by typing.
+void tippe(QLineEdit* e, const QString& text);
+QStringList zeilen(const QListWidget* l);
+QList<int> auswahl(const QListWidget* l);
