@@ -1,7 +1,6 @@
 #include "admin/CombinationEditorWindow.h"
 
 #include "platform/FormHilfen.h"
-#include "platform/Hilfe.h"
 #include "platform/UiServices.h"
 
 #include <QComboBox>
@@ -31,7 +30,7 @@ void fehlerDialog(QWidget* parent, const QString& text) {
 
 CombinationEditorWindow::CombinationEditorWindow(TargetTable table, const QString& okName,
                                                  const QString& hilfeThema, QWidget* parent)
-    : QDialog(parent), m_modell(table), m_hilfeThema(hilfeThema) {
+    : SettingsDialog(parent), m_modell(table) {
     auto* haupt = new QVBoxLayout(this);
 
     auto* listen = new QHBoxLayout();
@@ -75,22 +74,14 @@ CombinationEditorWindow::CombinationEditorWindow(TargetTable table, const QStrin
         satz->addWidget(w);
     haupt->addWidget(GroupBoxTlUr);
 
-    auto* knoepfe = new QHBoxLayout();
-    knoepfe->addStretch(1);
-    OkButton = new QPushButton(QStringLiteral("O&K"), this);
-    OkButton->setObjectName(okName);
-    CancelBtn = benannt(new QPushButton(QStringLiteral("A&bbrechen"), this), "CancelBtn");
-    ButtonHilfe = benannt(new QPushButton(QStringLiteral("&Hilfe"), this), "ButtonHilfe");
-    for (QPushButton* b : {OkButton, CancelBtn, ButtonHilfe}) {
-        b->setAutoDefault(false);
-        knoepfe->addWidget(b);
-    }
-    haupt->addLayout(knoepfe);
-
     // No title-bar buttons: the window closes through "O&K" and "A&bbrechen" (or Esc).
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                   Qt::WindowTitleHint);
-    haupt->setSizeConstraint(QLayout::SetFixedSize);
+    const DialogButtons knoepfe =
+        addButtons(haupt, {okName, QStringLiteral("CancelBtn"), QStringLiteral("ButtonHilfe")},
+                   hilfeThema, false);
+    OkButton = knoepfe.ok;
+    OkButton->setDefault(false);
+    CancelBtn = knoepfe.abbrechen;
+    ButtonHilfe = knoepfe.hilfe;
 
     connect(ListBox1, &QListWidget::currentRowChanged, this, [this] {
         if (!m_fuellt)
@@ -103,15 +94,6 @@ CombinationEditorWindow::CombinationEditorWindow(TargetTable table, const QStrin
     connect(ComboBox1, &QComboBox::activated, this, [this] { FaktorAnzeigen(linkeScheibe()); });
     Edit1->installEventFilter(this);
     platform::beimVerlassen(Edit1, [this] { Edit1Exit(); });
-    connect(OkButton, &QPushButton::clicked, this, [this] { OkClick(); });
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ButtonHilfe, &QPushButton::clicked, this,
-            [this] { platform::zeigeHilfe(m_hilfeThema, this); });
-}
-
-void CombinationEditorWindow::showEvent(QShowEvent* event) {
-    FormShow();
-    QDialog::showEvent(event);
 }
 
 int CombinationEditorWindow::zielLinks(int row) const {
@@ -282,5 +264,4 @@ void CombinationEditorWindow::OkClick() {
     if (linkeScheibe() >= 0)
         KombiUebernehmen(linkeScheibe());
     m_modell.uebernehmeInTabelle();
-    accept();
 }

@@ -4,8 +4,7 @@
 // right, and the conversion factor of every combined Teiler target. Changes go to
 // a working copy; only "O&K" takes it into the table.
 #include "admin/CombinationEditorModel.h"
-
-#include <QDialog>
+#include "admin/SettingsDialog.h"
 
 class QComboBox;
 class QGroupBox;
@@ -14,7 +13,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-class CombinationEditorWindow : public QDialog {
+class CombinationEditorWindow : public SettingsDialog {
     Q_OBJECT
 public:
     QListWidget* ListBox1;
@@ -36,12 +35,12 @@ public:
 protected:
     CombinationEditorWindow(TargetTable table, const QString& okName, const QString& hilfeThema,
                             QWidget* parent);
-    void showEvent(QShowEvent* event) override;
     // The caption, set when the window is shown.
     virtual QString titel() const = 0;
+    void FormShow() override;
+    void OkClick() override;
 
 private:
-    void FormShow();
     void KombiMarkieren(int t);
     void KombiUebernehmen(int t);
     void KombiAnzeigen(int t);
@@ -50,7 +49,6 @@ private:
     void ListBox2Click();
     bool Edit1KeyPress(QKeyEvent* event);
     void Edit1Exit();
-    void OkClick();
     bool eventFilter(QObject* obj, QEvent* event) override;
 
     QList<int> rechteAuswahl() const;
@@ -59,7 +57,6 @@ private:
     int linkeScheibe() const { return zielLinks(AktuelleZeile); }
 
     CombinationEditorModel m_modell;
-    QString m_hilfeThema;
     int AktuelleZeile = -1;
     int FaktorZeile = 0;
     QList<int> FaktorZeilen;

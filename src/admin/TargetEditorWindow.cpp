@@ -1,5 +1,6 @@
 #include "admin/TargetEditorWindow.h"
 
+#include "admin/SettingsDialog.h"
 #include "data/QuenAusgabeHilfen.h"
 #include "platform/Hilfe.h"
 #include "platform/RadioGroup.h"
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -174,10 +176,7 @@ TargetEditorWindow::TargetEditorWindow(TargetTable table, QWidget* parent)
     knoepfe->addWidget(ButtonOk, 2, 1);
     knoepfe->addWidget(ButtonHilfe, 2, 2);
 
-    // Fixed size, the system menu only.
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    haupt->setSizeConstraint(QLayout::SetFixedSize);
+    setDialogFrame(this);
 
     connect(ListBox1, &QListWidget::currentRowChanged, this, [this] {
         if (!m_fuellt)
@@ -203,7 +202,9 @@ TargetEditorWindow::TargetEditorWindow(TargetTable table, QWidget* parent)
 }
 
 void TargetEditorWindow::showEvent(QShowEvent* event) {
-    FormShow();
+    // A window coming back from the task bar is no new opening.
+    if (!event->spontaneous())
+        FormShow();
     QDialog::showEvent(event);
 }
 
