@@ -261,6 +261,7 @@ void TargetEditorWindow::ScheibeAnzeigen() {
     ComboBoxStreifentyp->setCurrentIndex(
         in.streifentyp < ComboBoxStreifentyp->count() ? in.streifentyp : -1);
     RadioGroupZehntelWahl->setItemIndex(in.zehntel);
+    m_zehntelGezeigt = RadioGroupZehntelWahl->itemIndex();
     RadioGroupAuswertmodus->setItemIndex(in.nachSumme ? 1 : 0);
     MaskEdit1->setText(in.sortierung);
     RadioGroup2->setEnabled(in.nachSumme || !m_modell.policy().summierungOnlyWithSum);
@@ -413,7 +414,11 @@ void TargetEditorWindow::RadioGroupAuswertmodusClick() {
 }
 
 void TargetEditorWindow::ZehntelClick() {
+    // A click on the choice already shown changes nothing.
+    if (RadioGroupZehntelWahl->itemIndex() == m_zehntelGezeigt)
+        return;
     const TenthsChange c = m_modell.zehntelAendern(RadioGroupZehntelWahl->itemIndex());
+    m_zehntelGezeigt = RadioGroupZehntelWahl->itemIndex();
     if (c == TenthsChange::None)
         return;
     const int t = m_modell.gewaehlteScheibe();
@@ -430,6 +435,7 @@ void TargetEditorWindow::ZehntelClick() {
                              .arg(m_modell.name(t)),
                          this);
         RadioGroupZehntelWahl->setItemIndex(m_modell.scheibe(t).Zehntelwertung);
+        m_zehntelGezeigt = RadioGroupZehntelWahl->itemIndex();
     }
     if (!HatKombinationen(t))
         return;

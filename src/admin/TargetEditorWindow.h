@@ -84,4 +84,5 @@ private:
     TargetInput eingaben() const;
 
     bool m_fuellt = false;
+    int m_zehntelGezeigt = -1; // the tenths choice shown, to see a click change it
 };

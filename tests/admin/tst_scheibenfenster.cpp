@@ -380,6 +380,10 @@ void TestScheibenfenster::tenthsQuestions() {
             ui.messages.at(0).text,
             QStringLiteral("Für die Scheibe LP sind bereits Ergebnisse vorhanden.\n deshalb ist "
                            "eine Umstellung ganze Ringe/ Zehntelringe nicht möglich!"));
+    // Clicking the choice shown again asks nothing.
+    const auto anzahl = ui.messages.size();
+    klicke(w->RadioGroupZehntelWahl->button(danach));
+    QCOMPARE(ui.messages.size(), anzahl);
     // The change is stored only by saving.
     QCOMPARE(int(scheibenOf(tab)[w->modell().gewaehlteScheibe()].Zehntelwertung), 0);
     klicke(w->ButtonSpeichern);
