@@ -215,6 +215,7 @@ void TargetEditorWindow::done(int result) {
 
 void TargetEditorWindow::FormShow() {
     setWindowTitle(titel());
+    platform::setzeHilfeThema(this, hilfeThema());
     StaticText8->setText(QStringLiteral(
         "Ist eine Scheibe als 'Anwählbar' markiert, ist diese bei der Ergebniseingabe auswählbar "
         "und kann unter 'Kombinationen' mit bis zu fünf als 'Nicht anwählbar, da kombiniert' "

@@ -445,7 +445,9 @@ void TestScheibenfenster::captionsAndHelp() {
     QCOMPARE(int(CnfDat.Scheiben[2].Scheibenspiegel), 2);
     klicke(vg.ButtonHilfe);
     klicke(liste.ButtonHilfe);
+    QTest::keyClick(liste.EditScheibenName, Qt::Key_F1);
     QCOMPARE(themen, QStringList({"Quendo_2027_StammVorgabenScheibenKominationen.html",
+                                  "Quendo_2172_ErgebnislisteEinstellungenScheibenKombi.html",
                                   "Quendo_2172_ErgebnislisteEinstellungenScheibenKombi.html"}));
 }
 
