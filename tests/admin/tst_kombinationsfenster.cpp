@@ -50,6 +50,7 @@ private slots:
     void factorInput();
     void sixthSelectionTakenBack();
     void noSelectableTarget();
+    void sameNamesResolvedByRow();
     void twinsDiffer();
 };
 
@@ -235,6 +236,23 @@ void TestKombinationsfenster::noSelectableTarget() {
     QVERIFY(!w.Edit1->isEnabled());
     QTest::mouseClick(w.OKBtn, Qt::LeftButton);
     QCOMPARE(tabellenBild(TargetTable::OpenList), vorher);
+}
+
+void TestKombinationsfenster::sameNamesResolvedByRow() {
+    // Two selectable targets of one name: the second counts tenths.
+    fuelleScheiben(TargetTable::Defaults,
+                   {{"LG", 0, 0, 1}, {"LG", 0, 1, 1}, {"R zehntel", 0, 1, 0}, {"R ganz", 0, 0, 0}});
+    RecordingUi ui;
+    TQuenVgSchbKbnDlg w;
+    QVERIFY(zeigeAktiv(&w));
+    klicke(w.ListBox1, 1);
+    klicke(w.ListBox2, 0);
+    klicke(w.ListBox2, 1);
+    QCOMPARE(ui.texts(), QStringList({kZehntelFehler}));
+    QCOMPARE(auswahl(w.ListBox2), QList<int>({0}));
+    QTest::mouseClick(w.ButtonOK, Qt::LeftButton);
+    QCOMPARE(int(CnfDat.Scheiben[1].Kombinationen[0].Scheibe), 2);
+    QCOMPARE(int(CnfDat.Scheiben[0].Kombinationen[0].Scheibe), -1);
 }
 
 void TestKombinationsfenster::twinsDiffer() {
