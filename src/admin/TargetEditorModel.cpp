@@ -254,7 +254,7 @@ void TargetEditorModel::verschiebeKombinationen(int entfernt) {
 
 void TargetEditorModel::entfernen() {
     const int t = m_gewaehlt;
-    if (t < 0 || t >= Slots)
+    if (!entfernenErlaubt())
         return;
     verschiebeKombinationen(t);
 

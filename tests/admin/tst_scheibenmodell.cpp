@@ -241,6 +241,9 @@ void TestScheibenModell::newDisabledAtFifteenAndSlotFreedByRemoval() {
     // Target 0, or a single target, cannot be removed.
     m.waehle(0);
     QVERIFY(!m.entfernenErlaubt());
+    m.entfernen();
+    QCOMPARE(m.name(0), QStringLiteral("Z0"));
+    QCOMPARE(m.rows(), 13);
     fuelleNummeriert(TargetTable::Defaults, 1);
     m.waehle(1);
     QVERIFY(!m.entfernenErlaubt());
