@@ -66,7 +66,9 @@ QString comPortDevice(const QString& portName) {
     const int number = comPortNumber(portName);
     if (number == 0)
         return portName;
-    const QString hooked = overrideFor(number);
+    QString hooked = overrideFor(number);
+    if (hooked.isEmpty()) // a simulated machine run by hand beside the program
+        hooked = qEnvironmentVariable(qPrintable(QStringLiteral("QUENDO_COM%1").arg(number)));
     if (!hooked.isEmpty())
         return hooked;
 #ifdef Q_OS_WIN

@@ -15,8 +15,9 @@ namespace platform {
 
 // The device behind a port name: "COMn" goes through the fixed table (Linux:
 // COM1-8 /dev/ttyS0-7, COM9-16 /dev/ttyUSB0-7, COM17-24 /dev/ttyACM0-7; Windows:
-// the name itself) unless a test pointed that number elsewhere. Any other name
-// is taken as a device path as it stands.
+// the name itself) unless a test pointed that number elsewhere, or the
+// environment variable QUENDO_COMn names a device (a simulated machine run by
+// hand). Any other name is taken as a device path as it stands.
 QString comPortDevice(const QString& portName);
 
 // The COM number of a port name ("COM12" -> 12), 0 when it is none.

@@ -33,7 +33,8 @@ private slots:
     void setzer_data();
     void setzer();
     void schliessenWaehrendSenden();
-    void bruchstueckUeberSchliessen();
+    void bruchstueck_data();
+    void bruchstueck();
     void oeffnenScheitert();
     void test();
     void testOhneMaschine();
@@ -300,12 +301,26 @@ void TestRm3WinCom::schliessenWaehrendSenden() {
     QCOMPARE(m_sim->enqAnzahl(), 1);
 }
 
-void TestRm3WinCom::bruchstueckUeberSchliessen() {
+void TestRm3WinCom::bruchstueck_data() {
+    QTest::addColumn<bool>("schliessen");
+    QTest::newRow("schließen und öffnen") << true;
+    QTest::newRow("eigenes Senden") << false;
+}
+
+void TestRm3WinCom::bruchstueck() {
+    // The start of a telegram, then silence: the program closes the port or
+    // sends, and the fragment must not be glued to the next telegram.
+    QFETCH(bool, schliessen);
     QVERIFY(oeffnen());
     m_sim->sendeRoh("SCH=1;9");
     QTest::qWait(50);
-    m_com->SetConnected(false);
-    QVERIFY(m_com->SetConnected(true));
+    if (schliessen) {
+        m_com->SetConnected(false);
+        QVERIFY(m_com->SetConnected(true));
+    } else {
+        m_com->Reset();
+    }
+    QVERIFY(warteAufEmpfang(2));
     m_sim->sende("STA=1");
     QTRY_COMPARE(m_ereignisse, QStringList{"D:STA=1"});
 }

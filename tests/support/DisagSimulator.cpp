@@ -57,6 +57,11 @@ void DisagSimulator::setModell(const QByteArray& modell) {
     m_modell = modell;
 }
 
+void DisagSimulator::setWarteAufEinstellungen(bool warten) {
+    QMutexLocker lock(&mutex());
+    m_warteAufEinstellungen = warten;
+}
+
 void DisagSimulator::sende(const QByteArray& telegramm) { sende(QList<QByteArray>{telegramm}); }
 
 void DisagSimulator::sende(const QList<QByteArray>& telegramme) {
@@ -104,7 +109,7 @@ int DisagSimulator::wiederholt() const {
 
 int DisagSimulator::verzoegerung() {
     if (m_zufall && std::uniform_real_distribution<double>(0, 1)(m_rng) < m_spaetAnteil)
-        return m_spaetMs;
+        return std::uniform_int_distribution<int>(1, std::max(m_spaetMs, 1))(m_rng);
     return m_verzoegerungMs;
 }
 
@@ -128,9 +133,18 @@ void DisagSimulator::onBytes(const QByteArray& bytes) {
         }
         if (c == ACK && !m_empfangsModus && m_zeile.isEmpty()) {
             if (!m_ausgang.empty() && m_gesendetMs >= 0) {
+                const QByteArray quittiert = m_ausgang.front();
                 m_ausgang.pop_front();
                 ++m_quittiert;
                 m_gesendetMs = -1;
+                m_frontGesendet = false;
+                if (quittiert.startsWith("WSC=-")) {
+                    m_warten = Warten::Edit;
+                    m_editOffen = -1;
+                } else if (quittiert.startsWith("WSE") && m_warteAufEinstellungen) {
+                    m_warten = Warten::Einstellungen;
+                }
+                m_wartenSeitMs = nowMs();
             }
             continue;
         }
@@ -162,6 +176,17 @@ void DisagSimulator::telegrammEmpfangen() {
         antwort = Antwort::Nak;
 
     const int d = verzoegerung();
+    if (antwort == Antwort::Ack && ok) {
+        if (m_warten == Warten::Einstellungen && text.startsWith("SCH=")) {
+            m_warten = Warten::Nichts;
+        } else if (m_warten == Warten::Edit && text.startsWith("EDI=")) {
+            m_editOffen = text.mid(4).split(';').value(0).toInt();
+        } else if (m_warten == Warten::Edit && m_editOffen > 0 && text.startsWith("S=")) {
+            --m_editOffen;
+        }
+        if (m_warten == Warten::Edit && m_editOffen == 0)
+            m_warten = Warten::Nichts;
+    }
     if (antwort == Antwort::Ack) {
         writeAfter(d, QByteArray(1, ACK));
         if (text == "TYP")
@@ -181,12 +206,20 @@ void DisagSimulator::onTick() {
         m_enqImAustausch = 0;
         m_zeile.clear();
     }
-    if (m_empfangsModus || now < m_belegtBisMs || repliesPending() || m_ausgang.empty())
+    if (m_warten != Warten::Nichts && now - m_wartenSeitMs > m_wiederholungMs)
+        m_warten = Warten::Nichts;
+    if (m_empfangsModus || m_warten != Warten::Nichts || now < m_belegtBisMs ||
+        repliesPending() || m_ausgang.empty())
         return;
     if (m_gesendetMs >= 0 && now - m_gesendetMs < m_wiederholungMs)
         return;
-    if (m_gesendetMs >= 0)
+    if (m_frontGesendet)
         ++m_wiederholt;
-    write(m_ausgang.front());
+    // Like a serial line at 38400 Bd, the telegram arrives in pieces.
+    const QByteArray& t = m_ausgang.front();
+    const qsizetype mitte = t.size() / 2;
+    write(t.left(mitte));
+    writeAfter(1, t.mid(mitte));
     m_gesendetMs = now;
+    m_frontGesendet = true;
 }

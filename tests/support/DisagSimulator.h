@@ -8,7 +8,9 @@
 // "TYP" is answered with the model text.
 // Machine -> program: its telegrams go out one at a time; each is repeated
 // until the program acknowledges it (after a pause, or at once when the program
-// took the line with ENQ meanwhile).
+// took the line with ENQ meanwhile). After an edit request ("WSC=-") the machine
+// waits for the checked values ("EDI=" and its "S=" telegrams), after a strip
+// end ("WSE") for the settings, each at most the repeat pause.
 #include "MachineSimulator.h"
 
 #include <QStringList>
@@ -34,10 +36,12 @@ public:
     void setStxBeiEnq(int k);                    // STX on the k-th ENQ of an exchange; 0: never
     void setAntworten(const QList<Antwort>& a);  // for the next telegrams, then ACK again
     void setVerzoegerungMs(int ms);              // every STX and ACK/NAK this late
-    // Seeded chance of a NAK and of a late answer (lateMs) for every STX and telegram.
+    // Seeded chance of a NAK for every telegram, and of a late answer (1 to
+    // spaetMs, drawn) for every STX and telegram.
     void setZufall(quint32 seed, double nakAnteil, double spaetAnteil, int spaetMs);
     void setWiederholungMs(int ms);              // repeat an unacknowledged telegram after this
     void setModell(const QByteArray& modell);    // the model text sent after "TYP"
+    void setWarteAufEinstellungen(bool warten);  // after "WSE" (default: yes)
     void sende(const QByteArray& telegramm);     // queue one of the machine's telegrams
     void sende(const QList<QByteArray>& telegramme);
     void sendeRoh(const QByteArray& bytes);      // as they stand, once
@@ -48,7 +52,7 @@ public:
     int enqAnzahl() const;
     int ausstehend() const; // own telegrams not yet acknowledged
     int quittiert() const;  // own telegrams acknowledged
-    int wiederholt() const; // own telegrams sent again
+    int wiederholt() const; // own telegrams sent again (timed out or line taken)
 
 protected:
     void onBytes(const QByteArray& bytes) override;
@@ -68,6 +72,7 @@ private:
     int m_spaetMs = 0;
     int m_wiederholungMs = 1000;
     QByteArray m_modell = "RM IV";
+    bool m_warteAufEinstellungen = true;
 
     // receiving
     QByteArray m_zeile;
@@ -81,6 +86,10 @@ private:
     // sending
     std::deque<QByteArray> m_ausgang;
     qint64 m_gesendetMs = -1; // -1: the front telegram is (again) to be sent
+    bool m_frontGesendet = false; // the front telegram went out at least once
+    enum class Warten { Nichts, Edit, Einstellungen } m_warten = Warten::Nichts;
+    int m_editOffen = -1; // "S=" telegrams still expected, -1 before "EDI="
+    qint64 m_wartenSeitMs = 0;
     int m_quittiert = 0;
     int m_wiederholt = 0;
 };

@@ -1,5 +1,6 @@
 #include "MachineSimulator.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -89,11 +90,11 @@ void MachineSimulator::write(const QByteArray& bytes) {
 }
 
 void MachineSimulator::writeAfter(int ms, const QByteArray& bytes) {
-    const qint64 due = nowMs() + ms;
-    qsizetype at = m_scheduled.size();
-    while (at > 0 && m_scheduled[at - 1].dueMs > due)
-        --at;
-    m_scheduled.insert(at, {due, bytes});
+    // One line: nothing overtakes what is already waiting to go out.
+    qint64 due = nowMs() + ms;
+    if (!m_scheduled.isEmpty())
+        due = std::max(due, m_scheduled.last().dueMs);
+    m_scheduled.append({due, bytes});
 }
 
 void MachineSimulator::logBytes(bool fromProgram, const QByteArray& bytes) {

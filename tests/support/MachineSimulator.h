@@ -51,7 +51,7 @@ protected:
     virtual void onTick() {}
 
     void write(const QByteArray& bytes);              // now
-    void writeAfter(int ms, const QByteArray& bytes); // after ms (in order of due time)
+    void writeAfter(int ms, const QByteArray& bytes); // after ms, behind what waits already
     bool repliesPending() const { return !m_scheduled.isEmpty(); }
     qint64 nowMs() const { return m_clock.elapsed(); }
     QMutex& mutex() const { return m_mutex; }

@@ -1,0 +1,91 @@
+// A long run against a machine that answers late and refuses telegrams at
+// random: every shot arrives exactly once and in the machine's order.
+#include "DisagSimulator.h"
+#include "machines/Rm3WinCom.h"
+#include "platform/ComPort.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+class TestRm3WinDauerlauf : public QObject {
+    Q_OBJECT
+private slots:
+    void tausendSchuesse();
+};
+
+void TestRm3WinDauerlauf::tausendSchuesse() {
+    constexpr int kStreifen = 100, kProStreifen = 10;
+    TRm3WinCom::Zeiten() = TRm3WinZeiten{10, 20, 5, 50, 60};
+    DisagSimulator sim;
+    QVERIFY(sim.ok());
+    // Late answers miss the STX wait now and then, and the ACK wait less often.
+    sim.setZufall(20261214, 0.1, 0.1, 70);
+    sim.setWiederholungMs(300);
+    // The next strip comes while the program still sends the settings: its
+    // telegrams are cleared away on the program's side and repeated.
+    sim.setWarteAufEinstellungen(false);
+    platform::setComPortDeviceForTests(6, sim.portPath());
+
+    QList<QByteArray> gesendet; // the shot telegrams in the machine's order
+    QList<QByteArray> alle;
+    for (int s = 1; s <= kStreifen; ++s) {
+        alle << "STA=" + QByteArray::number(s);
+        const bool pruefen = s % 10 == 0;
+        for (int k = 1; k <= kProStreifen; ++k) {
+            const int lfd = (s - 1) * kProStreifen + k;
+            const QByteArray schuss = "SCH=" + QByteArray::number(k) + ";9." +
+                                      QByteArray::number(k % 10) + ";" +
+                                      QByteArray::number(lfd) + ".0;90.0;" +
+                                      (pruefen && k % 3 == 0 ? "P" : "G");
+            gesendet << schuss;
+            alle << schuss;
+        }
+        alle << (pruefen ? "WSC=-" : "WSC=") + QByteArray::number(s);
+        alle << "WSE=" + QByteArray::number(s);
+    }
+
+    TRm3WinCom com;
+    com.SetPort("COM6");
+    QList<QByteArray> angekommen;
+    int fehler = 0, edits = 0;
+    QList<QByteArray> alleAngekommen;
+    connect(&com, &TRm3WinCom::OnData, this, [&](const QString& t) {
+        alleAngekommen << t.toLatin1();
+        if (t.startsWith("SCH="))
+            angekommen << t.toLatin1();
+    });
+    connect(&com, &TRm3WinCom::OnError, this, [&](int) { ++fehler; });
+    connect(&com, &TRm3WinCom::OnEdit, this, [&](int, QString& ring) {
+        ++edits;
+        ring = "10.0";
+    });
+
+    QElapsedTimer uhr;
+    uhr.start();
+    QVERIFY(com.SetConnected(true));
+    sim.sende(alle);
+    QVERIFY(QTest::qWaitFor([&] { return sim.ausstehend() == 0; }, 55000));
+    QTRY_COMPARE(angekommen.size(), gesendet.size());
+    QTest::qWait(200);
+    com.SetConnected(false);
+    qInfo("%d Schüsse in %lld ms, %d Wiederholungen der Maschine, %d Telegramme an sie",
+          int(angekommen.size()), uhr.elapsed(), sim.wiederholt(), int(sim.empfangen().size()));
+    {
+        QMap<QByteArray, int> h;
+        for (const auto& t : sim.empfangen()) h[t.text.left(4) + (t.pruefzeichenOk ? "" : "!")]++;
+        for (auto it = h.begin(); it != h.end(); ++it) qInfo("%s %d", it.key().constData(), it.value());
+        qInfo("ENQ %d", sim.enqAnzahl());
+        QFile f("/tmp/soak.log"); f.open(QIODevice::WriteOnly); f.write(sim.logText().toUtf8());
+    }
+    platform::clearComPortDevicesForTests();
+    TRm3WinCom::Zeiten() = TRm3WinZeiten{};
+
+    QCOMPARE(angekommen, gesendet);
+    QCOMPARE(alleAngekommen, alle);
+    QCOMPARE(edits, kStreifen / 10 * 3);
+    QCOMPARE(fehler, 0);
+    QVERIFY(sim.wiederholt() > 0); // the run did go through repeats
+}
+
+QTEST_GUILESS_MAIN(TestRm3WinDauerlauf)
+#include "tst_Rm3WinDauerlauf.moc"
