@@ -18,6 +18,7 @@
 #include "admin/QuenEinstVrName.h"
 #include "admin/QuenErgListXTlnZeigen.h"
 #include "admin/QuenErgListXSchbKbn.h"
+#include "admin/QuenEinstAnmldListe.h"
 #include "admin/QuenVgAusgaben.h"
 #include "admin/QuenEinstHtml.h"
 #include "admin/QuenEinstSoundPfad.h"
@@ -105,6 +106,7 @@ void ErzeugeFormulare() {
     erzeuge(QuenEinstVrNameDlg);
     erzeuge(QuenErgListXTlnZeigenDlg);
     erzeuge(QuenErgListXSchbKbnDlg);
+    erzeuge(QuenEinstAnmldListeDlg);
     erzeuge(QuenVgAusgabenDlg);
     erzeuge(QuenEinstHtmlDlg);
     erzeuge(QuenEinstSoundPfadDlg);
