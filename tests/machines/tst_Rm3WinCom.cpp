@@ -36,6 +36,7 @@ private slots:
     void bruchstueck_data();
     void bruchstueck();
     void oeffnenScheitert();
+    void editOhneHandler();
     void test();
     void testOhneMaschine();
 
@@ -335,6 +336,18 @@ void TestRm3WinCom::oeffnenScheitert() {
     QVERIFY(antwort.isEmpty());
 }
 
+void TestRm3WinCom::editOhneHandler() {
+    // Nobody checks: the shots are sent back as checked; an empty strip gives 0;0.
+    QVERIFY(oeffnen());
+    m_sim->sende({"STA=1", "WSC=-1"});
+    QVERIFY(warteAufEmpfang(2));
+    m_sim->sende({"STA=2", "SCH=1;9.0;300.0;0.0;P", "WSC=-2"});
+    QVERIFY(warteAufEmpfang(4));
+    QTest::qWait(100);
+    QCOMPARE(m_sim->empfangeneTexte().mid(1),
+             (QList<QByteArray>{"EDI=0;0", "EDI=1;1", "S=1;9.0;9.0;U"}));
+}
+
 void TestRm3WinCom::test() {
     m_sim->setModell("RM III");
     QString modell;
@@ -345,6 +358,12 @@ void TestRm3WinCom::test() {
     QVERIFY(m_sim->fromProgram().endsWith(ACK)); // the model text acknowledged
     // The port is free again: the component opens it.
     QVERIFY(m_com->SetConnected(true));
+    // While it is open, the probe leaves the port to the component's worker.
+    QVERIFY(warteAufEmpfang(2));
+    QVERIFY(!m_com->Test(modell));
+    QTest::qWait(100);
+    QCOMPARE(m_sim->empfangen().size(), 2);
+    QVERIFY(m_com->Connected());
 }
 
 void TestRm3WinCom::testOhneMaschine() {
