@@ -4,6 +4,7 @@
 #include "app/QuenForms.h"
 #include "data/QuenEinstellungen.h"
 #include "data/QuenErgebnisliste.h"
+#include "data/QuenSortliste.h"
 #include "data/QuenSounds.h"
 #include "data/QuenStammDaten.h"
 #include "platform/NumText.h"
@@ -42,8 +43,9 @@ void AusnahmeAnzeigen(std::exception_ptr ausnahme) {
 
 void ProgrammStarten() {
     gEinstellungenGeladen = false;
-    // The global lists start empty (the ranking rows, the annual table and its
-    // file list join them here).
+    // The global lists start empty (the annual table and its file list join
+    // them here).
+    ResetSortliste();
     ErgebnisListe.Clear();
 
     InitLaufzeitDaten();
@@ -64,9 +66,10 @@ void ProgrammBeenden() {
     if (gEinstellungenGeladen)
         WriteEinstellungen(ZintDat.KfgDateiPfad); // a failed write is not reported
     gEinstellungenGeladen = false;
-    // The lists are freed before the windows go (the ranking rows, the annual
-    // table and the sound buffers join them here).
+    // The lists are freed before the windows go (the annual table and its file
+    // list join them here).
     ErgebnisListe.Clear();
+    ResetSortliste();
     if (CnfDat.SoundAnzahl > 0)
         FreigebenSounds();
     ZerstoereFormulare();

@@ -10,6 +10,8 @@
 #include "app/QuenForms.h"
 #include "app/QuenStart.h"
 #include "data/QuenEinstellungen.h"
+#include "data/QuenErgebnisliste.h"
+#include "data/QuenSortliste.h"
 #include "data/QuenStammDaten.h"
 #include "platform/Hilfe.h"
 #include "platform/NumText.h"
@@ -93,12 +95,14 @@ private slots:
     void ersterStartUndEnde();
     void gelesenesBleibtBeimEnde();
     void fehlgeschlagenerStartUeberschreibtNichts();
+    void listenLeerBeiStartUndEnde();
     void fensterUndText();
     void menuepunkte_data();
     void menuepunkte();
     void fensterBefehle_data();
     void fensterBefehle();
     void eigeneBefehle();
+    void anmeldelisteVomHauptfenster();
     void stammlisteDrucken_data();
     void stammlisteDrucken();
     void training_data();
@@ -204,6 +208,23 @@ void TestHauptfenster::fehlgeschlagenerStartUeberschreibtNichts() {
     InitLaufzeitDaten();
     ProgrammBeenden();
     QCOMPARE(ordner.read("Quenstd.kfg"), gut);
+}
+
+void TestHauptfenster::listenLeerBeiStartUndEnde() {
+    // Rows left over from an earlier run are gone at start, and the rows and
+    // records of a run are released at exit.
+    TestFolder ordner;
+    ErneuereSortliste(7);
+    ErgebnisListe.Add(_ergsatz{});
+    starte();
+    QVERIFY(Sortliste.empty());
+    QCOMPARE(ErgebnisListe.Count(), 0);
+    ErneuereSortliste(3);
+    ErgebnisListe.Add(_ergsatz{});
+    ProgrammBeenden();
+    QVERIFY(Sortliste.empty());
+    QCOMPARE(Sortliste.capacity(), std::size_t(0));
+    QCOMPARE(ErgebnisListe.Count(), 0);
 }
 
 void TestHauptfenster::fensterUndText() {
@@ -343,8 +364,19 @@ void TestHauptfenster::fensterBefehle() {
     QVERIFY(aktion);
     const bool vorhanden = FormularZuVariable(o.variable) != nullptr;
     QCOMPARE(aktion->isEnabled(), vorhanden);
-    if (vorhanden)
-        return; // the window's own test opens it
+    if (vorhanden) {
+        // The command opens exactly its window, modally (the window's own test drives it).
+        RecordingUi ui;
+        QWidget* gezeigt = nullptr;
+        onNextModal([&](QWidget* w) {
+            gezeigt = w;
+            w->close();
+        });
+        aktion->trigger();
+        QCOMPARE(gezeigt, FormularZuVariable(o.variable));
+        QVERIFY(!gezeigt->isVisible());
+        return;
+    }
     ProgrammBeenden();
 
     Platzhalter fenster;
@@ -368,6 +400,31 @@ void TestHauptfenster::eigeneBefehle() {
     // Invisible items are never usable, whatever windows exist.
     QVERIFY(!QuenForm1->AdressetikettenStammTeilnehmer1->isEnabled());
     QVERIFY(!QuenForm1->Pfadfr1->isEnabled());
+}
+
+void TestHauptfenster::anmeldelisteVomHauptfenster() {
+    // "Anmeldeliste" opens the registration list's own print dialog as coming
+    // from the master: no list title, the master's help topic.
+    TestFolder ordner;
+    starte();
+    QWidget* dialog = Formular(QuenEinstAnmldListeDlg);
+    QVERIFY(dialog);
+    QVERIFY(QuenForm1->ActionDruckenanmeldeliste->isEnabled());
+    ZintDat.AnmeldelisteQuelle = 1;
+    QStringList themen;
+    platform::setHilfeHookForTests([&](const QString& t) { themen << t; });
+    QWidget* gezeigt = nullptr;
+    onNextModal([&](QWidget* w) {
+        gezeigt = w;
+        QTest::keyClick(w, Qt::Key_F1);
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    QuenForm1->ActionDruckenanmeldeliste->trigger();
+    platform::setHilfeHookForTests(nullptr);
+    QCOMPARE(gezeigt, dialog);
+    QCOMPARE(ZintDat.AnmeldelisteQuelle, uint8_t(0));
+    QCOMPARE(themen, QStringList{QStringLiteral("Quendo_2022_StammDruckenAnmeldeliste.html")});
+    QVERIFY(!dialog->isVisible());
 }
 
 void TestHauptfenster::stammlisteDrucken_data() {
