@@ -55,7 +55,8 @@ bool writeAt(const QString& path, qint64 offset, const void* data, qint64 size) 
         return false;
     clearReadOnly(path);
     QFile f(path);
-    if (!f.open(QIODevice::ReadWrite))
+    // An in-place write never creates the file it was meant to change.
+    if (!f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
         return false;
     if (offset + size > f.size() || !f.seek(offset))
         return false;

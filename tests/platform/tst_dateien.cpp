@@ -14,6 +14,7 @@ private slots:
     void folderInPlaceOfFile();
     void writeAtChecksTheSlot_data();
     void writeAtChecksTheSlot();
+    void writeAtNeedsAnExistingFile();
     void readOnlyIsCleared();
 };
 
@@ -79,6 +80,12 @@ void TestDateien::writeAtChecksTheSlot() {
     QCOMPARE(platform::writeAt(dir.file("a.bin"), offset, QByteArray(size, 'X').constData(), size),
              ok);
     QCOMPARE(dir.read("a.bin"), after);
+}
+
+void TestDateien::writeAtNeedsAnExistingFile() {
+    TestFolder dir;
+    QVERIFY(!platform::writeAt(dir.file("missing.bin"), 0, "AB", 2));
+    QVERIFY(!QFile::exists(dir.file("missing.bin")));
 }
 
 void TestDateien::readOnlyIsCleared() {
