@@ -220,16 +220,25 @@ private slots:
         QCOMPARE(stammBytes(), vorher);
     }
 
-    void dbfTruncatedStopsAtShortRecord() {
-        const QByteArray datei = dbfKopf(26, 1, 1, 3) +
-                                 dbfSatz("  4", "Herr", "Eins", "", "", "", "", "", "1") +
-                                 dbfSatz("  5", "Herr", "Zwei", "", "", "", "", "", "1") +
-                                 dbfSatz("  6", "Herr", "Drei", "", "", "", "", "", "1").left(100);
+    void dbfReadsTheCountedWholeRecords_data() {
+        QTest::addColumn<int>("anzahl");
+        QTest::addColumn<int>("abgeschnitten");
+        QTest::addColumn<QList<int>>("gelesen");
+        QTest::newRow("last record cut short") << 4 << 49 << QList<int>{4, 5};
+        QTest::newRow("records beyond the count") << 2 << 0 << QList<int>{4};
+    }
+    void dbfReadsTheCountedWholeRecords() {
+        QFETCH(int, anzahl);
+        QFETCH(int, abgeschnitten);
+        QFETCH(QList<int>, gelesen);
+        QByteArray datei = dbfKopf(26, 1, 1, anzahl);
+        for (const char* snr : {"  4", "  0", "  5", "  6"})
+            datei += dbfSatz(snr, "Herr", "Name", "", "", "", "", "", "1");
+        datei.chop(abgeschnitten);
         m_folder->write(QStringLiteral("t.dbf"), datei);
         QCOMPARE(ReadStammTlnDbf(m_folder->file(QStringLiteral("t.dbf"))), 1);
-        QCOMPARE(StammTln[4].TlnNr, 4);
-        QCOMPARE(StammTln[5].TlnNr, 5);
-        QCOMPARE(StammTln[6].TlnNr, -1);
+        for (int nr : {0, 4, 5, 6})
+            QCOMPARE(StammTln[nr].TlnNr, gelesen.contains(nr) ? nr : -1);
     }
 
     void dbfOverlongFieldsStayInTheirColumns() {
@@ -382,7 +391,7 @@ private slots:
         QByteArray d(144, 'K');
         d += dosSatz(2, "M\x81ller, J\x81rgen", "Herr", 2,
                      "\x8E"
-                     "schau");
+                     "schau \x82\xE9");
         d += '\x1A' + dosSatz(0, "Null", "Herr", 1);
         d += '\x1A' + dosSatz(1000, "Tausend", "Herr", 1);
         d += '\x1A' + dosSatz(5,
@@ -395,7 +404,8 @@ private slots:
 
         QCOMPARE(ImportStammTlnAltDat(m_folder->file(QStringLiteral("alt.dat"))), 1);
         QCOMPARE(platform::fromFeld(StammTln[2].Name), QStringLiteral("Müller, Jürgen"));
-        QCOMPARE(platform::fromFeld(StammTln[2].Ort), QStringLiteral("Äschau"));
+        // Only the German letters are converted; every other byte stays as it is.
+        QCOMPARE(QByteArray(StammTln[2].Ort), QByteArray("\xC4schau \x82\xE9"));
         QCOMPARE(platform::fromFeld(StammTln[2].Strasse), QStringLiteral("Weg 1"));
         QCOMPARE(platform::fromFeld(StammTln[2].Plz), QStringLiteral("83022"));
         QCOMPARE(platform::fromFeld(StammTln[2].Geburtsdatum), QStringLiteral("01.02.1960"));
