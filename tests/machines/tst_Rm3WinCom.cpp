@@ -136,7 +136,7 @@ void TestRm3WinCom::streifenendeSendetEinstellungen() {
     m_sim->sende({"STA=1", "WSC=1", "WSE=1"});
     QVERIFY(warteAufEmpfang(2));
     QCOMPARE(m_sim->empfangeneTexte(), (QList<QByteArray>{kVorgabe, kVorgabe}));
-    QCOMPARE(m_ereignisse, (QStringList{"D:STA=1", "D:WSC=1", "D:WSE=1"}));
+    QTRY_COMPARE(m_ereignisse, (QStringList{"D:STA=1", "D:WSC=1", "D:WSE=1"}));
 }
 
 void TestRm3WinCom::editWartetAufErstenDialog() {
@@ -355,7 +355,7 @@ void TestRm3WinCom::test() {
     QCOMPARE(modell, QStringLiteral("RM III"));
     QVERIFY(!m_com->Connected());
     QCOMPARE(m_sim->empfangeneTexte(), QList<QByteArray>{"TYP"});
-    QVERIFY(m_sim->fromProgram().endsWith(ACK)); // the model text acknowledged
+    QTRY_VERIFY(m_sim->fromProgram().endsWith(ACK)); // the model text acknowledged
     // The port is free again: the component opens it.
     QVERIFY(m_com->SetConnected(true));
     // While it is open, the probe leaves the port to the component's worker.
