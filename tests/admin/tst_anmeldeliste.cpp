@@ -61,6 +61,8 @@ Zeilen zeilenVon(const QString& seite) {
 }
 
 // x of a printer position in points on the PDF page.
+using platform::cutToInt;
+
 double xPunkte(double pixel) {
     return druckerZuPunkten(platform::printer(), {pixel, 0}).x();
 }
@@ -321,6 +323,80 @@ private slots:
         const double zeile = druckerZuPunkten(platform::printer(), {0, 1.5 * yu}).y() -
                              druckerZuPunkten(platform::printer(), {0, 0}).y();
         QVERIFY(qAbs(frei->box.top() - nummer->box.top() - zeile) < 1.0);
+    }
+
+    // The ruled form: a rule under the user's name, one under the title and date
+    // lines, then one per row. The outer lines run from the first rule, the
+    // column lines from the second, all down to the last row's rule; column
+    // lines beyond the printable width are cut off by the printer.
+    void anmeldelisteRaster_data() {
+        QTest::addColumn<int>("orientierung");
+        QTest::addColumn<int>("verein");
+        QTest::addColumn<QList<int>>("spalten"); // x of the visible column lines in units
+        QTest::newRow("hoch, Verein") << 0 << 1 << QList<int>{9, 33, 55, 72, 76, 91};
+        QTest::newRow("hoch, ohne Verein") << 0 << 0 << QList<int>{9, 34, 34, 52, 56, 72, 88};
+        QTest::newRow("quer, Verein") << 1 << 1 << QList<int>{9, 33, 55, 72, 76, 91, 106, 121, 136};
+        QTest::newRow("quer, ohne Verein")
+            << 1 << 0 << QList<int>{9, 34, 34, 52, 56, 72, 88, 104, 120, 136};
+    }
+    void anmeldelisteRaster() {
+        QFETCH(int, orientierung);
+        QFETCH(int, verein);
+        QFETCH(QList<int>, spalten);
+        CnfDat.AnmeldelisteOrientierung = static_cast<uint8_t>(orientierung);
+        CnfDat.VereinsnameAnzeigen = static_cast<uint8_t>(verein);
+        const QString pdf = pdfPfad(QStringLiteral("anmeldeliste-raster.pdf"));
+        druckeInPdf(pdf);
+        QVERIFY(AnmeldelisteAusStammDrucken(QString()));
+
+        const QPrinter& drucker = platform::printer();
+        const int breite = drucker.width();
+        const int xu = breite / (orientierung ? 140 : 100);
+        const int yu = drucker.height() / (orientierung ? 50 : 70);
+        const int zeilen = orientierung ? 28 : 42;
+        // Rules in printer pixels: under the name, under the title and date, each row.
+        QList<int> regelnSoll{cutToInt(1.5 * yu) + 2 * yu};
+        regelnSoll << cutToInt(cutToInt(regelnSoll[0] + 0.8 * yu) + 0.8 * yu) + yu;
+        for (int i = 0; i < zeilen; ++i)
+            regelnSoll << cutToInt(regelnSoll.last() + 1.5 * yu);
+        auto x = [&](double px) { return druckerZuPunkten(drucker, {px, 0}).x(); };
+        auto y = [&](double px) { return druckerZuPunkten(drucker, {0, px}).y(); };
+        auto nah = [](double a, double b) { return qAbs(a - b) < 0.2; };
+        const double links = x(4 * xu), rechts = x(breite - 2 * xu);
+        const double y1 = y(regelnSoll[0]), y2 = y(regelnSoll[1]), unten = y(regelnSoll.last());
+
+        QList<double> regeln, spaltenIst;
+        int aussen = 0;
+        for (const QLineF& l : pdfLinien(pdf, 1)) {
+            const double x0 = qMin(l.x1(), l.x2()), x1 = qMax(l.x1(), l.x2());
+            const double y0 = qMin(l.y1(), l.y2()), yE = qMax(l.y1(), l.y2());
+            if (nah(y0, yE)) {
+                QVERIFY(nah(x0, links) && nah(x1, rechts));
+                regeln << y0;
+            } else if (nah(x0, links) || nah(x0, rechts)) {
+                QVERIFY(nah(x0, x1) && nah(y0, y1) && nah(yE, unten));
+                ++aussen;
+            } else {
+                QVERIFY(nah(x0, x1) && nah(y0, y2) && nah(yE, unten));
+                spaltenIst << x0;
+            }
+        }
+        std::sort(regeln.begin(), regeln.end());
+        QCOMPARE(regeln.size(), regelnSoll.size());
+        for (int i = 0; i < regeln.size(); ++i)
+            QVERIFY2(nah(regeln[i], y(regelnSoll[i])), qPrintable(QString::number(i)));
+        QCOMPARE(aussen, 2);
+        std::sort(spaltenIst.begin(), spaltenIst.end());
+        QCOMPARE(spaltenIst.size(), spalten.size());
+        for (int i = 0; i < spalten.size(); ++i)
+            QVERIFY2(nah(spaltenIst[i], x(spalten[i] * xu)),
+                     qPrintable(QString::number(spalten[i])));
+
+        // The footer stands a fifth of a unit below the grid, ending at the right edge.
+        const PdfWort* fuss = findeWort(pdfWoerter(pdf), QStringLiteral("Tölmanreiter"));
+        QVERIFY(fuss);
+        QVERIFY(qAbs(fuss->box.top() - y(cutToInt(regelnSoll.last() + 0.2 * yu))) < 1.4);
+        QVERIFY(qAbs(fuss->box.right() - rechts) < 1.0);
     }
 };
 

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
+#include <QTransform>
 
 namespace {
 
@@ -79,6 +80,28 @@ const PdfWort* findeWort(const QList<PdfWort>& woerter, const QString& text, int
 
 QString pdfSchriften(const QString& pdfPath) {
     return QString::fromUtf8(run(QStringLiteral("pdffonts"), {pdfPath}));
+}
+
+QList<QLineF> pdfLinien(const QString& pdfPath, int seite) {
+    const QString svg = QString::fromUtf8(
+        run(QStringLiteral("pdftocairo"),
+            {QStringLiteral("-svg"), QStringLiteral("-f"), QString::number(seite),
+             QStringLiteral("-l"), QString::number(seite), pdfPath, QStringLiteral("-")}));
+    // Glyphs are filled paths ("stroke:none"); a ruled line is a stroked "M x y L x y".
+    static const QRegularExpression re(QStringLiteral(
+        "<path style=\"[^\"]*stroke-width[^\"]*\" d=\"M ([-\\d.]+) ([-\\d.]+) L ([-\\d.]+) "
+        "([-\\d.]+) \"(?: transform=\"matrix\\(([^)]*)\\)\")?"));
+    QList<QLineF> linien;
+    for (auto it = re.globalMatch(svg); it.hasNext();) {
+        const auto m = it.next();
+        QTransform t;
+        if (const QStringList f = m.captured(5).split(QLatin1Char(',')); f.size() == 6)
+            t = QTransform(f[0].toDouble(), f[1].toDouble(), f[2].toDouble(), f[3].toDouble(),
+                           f[4].toDouble(), f[5].toDouble());
+        linien.append(t.map(QLineF(m.captured(1).toDouble(), m.captured(2).toDouble(),
+                                   m.captured(3).toDouble(), m.captured(4).toDouble())));
+    }
+    return linien;
 }
 
 bool pdfSeiteAlsPng(const QString& pdfPath, int seite, const QString& pngBase) {

@@ -2,6 +2,7 @@
 // Reads printouts back: the program prints to a PDF file, and these helpers
 // return its text (pdftotext -layout), the words with their boxes
 // (pdftotext -bbox) and render a page as PNG (pdftoppm) for a person to see.
+#include <QLineF>
 #include <QList>
 #include <QRectF>
 #include <QString>
@@ -28,6 +29,11 @@ const PdfWort* findeWort(const QList<PdfWort>& woerter, const QString& text, int
 
 // The fonts the PDF embeds (pdffonts), one name a line.
 QString pdfSchriften(const QString& pdfPath);
+
+// The straight stroked lines of one page (1-based), in points from the page's
+// top-left corner, as drawn (pdftocairo -svg); what the printer clipped away is
+// not among them.
+QList<QLineF> pdfLinien(const QString& pdfPath, int seite);
 
 // Renders one page as <pngBase>.png at 100 dpi; true when the file was written.
 bool pdfSeiteAlsPng(const QString& pdfPath, int seite, const QString& pngBase);
