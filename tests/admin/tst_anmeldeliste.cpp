@@ -135,6 +135,59 @@ private slots:
         QVERIFY(qAbs(findeWort(woerter, QStringLiteral("2"), 2)->box.right() - ende) < 1.0);
     }
 
+    // Where the master list puts its texts, in units of width / 100 and height / 70:
+    // two lines per participant, the head's title, date and page number, the footer.
+    void stammlistePositionen() {
+        teilnehmer(4, QStringLiteral("Huber, Eva"), QStringLiteral("SV Tell"), 2, 1);
+        platform::toFeld(StammTln[4].Ort, QStringLiteral("Wasserburg"));
+        teilnehmer(9, QStringLiteral("Zorn, Udo"), QStringLiteral("SG Au"), 1);
+        const QString pdf = pdfPfad(QStringLiteral("stammliste-positionen.pdf"));
+        druckeInPdf(pdf);
+        QVERIFY(StammlisteDrucken());
+
+        const QPrinter& drucker = platform::printer();
+        const int breite = drucker.width(), xu = breite / 100, yu = drucker.height() / 70;
+        const auto woerter = pdfWoerter(pdf);
+        // A word's box is its text cell: the top at the font's ascent above the baseline.
+        auto steht = [&](const char* wort, int xPx, int yPx, bool rechtsbuendig = false) {
+            const PdfWort* w = findeWort(woerter, QString::fromUtf8(wort));
+            if (!w)
+                return false;
+            const QPointF soll = druckerZuPunkten(drucker, QPointF(xPx, yPx));
+            const double x = rechtsbuendig ? w->box.right() : w->box.left();
+            return qAbs(x - soll.x()) < 0.5 && qAbs(w->box.top() - soll.y()) < 0.5;
+        };
+        const int y1 = 2 * yu + 2 * yu; // the rule under the user's name
+        const int titel = cutToInt(y1 + 0.8 * yu);
+        const int erste = cutToInt(5 * yu + 2 * yu + 0.5 * yu);
+        const int zweiteZeile = cutToInt(erste + 0.9 * yu);
+        const int naechster = zweiteZeile + yu;
+        struct Soll {
+            const char* wort;
+            int x;
+            int y;
+            bool rechts;
+        };
+        const Soll soll[] = {
+            {"Teilnehmerstamm", 12 * xu, titel, false},
+            {"07/03/2026", breite - 3 * xu, cutToInt(titel + 0.8 * yu), true},
+            {"1", breite - 3 * xu, cutToInt(y1 + 0.3 * yu), true}, // "Blatt 1"
+            {"Frau", 16 * xu, erste, false},
+            {"Huber,", 20 * xu, erste, false},
+            {"Lindenweg", 44 * xu, erste, false},
+            {"83004", 65 * xu, erste, false},
+            {"Wasserburg", 72 * xu, erste, false},
+            {"01.02.1990", 20 * xu, zweiteZeile, false},
+            {"Klasse2", 32 * xu, zweiteZeile, false},
+            {"SV", 72 * xu, zweiteZeile, false},
+            {"Herr", 16 * xu, naechster, false},
+            {"Zorn,", 20 * xu, naechster, false},
+            {"Tölmanreiter", breite - 2 * xu, cutToInt(drucker.height() - yu + 0.2 * yu), true},
+        };
+        for (const Soll& s : soll)
+            QVERIFY2(steht(s.wort, s.x, s.y, s.rechts), s.wort);
+    }
+
     void stammlisteKlasseUndVerein_data() {
         QTest::addColumn<int>("klassensystem");
         QTest::addColumn<int>("verein");
