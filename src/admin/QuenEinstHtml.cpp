@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -93,16 +92,15 @@ void TQuenEinstHtmlDlg::FormShow() {
 }
 
 void TQuenEinstHtmlDlg::ButtonMusterCssClick() {
-    QString pfad =
-        platform::ui().saveFileName(this, QStringLiteral("Muster-css speichern unter"),
-                                    platform::joinPath(platform::fromFeld(CnfDat.DatenpfadAusgaben),
-                                                       QStringLiteral("QuenStandard.css")),
-                                    QStringLiteral("CascadingStyleSheed(*.css)"), nullptr);
+    // The dialog gives a name typed without an extension the style sheet's before
+    // it asks about overwriting, so an existing sheet is never replaced unasked.
+    const QString pfad = platform::ui().saveFileName(
+        this, QStringLiteral("Muster-css speichern unter"),
+        platform::joinPath(platform::fromFeld(CnfDat.DatenpfadAusgaben),
+                           QStringLiteral("QuenStandard.css")),
+        QStringLiteral("CascadingStyleSheed(*.css)"), nullptr, QStringLiteral("css"));
     if (pfad.isEmpty())
         return;
-    // A name typed without an extension gets the style sheet's.
-    if (QFileInfo(pfad).suffix().isEmpty())
-        pfad += QStringLiteral(".css");
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const int ok = WriteMusterCss(pfad);
     QApplication::restoreOverrideCursor();

@@ -73,8 +73,20 @@ public:
         return QFileDialog::getOpenFileName(parent, caption, dir, filter, selectedFilter);
     }
     QString saveFileName(QWidget* parent, const QString& caption, const QString& dir,
-                         const QString& filter, QString* selectedFilter) override {
-        return QFileDialog::getSaveFileName(parent, caption, dir, filter, selectedFilter);
+                         const QString& filter, QString* selectedFilter,
+                         const QString& defaultSuffix) override {
+        if (defaultSuffix.isEmpty())
+            return QFileDialog::getSaveFileName(parent, caption, dir, filter, selectedFilter);
+        QFileDialog dialog(parent, caption, dir, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(defaultSuffix);
+        if (selectedFilter && !selectedFilter->isEmpty())
+            dialog.selectNameFilter(*selectedFilter);
+        if (dialog.exec() != QDialog::Accepted)
+            return QString();
+        if (selectedFilter)
+            *selectedFilter = dialog.selectedNameFilter();
+        return dialog.selectedFiles().value(0);
     }
     QString existingDirectory(QWidget* parent, const QString& caption,
                               const QString& dir) override {

@@ -23,8 +23,11 @@ public:
     // File dialogs return an empty text when the user cancels.
     virtual QString openFileName(QWidget* parent, const QString& caption, const QString& dir,
                                  const QString& filter, QString* selectedFilter) = 0;
+    // A name typed without an extension gets `defaultSuffix` (when given) before
+    // the dialog asks whether an existing file may be overwritten.
     virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& dir,
-                                 const QString& filter, QString* selectedFilter) = 0;
+                                 const QString& filter, QString* selectedFilter,
+                                 const QString& defaultSuffix = QString()) = 0;
     virtual QString existingDirectory(QWidget* parent, const QString& caption,
                                       const QString& dir) = 0;
     virtual std::optional<QColor> color(QWidget* parent, const QColor& initial) = 0;

@@ -329,20 +329,11 @@ private slots:
         platform::setHilfeHookForTests(nullptr);
     }
 
-    void sampleStyleSheetIsWritten_data() {
-        QTest::addColumn<QString>("gewaehlt");
-        QTest::addColumn<QString>("datei");
-        QTest::newRow("as offered") << "QuenStandard.css"
-                                    << "QuenStandard.css";
-        QTest::newRow("typed without extension") << "muster"
-                                                 << "muster.css";
-    }
     void sampleStyleSheetIsWritten() {
-        QFETCH(QString, gewaehlt);
-        QFETCH(QString, datei);
+        const QString datei = QStringLiteral("QuenStandard.css");
         QTemporaryDir ordner;
         RecordingUi ui;
-        ui.fileNames << QDir(ordner.path()).filePath(gewaehlt);
+        ui.fileNames << QDir(ordner.path()).filePath(datei);
         const QByteArray vorher = bild(CnfDat);
         auto d = zeige(faelle()[4]);
         klick(kind<QPushButton>(*d, "ButtonMusterCss"));
@@ -352,6 +343,8 @@ private slots:
         QCOMPARE(ui.fileDialogs[0].caption, QStringLiteral("Muster-css speichern unter"));
         QCOMPARE(ui.fileDialogs[0].dir, QStringLiteral("/alt/ausgaben/QuenStandard.css"));
         QCOMPARE(ui.fileDialogs[0].filter, QStringLiteral("CascadingStyleSheed(*.css)"));
+        // A name typed without an extension becomes a .css before overwriting is asked.
+        QCOMPARE(ui.fileDialogs[0].suffix, QStringLiteral("css"));
         QVERIFY(ui.messages.isEmpty());
         QFile f(QDir(ordner.path()).filePath(datei));
         QVERIFY(f.open(QIODevice::ReadOnly));

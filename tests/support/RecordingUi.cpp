@@ -31,7 +31,7 @@ platform::Answer RecordingUi::message(QWidget*, const QString& title, const QStr
 
 QString RecordingUi::nextFile(const QString& kind, const QString& caption, const QString& dir,
                               const QString& filter, QString* selectedFilter) {
-    fileDialogs.append({kind, caption, dir, filter});
+    fileDialogs.append({kind, caption, dir, filter, QString()});
     if (selectedFilter && !selectedFilters.isEmpty())
         *selectedFilter = selectedFilters.dequeue();
     return fileNames.isEmpty() ? QString() : fileNames.dequeue();
@@ -43,8 +43,11 @@ QString RecordingUi::openFileName(QWidget*, const QString& caption, const QStrin
 }
 
 QString RecordingUi::saveFileName(QWidget*, const QString& caption, const QString& dir,
-                                  const QString& filter, QString* selectedFilter) {
-    return nextFile(QStringLiteral("save"), caption, dir, filter, selectedFilter);
+                                  const QString& filter, QString* selectedFilter,
+                                  const QString& defaultSuffix) {
+    const QString name = nextFile(QStringLiteral("save"), caption, dir, filter, selectedFilter);
+    fileDialogs.last().suffix = defaultSuffix;
+    return name;
 }
 
 QString RecordingUi::existingDirectory(QWidget*, const QString& caption, const QString& dir) {

@@ -26,6 +26,7 @@ public:
         QString caption;
         QString dir;
         QString filter;
+        QString suffix; // the default suffix of a save dialog
     };
 
     RecordingUi();
@@ -52,7 +53,8 @@ public:
     QString openFileName(QWidget* parent, const QString& caption, const QString& dir,
                          const QString& filter, QString* selectedFilter) override;
     QString saveFileName(QWidget* parent, const QString& caption, const QString& dir,
-                         const QString& filter, QString* selectedFilter) override;
+                         const QString& filter, QString* selectedFilter,
+                         const QString& defaultSuffix = QString()) override;
     QString existingDirectory(QWidget* parent, const QString& caption, const QString& dir) override;
     std::optional<QColor> color(QWidget* parent, const QColor& initial) override;
     bool printDialog(QWidget* parent, QPrinter* printer) override;

@@ -1,0 +1,62 @@
+// The real save dialog of the UI service, driven offscreen: a name typed
+// without an extension gets the default suffix, and an existing file of that
+// full name is only replaced after the dialog asked.
+#include "ModalDriver.h"
+#include "platform/UiServices.h"
+
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TstDateiDialog : public QObject {
+    Q_OBJECT
+private slots:
+    void defaultSuffixAndOverwriteQuestion_data() {
+        QTest::addColumn<bool>("vorhanden");  // "muster.css" exists already
+        QTest::addColumn<bool>("ersetzen");   // the answer to the overwrite question
+        QTest::addColumn<bool>("gewaehlt");   // the dialog returns the name
+        QTest::newRow("new file") << false << false << true;
+        QTest::newRow("existing file, replace") << true << true << true;
+        QTest::newRow("existing file, keep") << true << false << false;
+    }
+    void defaultSuffixAndOverwriteQuestion() {
+        QFETCH(bool, vorhanden);
+        QFETCH(bool, ersetzen);
+        QFETCH(bool, gewaehlt);
+        QTemporaryDir ordner;
+        const QString ziel = QDir(ordner.path()).filePath(QStringLiteral("muster.css"));
+        if (vorhanden) {
+            QFile f(ziel);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        bool gefragt = false;
+        onNextModal([&](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            QVERIFY(dialog);
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            name->setText(QStringLiteral("muster"));
+            if (vorhanden)
+                onNextModal([&](QWidget* box) {
+                    auto* frage = qobject_cast<QMessageBox*>(box);
+                    gefragt = frage != nullptr;
+                    if (frage)
+                        frage->button(ersetzen ? QMessageBox::Yes : QMessageBox::No)->click();
+                });
+            QTest::keyClick(name, Qt::Key_Return);
+            if (dialog->isVisible())
+                dialog->reject(); // the user kept the file and cancels
+        });
+        const QString ergebnis = platform::ui().saveFileName(
+            nullptr, QStringLiteral("Speichern unter"), ordner.path(),
+            QStringLiteral("CascadingStyleSheed(*.css)"), nullptr, QStringLiteral("css"));
+        QCOMPARE(gefragt, vorhanden);
+        QCOMPARE(ergebnis, gewaehlt ? ziel : QString());
+    }
+};
+
+QTEST_MAIN(TstDateiDialog)
+#include "tst_dateidialog.moc"
