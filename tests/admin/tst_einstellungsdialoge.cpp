@@ -313,6 +313,39 @@ private slots:
         QCOMPARE(int(*byte), wert);
     }
 
+    void typedTextsStopAtTheirLimit_data() {
+        QTest::addColumn<int>("fall");
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("zeichen");
+        QTest::newRow("VorgabeBezeichnung")
+            << 0 << "Edit1" << int(offsetof(_cnfdat, VorgabeBezeichnung)) << 99;
+        QTest::newRow("DatenpfadAusgaben")
+            << 3 << "Edit1" << int(offsetof(_cnfdat, DatenpfadAusgaben)) << 499;
+        QTest::newRow("AktivesCssFile")
+            << 4 << "EditActvesCssFile" << int(offsetof(_cnfdat, AktivesCssFile)) << 499;
+        QTest::newRow("SoundPfad")
+            << 5 << "EditPfadSound" << int(offsetof(_cnfdat, SoundPfad)) << 499;
+    }
+    void typedTextsStopAtTheirLimit() {
+        QFETCH(int, fall);
+        QFETCH(QString, edit);
+        QFETCH(int, offset);
+        QFETCH(int, zeichen);
+        const Fall& f = faelle()[fall];
+        auto d = zeige(f);
+        auto* e = d->findChild<QLineEdit*>(edit);
+        QVERIFY(e);
+        QString lang;
+        for (int i = 0; i < zeichen + 20; ++i)
+            lang += QChar('a' + i % 26);
+        tippe(e, lang);
+        QCOMPARE(e->text(), lang.left(zeichen));
+        klick(kind<QPushButton>(*d, f.ok));
+        const char* feld = reinterpret_cast<const char*>(&CnfDat) + offset;
+        QCOMPARE(QByteArray(feld, zeichen + 1), lang.left(zeichen).toLatin1() + '\0');
+    }
+
     void helpButtonsOpenTheirTopic() {
         QStringList gezeigt;
         platform::setHilfeHookForTests([&](const QString& t) { gezeigt << t; });

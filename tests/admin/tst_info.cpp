@@ -36,6 +36,11 @@ private slots:
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Info"));
+        QStringList festeTexte;
+        for (const QLabel* l : dlg.Panel1->findChildren<QLabel*>())
+            festeTexte << l->text();
+        QVERIFY(festeTexte.contains(QStringLiteral("Produktname: Quendo.exe ")));
+        QVERIFY(festeTexte.contains(QStringLiteral("Version 04/2016")));
         QCOMPARE(dlg.StaticTextVersion->text(), QStringLiteral("Anwender"));
         QCOMPARE(dlg.StaticTextAnwender->text(), QStringLiteral("Schützengilde Höhenberg"));
         QCOMPARE(dlg.StaticTextPfad->text(), QStringLiteral("/daten/verein"));
