@@ -344,6 +344,16 @@ void TRm3WinCom::run(platform::ComPort& port, machines::PortWorker& worker) {
     port.clearInput();
     const QByteArray ack(1, ACK);
     while (!worker.stopRequested()) {
+        // Cleared before the look for a job: a job posted from now on ends the wait below.
+        worker.clearWake();
+        // What the machine sent is taken in (and acknowledged) before the next
+        // telegram of ours, whose handshake would clear it away.
+        if (port.inputCount() > 0) {
+            for (const QString& telegram : empfang.feed(port.read(port.inputCount()))) {
+                port.write(ack);
+                empfangen(telegram);
+            }
+        }
         if (auto frame = worker.takeJob()) {
             if (!sendeTelegramm(port, *frame, Zeiten().EnqVersuche, &worker, &empfang) &&
                 !worker.stopRequested()) {
@@ -351,16 +361,8 @@ void TRm3WinCom::run(platform::ComPort& port, machines::PortWorker& worker) {
             }
             continue;
         }
-        worker.clearWake();
-        if (port.inputCount() == 0) {
-            // A job posted after the look above has set the wake flag again.
+        if (port.inputCount() == 0)
             port.waitForInput(100, &worker.wakeRequested());
-            continue;
-        }
-        for (const QString& telegram : empfang.feed(port.read(port.inputCount()))) {
-            port.write(ack);
-            empfangen(telegram);
-        }
     }
 }
 
