@@ -97,6 +97,7 @@ private slots:
         QVERIFY(StammlisteDrucken());
         QVERIFY(pdfSeiteAlsPng(pdf, 1, pdfPfad(QStringLiteral("stammliste-blatt1"))));
 
+        QCOMPARE(pdfTitel(pdf), QStringLiteral("Stammteilnehmer"));
         const QStringList seiten = pdfSeiten(pdf);
         QCOMPARE(seiten.size(), 2);
         for (int s = 0; s < 2; ++s) {
@@ -253,6 +254,7 @@ private slots:
         druckeInPdf(pdf);
         QVERIFY(AnmeldelisteAusStammDrucken(QString()));
         QVERIFY(Sortliste.empty());
+        QCOMPARE(pdfTitel(pdf), QStringLiteral("Anmeldeliste"));
         QCOMPARE(platform::printer().pageLayout().orientation(),
                  orientierung ? QPageLayout::Landscape : QPageLayout::Portrait);
 

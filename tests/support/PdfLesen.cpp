@@ -78,6 +78,13 @@ const PdfWort* findeWort(const QList<PdfWort>& woerter, const QString& text, int
     return nullptr;
 }
 
+QString pdfTitel(const QString& pdfPath) {
+    static const QRegularExpression re(QStringLiteral("^Title:\\s*(.*)$"),
+                                       QRegularExpression::MultilineOption);
+    const QString info = QString::fromUtf8(run(QStringLiteral("pdfinfo"), {pdfPath}));
+    return re.match(info).captured(1).trimmed();
+}
+
 QString pdfSchriften(const QString& pdfPath) {
     return QString::fromUtf8(run(QStringLiteral("pdffonts"), {pdfPath}));
 }

@@ -27,6 +27,9 @@ QList<PdfWort> pdfWoerter(const QString& pdfPath);
 // The first word on a page (0: any page) whose text is `text`.
 const PdfWort* findeWort(const QList<PdfWort>& woerter, const QString& text, int seite = 0);
 
+// The document title (the print job's name), from pdfinfo.
+QString pdfTitel(const QString& pdfPath);
+
 // The fonts the PDF embeds (pdffonts), one name a line.
 QString pdfSchriften(const QString& pdfPath);
 
