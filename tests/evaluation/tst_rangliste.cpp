@@ -112,6 +112,7 @@ void TestRangliste::rangfolge_data() {
         f.tln(2, QStringLiteral("B")).serien(s, {95, 92});
         f.tln(3, QStringLiteral("C")).serien(s, {95, 92});
         f.tln(4, QStringLiteral("D")).serien(s, {96, 80});
+        f.tln(0, QStringLiteral("ohne Nummer")).serien(s, {99, 99});
         return standard(s);
     }) << QList<int>{4, 2, 3, 1} << QList<QList<int>>{{96, 96, 80}, {95, 95, 92}, {}, {95, 95, 90}};
     QTest::newRow("Summe 2 der besten Serien: nächstbeste entscheidet")
@@ -252,6 +253,22 @@ void TestRangliste::rangfolge_data() {
            })
         << QList<int>{1}
         << QList<QList<int>>{{50, 60, 70, 80, 100, 300, 400, 900, 1000, 1100, 0, 0, 0}};
+    QTest::newRow("alternierend: Teiler gleich bis zum sechsten Wert in Listenfolge") << Aufbau([] {
+        ListenFixture f;
+        int t[3];
+        for (int& s : t)
+            s = f.teilerScheibe(QStringLiteral("T"));
+        f.tln(1, QStringLiteral("A"))
+            .teiler(t[0], {100, 200, 300})
+            .teiler(t[1], {400, 500, 600})
+            .teiler(t[2], {900});
+        f.tln(2, QStringLiteral("B"))
+            .teiler(t[0], {100, 200, 300})
+            .teiler(t[1], {400, 500, 600})
+            .teiler(t[2], {700});
+        f.tln(3, QStringLiteral("C")).teiler(t[0], {100, 200, 300}).teiler(t[1], {400, 500, 550});
+        return alternierend(2, auswahl({}, {0, 1, 2}));
+    }) << QList<int>{3, 1, 2} << QList<QList<int>>{};
     QTest::newRow("alternierend: auch mit Klassensystem 0") << Aufbau([] {
         BaueVereinsabend();
         CnfDat.Klassensystem = 0;
@@ -293,6 +310,7 @@ void TestRangliste::rangfolge_data() {
         f.tln(3, QStringLiteral("C")).serien(ring, {-5, 0}).teiler(teiler, {100});
         f.tln(4, QStringLiteral("D")).serien(ring, {90}).teiler(teiler, {1000000});
         f.tln(5, QStringLiteral("E")).serien(ring, {90}).teiler(teiler, {999999});
+        f.tln(-1, QStringLiteral("ohne Nummer")).serien(ring, {99}).teiler(teiler, {100});
         return ErstelleRanglistePokal(auswahl({0}, {0}));
     }) << QList<int>{5} << QList<QList<int>>{{1000999, 999999, 90}};
     QTest::newRow("Pokal: elf Ringwerte, die Summe über alle")
