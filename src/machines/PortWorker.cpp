@@ -6,7 +6,9 @@
 
 namespace machines {
 
-PortWorker::~PortWorker() { stop(); }
+PortWorker::~PortWorker() {
+    stop();
+}
 
 bool PortWorker::start(const QString& portName, qint32 baudRate, Body body, QString* errorText) {
     stop();
@@ -18,18 +20,18 @@ bool PortWorker::start(const QString& portName, qint32 baudRate, Body body, QStr
     }
     std::promise<QString> opened; // empty text: open
     std::future<QString> openResult = opened.get_future();
-    m_thread.reset(QThread::create([this, portName, baudRate, body = std::move(body),
-                                    opened = std::move(opened)]() mutable {
-        // The port lives and dies in this thread (its notifiers belong here).
-        platform::ComPort port;
-        if (!port.open(portName, baudRate)) {
-            opened.set_value(port.errorText());
-            return;
-        }
-        opened.set_value(QString());
-        body(port, *this);
-        port.close();
-    }));
+    m_thread.reset(QThread::create(
+        [this, portName, baudRate, body = std::move(body), opened = std::move(opened)]() mutable {
+            // The port lives and dies in this thread (its notifiers belong here).
+            platform::ComPort port;
+            if (!port.open(portName, baudRate)) {
+                opened.set_value(port.errorText());
+                return;
+            }
+            opened.set_value(QString());
+            body(port, *this);
+            port.close();
+        }));
     m_thread->start();
     const QString error = openResult.get();
     if (!error.isEmpty()) {

@@ -36,7 +36,7 @@ public:
     void stop();
     bool running() const { return m_thread != nullptr; }
 
-    void post(const QByteArray& job);   // any thread
+    void post(const QByteArray& job);    // any thread
     std::optional<QByteArray> takeJob(); // worker thread
 
     // Set by stop(); a send in progress ends at its next look at it.

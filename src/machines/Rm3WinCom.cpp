@@ -92,8 +92,8 @@ template <std::size_t N> QString enumText(const std::array<const char*, N>& text
     return value < N ? QLatin1String(texts[value]) : QString();
 }
 
-constexpr std::array<const char*, 13> kScheibenTypen = {"LG10", "LG5",  "LGES",  "LP",   "ZS",
-                                                        "LS1",  "LS2",  "KK50",  "GK10", "GK5",
+constexpr std::array<const char*, 13> kScheibenTypen = {"LG10",  "LG5",  "LGES", "LP",   "ZS",
+                                                        "LS1",   "LS2",  "KK50", "GK10", "GK5",
                                                         "SCHFE", "USE1", "USE2"};
 constexpr std::array<const char*, 3> kRingauswertungen = {"GR", "ZR", "KR"};
 constexpr std::array<const char*, 10> kKaliber = {"22", "32", "33", "9MM", "357",
@@ -160,17 +160,27 @@ TRm3WinRingberechnung TRm3WinInitstring::Ringberechnung() const {
 TRm3WinTeilerauswertung TRm3WinInitstring::Teilerauswertung() const {
     return TRm3WinTeilerauswertung(werte().Teilerauswertung);
 }
-QString TRm3WinInitstring::Teilergrenze() const { return werte().Teilergrenze; }
+QString TRm3WinInitstring::Teilergrenze() const {
+    return werte().Teilergrenze;
+}
 QString TRm3WinInitstring::Scheibenschusszahl() const {
     return QString::number(werte().Scheibenschusszahl);
 }
-QString TRm3WinInitstring::Gesamtschusszahl() const { return werte().Gesamtschusszahl; }
+QString TRm3WinInitstring::Gesamtschusszahl() const {
+    return werte().Gesamtschusszahl;
+}
 QString TRm3WinInitstring::Zwischensummenschusszahl() const {
     return werte().Zwischensummenschusszahl;
 }
-bool TRm3WinInitstring::Scheibenaufdruck() const { return werte().Scheibenaufdruck; }
-bool TRm3WinInitstring::Teilermarkierung() const { return werte().Teilermarkierung; }
-QString TRm3WinInitstring::Scheibentext() const { return werte().Scheibentext; }
+bool TRm3WinInitstring::Scheibenaufdruck() const {
+    return werte().Scheibenaufdruck;
+}
+bool TRm3WinInitstring::Teilermarkierung() const {
+    return werte().Teilermarkierung;
+}
+QString TRm3WinInitstring::Scheibentext() const {
+    return werte().Scheibentext;
+}
 
 void TRm3WinInitstring::SetScheibentyp(TRm3WinScheibenTyp value) {
     store([&](Werte& w) { w.Scheibentyp = value; }, true);
@@ -301,7 +311,9 @@ TRm3WinZeiten& TRm3WinCom::Zeiten() {
 
 TRm3WinCom::TRm3WinCom(QObject* parent) : QObject(parent), m_einstellstring(this) {}
 
-TRm3WinCom::~TRm3WinCom() { SetConnected(false); }
+TRm3WinCom::~TRm3WinCom() {
+    SetConnected(false);
+}
 
 bool TRm3WinCom::Connected() const {
     QMutexLocker lock(&m_mutex);
@@ -357,7 +369,8 @@ void TRm3WinCom::run(platform::ComPort& port, machines::PortWorker& worker) {
         if (auto frame = worker.takeJob()) {
             if (!sendeTelegramm(port, *frame, Zeiten().EnqVersuche, &worker, &empfang) &&
                 !worker.stopRequested()) {
-                QMetaObject::invokeMethod(this, [this] { emit OnError(0); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this] { emit OnError(0); }, Qt::QueuedConnection);
             }
             continue;
         }
@@ -377,14 +390,15 @@ void TRm3WinCom::empfangen(const QString& telegram) {
             QMutexLocker lock(&m_mutex);
             m_editPending = true;
         }
-        QMetaObject::invokeMethod(this, [this] { ProcessEdit(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { ProcessEdit(); }, Qt::QueuedConnection);
     } else if (telegram.startsWith(QLatin1String("SCH="))) {
         const EditData shot = ParseSchuss(telegram);
         QMutexLocker lock(&m_mutex);
         m_editList.append(shot);
     }
-    QMetaObject::invokeMethod(this, [this, telegram] { emit OnData(telegram); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, telegram] { emit OnData(telegram); }, Qt::QueuedConnection);
 }
 
 void TRm3WinCom::post(const QString& telegram) {
@@ -436,7 +450,9 @@ void TRm3WinCom::ProcessEdit() {
     m_editPending = false;
 }
 
-void TRm3WinCom::SendEdit() { sendEdit(EditList()); }
+void TRm3WinCom::SendEdit() {
+    sendEdit(EditList());
+}
 
 void TRm3WinCom::sendEdit(const QList<EditData>& records) {
     QMutexLocker lock(&m_mutex);
@@ -479,8 +495,8 @@ bool TRm3WinCom::Test(QString& reply) {
         return false;
     }
     const TRm3WinZeiten z = Zeiten();
-    const bool ok = sendeTelegramm(port, Rahmen(QStringLiteral("TYP")), z.EnqVersuche, nullptr,
-                                   nullptr);
+    const bool ok =
+        sendeTelegramm(port, Rahmen(QStringLiteral("TYP")), z.EnqVersuche, nullptr, nullptr);
     if (ok) {
         QThread::msleep(quint64(z.TypAntwortMs));
         const QByteArray text = port.read(port.inputCount());

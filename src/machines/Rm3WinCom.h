@@ -20,7 +20,19 @@
 class TRm3WinCom;
 
 enum TRm3WinScheibenTyp : uint8_t {
-    stLG10, stLG5, stLGES, stLP, stZS, stLS1, stLS2, stKK50, stGK10, stGK5, stSCHFE, stUSE1, stUSE2
+    stLG10,
+    stLG5,
+    stLGES,
+    stLP,
+    stZS,
+    stLS1,
+    stLS2,
+    stKK50,
+    stGK10,
+    stGK5,
+    stSCHFE,
+    stUSE1,
+    stUSE2
 };
 enum TRm3WinRingauswertung : uint8_t { raGR, raZR, raKR };
 enum TRm3WinKaliber : uint8_t { kl22, kl32, kl33, kl9MM, kl357, kl36, kl38, kl44, kl45, kl58 };
@@ -60,8 +72,8 @@ public:
     bool SetScheibenschusszahl(const QString& value);
     void SetGesamtschusszahl(const QString& value);
     void SetZwischensummenschusszahl(const QString& value);
-    void SetScheibenaufdruck(bool value);  // sends only when switched off
-    void SetTeilermarkierung(bool value);  // sends only when switched on
+    void SetScheibenaufdruck(bool value);       // sends only when switched off
+    void SetTeilermarkierung(bool value);       // sends only when switched on
     void SetScheibentext(const QString& value); // sends only when not empty
 
     // The settings telegram, without check character and CR.

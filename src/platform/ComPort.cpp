@@ -28,7 +28,9 @@ constexpr int kPerRange = 8;
 QString tableDevice(int number) {
     for (const auto& r : kRanges) {
         if (number >= r.firstNumber && number < r.firstNumber + kPerRange)
-            return QStringLiteral("/dev/%1%2").arg(QLatin1String(r.prefix)).arg(number - r.firstNumber);
+            return QStringLiteral("/dev/%1%2")
+                .arg(QLatin1String(r.prefix))
+                .arg(number - r.firstNumber);
     }
     return {};
 }
@@ -97,8 +99,9 @@ QList<ComPortEntry> comPortList() {
         QMutexLocker lock(&g_overrideMutex);
         for (auto it = g_overrides.cbegin(); it != g_overrides.cend(); ++it) {
             const QString name = QStringLiteral("COM%1").arg(it.key());
-            byNumber[it.key()] = {it.key(), name,
-                                  QStringLiteral("%1 (%2)").arg(name, QFileInfo(it.value()).fileName())};
+            byNumber[it.key()] = {
+                it.key(), name,
+                QStringLiteral("%1 (%2)").arg(name, QFileInfo(it.value()).fileName())};
         }
     }
     return byNumber.values();
@@ -119,7 +122,9 @@ void clearComPortDevicesForTests() {
 
 ComPort::ComPort() = default;
 
-ComPort::~ComPort() { close(); }
+ComPort::~ComPort() {
+    close();
+}
 
 bool ComPort::open(const QString& portName, qint32 baudRate) {
     close();
@@ -160,7 +165,9 @@ void ComPort::close() {
     }
 }
 
-bool ComPort::isOpen() const { return m_port && m_port->isOpen(); }
+bool ComPort::isOpen() const {
+    return m_port && m_port->isOpen();
+}
 
 qint64 ComPort::inputCount() {
     if (!isOpen())
@@ -211,7 +218,8 @@ bool ComPort::waitForInput(int ms, const std::atomic<bool>* interrupt) {
         QDeadlineTimer sliceEnd(slice);
         if (m_port->waitForReadyRead(slice))
             continue;
-        if (m_port->error() != QSerialPort::NoError && m_port->error() != QSerialPort::TimeoutError) {
+        if (m_port->error() != QSerialPort::NoError &&
+            m_port->error() != QSerialPort::TimeoutError) {
             // A line that went away answers at once: do not spin on it.
             m_port->clearError();
             QThread::msleep(quint64(std::max<qint64>(sliceEnd.remainingTime(), 0)));

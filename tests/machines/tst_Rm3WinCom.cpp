@@ -195,7 +195,8 @@ void TestRm3WinCom::stxBeimDrittenEnqEchteZeiten() {
         if (e.fromProgram && e.bytes.contains(ENQ))
             enqZeiten << e.usec / 1000;
     QCOMPARE(enqZeiten.size(), 3);
-    QVERIFY2(enqZeiten[1] - enqZeiten[0] >= 195, qPrintable(QString::number(enqZeiten[1] - enqZeiten[0])));
+    QVERIFY2(enqZeiten[1] - enqZeiten[0] >= 195,
+             qPrintable(QString::number(enqZeiten[1] - enqZeiten[0])));
     QTest::qWait(400);
     QCOMPARE(m_ereignisse, QStringList());
     QCOMPARE(m_sim->empfangen().size(), 1);
@@ -240,26 +241,40 @@ void TestRm3WinCom::setzer_data() {
     auto row = [](const char* name, Setzer s, bool sendet, const char* von, const char* zu) {
         QTest::newRow(name) << s << sendet << QString(von) << QString(zu);
     };
-    row("Scheibentyp", [](auto& e) { e.SetScheibentyp(stLP); }, true, "SCH=LG10", "SCH=LP");
-    row("Ringauswertung", [](auto& e) { e.SetRingauswertung(raZR); }, true, "RIA=GR", "RIA=ZR");
-    row("Kaliber", [](auto& e) { e.SetKalibereinstellung(kl9MM); }, true, "KAL=22", "KAL=9MM");
-    row("Ringberechnung", [](auto& e) { e.SetRingberechnung(rbMI); }, true, "RIB=RB", "RIB=RB");
-    row("Teilerauswertung", [](auto& e) { e.SetTeilerauswertung(taHT); }, true, "TEA=KT",
-        "TEA=HT");
-    row("Teilergrenze", [](auto& e) { e.SetTeilergrenze("300"); }, true, "TEG=250", "TEG=300");
-    row("Schusszahl", [](auto& e) { e.SetScheibenschusszahl("05"); }, true, "SSC=1", "SSC=5");
-    row("Schusszahl keine Zahl", [](auto& e) { e.SetScheibenschusszahl("x"); }, false, "", "");
-    row("Gesamtschusszahl", [](auto& e) { e.SetGesamtschusszahl("20"); }, true, "SGE=10",
-        "SGE=20");
-    row("Zwischensumme", [](auto& e) { e.SetZwischensummenschusszahl("5"); }, true, "SZI=0",
+    row(
+        "Scheibentyp", [](auto& e) { e.SetScheibentyp(stLP); }, true, "SCH=LG10", "SCH=LP");
+    row(
+        "Ringauswertung", [](auto& e) { e.SetRingauswertung(raZR); }, true, "RIA=GR", "RIA=ZR");
+    row(
+        "Kaliber", [](auto& e) { e.SetKalibereinstellung(kl9MM); }, true, "KAL=22", "KAL=9MM");
+    row(
+        "Ringberechnung", [](auto& e) { e.SetRingberechnung(rbMI); }, true, "RIB=RB", "RIB=RB");
+    row(
+        "Teilerauswertung", [](auto& e) { e.SetTeilerauswertung(taHT); }, true, "TEA=KT", "TEA=HT");
+    row(
+        "Teilergrenze", [](auto& e) { e.SetTeilergrenze("300"); }, true, "TEG=250", "TEG=300");
+    row(
+        "Schusszahl", [](auto& e) { e.SetScheibenschusszahl("05"); }, true, "SSC=1", "SSC=5");
+    row(
+        "Schusszahl keine Zahl", [](auto& e) { e.SetScheibenschusszahl("x"); }, false, "", "");
+    row(
+        "Gesamtschusszahl", [](auto& e) { e.SetGesamtschusszahl("20"); }, true, "SGE=10", "SGE=20");
+    row(
+        "Zwischensumme", [](auto& e) { e.SetZwischensummenschusszahl("5"); }, true, "SZI=0",
         "SZI=5");
-    row("Aufdruck aus", [](auto& e) { e.SetScheibenaufdruck(false); }, true, "SZI=0;",
+    row(
+        "Aufdruck aus", [](auto& e) { e.SetScheibenaufdruck(false); }, true, "SZI=0;",
         "SZI=0;KSD;");
-    row("Aufdruck an", [](auto& e) { e.SetScheibenaufdruck(true); }, false, "", "");
-    row("Markierung aus", [](auto& e) { e.SetTeilermarkierung(false); }, false, ";TEM", "");
-    row("Markierung an", [](auto& e) { e.SetTeilermarkierung(true); }, true, "", "");
-    row("Text leer", [](auto& e) { e.SetScheibentext(""); }, false, ";DRT=Text", "");
-    row("Text", [](auto& e) { e.SetScheibentext("Pokal"); }, true, "DRT=Text", "DRT=Pokal");
+    row(
+        "Aufdruck an", [](auto& e) { e.SetScheibenaufdruck(true); }, false, "", "");
+    row(
+        "Markierung aus", [](auto& e) { e.SetTeilermarkierung(false); }, false, ";TEM", "");
+    row(
+        "Markierung an", [](auto& e) { e.SetTeilermarkierung(true); }, true, "", "");
+    row(
+        "Text leer", [](auto& e) { e.SetScheibentext(""); }, false, ";DRT=Text", "");
+    row(
+        "Text", [](auto& e) { e.SetScheibentext("Pokal"); }, true, "DRT=Text", "DRT=Pokal");
 }
 
 void TestRm3WinCom::setzer() {

@@ -34,9 +34,8 @@ void TestRm3WinDauerlauf::tausendSchuesse() {
         for (int k = 1; k <= kProStreifen; ++k) {
             const int lfd = (s - 1) * kProStreifen + k;
             const QByteArray schuss = "SCH=" + QByteArray::number(k) + ";9." +
-                                      QByteArray::number(k % 10) + ";" +
-                                      QByteArray::number(lfd) + ".0;90.0;" +
-                                      (pruefen && k % 3 == 0 ? "P" : "G");
+                                      QByteArray::number(k % 10) + ";" + QByteArray::number(lfd) +
+                                      ".0;90.0;" + (pruefen && k % 3 == 0 ? "P" : "G");
             gesendet << schuss;
             alle << schuss;
         }
@@ -70,13 +69,6 @@ void TestRm3WinDauerlauf::tausendSchuesse() {
     com.SetConnected(false);
     qInfo("%d Schüsse in %lld ms, %d Wiederholungen der Maschine, %d Telegramme an sie",
           int(angekommen.size()), uhr.elapsed(), sim.wiederholt(), int(sim.empfangen().size()));
-    {
-        QMap<QByteArray, int> h;
-        for (const auto& t : sim.empfangen()) h[t.text.left(4) + (t.pruefzeichenOk ? "" : "!")]++;
-        for (auto it = h.begin(); it != h.end(); ++it) qInfo("%s %d", it.key().constData(), it.value());
-        qInfo("ENQ %d", sim.enqAnzahl());
-        QFile f("/tmp/soak.log"); f.open(QIODevice::WriteOnly); f.write(sim.logText().toUtf8());
-    }
     platform::clearComPortDevicesForTests();
     TRm3WinCom::Zeiten() = TRm3WinZeiten{};
 

@@ -26,7 +26,9 @@ private slots:
 };
 
 // A text whose bytes XOR to `x`: "@" (0x40) followed by the byte x ^ 0x40.
-static QByteArray xorText(uchar x) { return QByteArray("@") + char(x ^ 0x40); }
+static QByteArray xorText(uchar x) {
+    return QByteArray("@") + char(x ^ 0x40);
+}
 
 void TestRm3WinTelegramme::pruefzeichen_data() {
     QTest::addColumn<QByteArray>("text");
@@ -55,7 +57,7 @@ void TestRm3WinTelegramme::rahmen() {
     QCOMPARE(r.size(), 7);
 }
 
-// Bytes fed in pieces (separated by "|" in the rows) and the telegrams that come out.
+// Bytes fed in pieces and the telegrams that come out.
 void TestRm3WinTelegramme::empfang_data() {
     QTest::addColumn<QList<QByteArray>>("stuecke");
     QTest::addColumn<QStringList>("telegramme");
@@ -67,12 +69,11 @@ void TestRm3WinTelegramme::empfang_data() {
         << QStringList{"STA", "SCH=1;10.4;5.0;90.0;V", "WSE"};
     QTest::newRow("CR allein") << QList<QByteArray>{"\r"} << QStringList{""};
     QTest::newRow("NUL übersprungen")
-        << QList<QByteArray>{QByteArray("ST\0A", 4), QByteArray("x\0\r", 3)}
-        << QStringList{"STA"};
+        << QList<QByteArray>{QByteArray("ST\0A", 4), QByteArray("x\0\r", 3)} << QStringList{"STA"};
     QTest::newRow("späte Quittung vor dem Telegramm")
         << QList<QByteArray>{"\x06\x02\x15STAx\r"} << QStringList{"STA"};
-    QTest::newRow("ACK als Prüfzeichen bleibt") << QList<QByteArray>{"AB\x06\r"}
-                                               << QStringList{"AB"};
+    QTest::newRow("ACK als Prüfzeichen bleibt")
+        << QList<QByteArray>{"AB\x06\r"} << QStringList{"AB"};
     QTest::newRow("ohne CR nichts") << QList<QByteArray>{"SCH=1;9.0"} << QStringList{};
 }
 
@@ -133,37 +134,31 @@ void TestRm3WinTelegramme::einstellstring_data() {
     QTest::newRow("Vorgaben") << Setzer([](TRm3WinInitstring&) {})
                               << "SCH=LG10;RIA=GR;KAL=22;RIB=RB;TEA=KT;TEG=250;SSC=1;SGE=10;"
                                  "SZI=0;TEM;DRT=Text";
-    QTest::newRow("Ringzähler LG5")
-        << Setzer([](TRm3WinInitstring& e) {
-               e.SetTeilerauswertung(taZT);
-               e.SetTeilermarkierung(false);
-               e.SetScheibentyp(stLG5);
-               e.SetRingauswertung(raZR);
-               e.SetTeilergrenze("500");
-               e.SetScheibenschusszahl("5");
-               e.SetScheibenaufdruck(true);
-               e.SetScheibentext("");
-           })
-        << "SCH=LG5;RIA=ZR;KAL=22;RIB=RB;TEA=ZT;TEG=500;SSC=5;SGE=10;SZI=0";
-    QTest::newRow("alle anderen Werte")
-        << Setzer([](TRm3WinInitstring& e) {
-               e.SetScheibentyp(stUSE2);
-               e.SetRingauswertung(raKR);
-               e.SetKalibereinstellung(kl58);
-               e.SetRingberechnung(rbMI);
-               e.SetTeilerauswertung(taHT);
-               e.SetGesamtschusszahl("40");
-               e.SetZwischensummenschusszahl("10");
-               e.SetScheibenaufdruck(false);
-               e.SetScheibentext("Verein");
-           })
-        << "SCH=USE2;RIA=KR;KAL=58;RIB=RB;TEA=HT;TEG=250;SSC=1;SGE=40;SZI=10;KSD;TEM;DRT=Verein";
-    QTest::newRow("Wert außerhalb der Liste")
-        << Setzer([](TRm3WinInitstring& e) {
-               e.SetScheibentyp(TRm3WinScheibenTyp(13));
-               e.SetKalibereinstellung(TRm3WinKaliber(200));
-           })
-        << "SCH=;RIA=GR;KAL=;RIB=RB;TEA=KT;TEG=250;SSC=1;SGE=10;SZI=0;TEM;DRT=Text";
+    QTest::newRow("Ringzähler LG5") << Setzer([](TRm3WinInitstring& e) {
+        e.SetTeilerauswertung(taZT);
+        e.SetTeilermarkierung(false);
+        e.SetScheibentyp(stLG5);
+        e.SetRingauswertung(raZR);
+        e.SetTeilergrenze("500");
+        e.SetScheibenschusszahl("5");
+        e.SetScheibenaufdruck(true);
+        e.SetScheibentext("");
+    }) << "SCH=LG5;RIA=ZR;KAL=22;RIB=RB;TEA=ZT;TEG=500;SSC=5;SGE=10;SZI=0";
+    QTest::newRow("alle anderen Werte") << Setzer([](TRm3WinInitstring& e) {
+        e.SetScheibentyp(stUSE2);
+        e.SetRingauswertung(raKR);
+        e.SetKalibereinstellung(kl58);
+        e.SetRingberechnung(rbMI);
+        e.SetTeilerauswertung(taHT);
+        e.SetGesamtschusszahl("40");
+        e.SetZwischensummenschusszahl("10");
+        e.SetScheibenaufdruck(false);
+        e.SetScheibentext("Verein");
+    }) << "SCH=USE2;RIA=KR;KAL=58;RIB=RB;TEA=HT;TEG=250;SSC=1;SGE=40;SZI=10;KSD;TEM;DRT=Verein";
+    QTest::newRow("Wert außerhalb der Liste") << Setzer([](TRm3WinInitstring& e) {
+        e.SetScheibentyp(TRm3WinScheibenTyp(13));
+        e.SetKalibereinstellung(TRm3WinKaliber(200));
+    }) << "SCH=;RIA=GR;KAL=;RIB=RB;TEA=KT;TEG=250;SSC=1;SGE=10;SZI=0;TEM;DRT=Text";
 }
 
 void TestRm3WinTelegramme::einstellstring() {

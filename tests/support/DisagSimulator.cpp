@@ -6,9 +6,13 @@ constexpr char ENQ = 0x05, STX = 0x02, ACK = 0x06, NAK = 0x15, CR = 0x0D;
 constexpr int kEmpfangsAbbruchMs = 3000;
 } // namespace
 
-DisagSimulator::DisagSimulator() { startThread(); }
+DisagSimulator::DisagSimulator() {
+    startThread();
+}
 
-DisagSimulator::~DisagSimulator() { stopThread(); }
+DisagSimulator::~DisagSimulator() {
+    stopThread();
+}
 
 char DisagSimulator::pruefzeichen(const QByteArray& text) {
     unsigned x = 0;
@@ -62,7 +66,9 @@ void DisagSimulator::setWarteAufEinstellungen(bool warten) {
     m_warteAufEinstellungen = warten;
 }
 
-void DisagSimulator::sende(const QByteArray& telegramm) { sende(QList<QByteArray>{telegramm}); }
+void DisagSimulator::sende(const QByteArray& telegramm) {
+    sende(QList<QByteArray>{telegramm});
+}
 
 void DisagSimulator::sende(const QList<QByteArray>& telegramme) {
     QMutexLocker lock(&mutex());
@@ -208,8 +214,8 @@ void DisagSimulator::onTick() {
     }
     if (m_warten != Warten::Nichts && now - m_wartenSeitMs > m_wiederholungMs)
         m_warten = Warten::Nichts;
-    if (m_empfangsModus || m_warten != Warten::Nichts || now < m_belegtBisMs ||
-        repliesPending() || m_ausgang.empty())
+    if (m_empfangsModus || m_warten != Warten::Nichts || now < m_belegtBisMs || repliesPending() ||
+        m_ausgang.empty())
         return;
     if (m_gesendetMs >= 0 && now - m_gesendetMs < m_wiederholungMs)
         return;

@@ -33,18 +33,18 @@ public:
     static QByteArray rahmen(const QByteArray& text); // text + check character + CR
 
     // --- script
-    void setStxBeiEnq(int k);                    // STX on the k-th ENQ of an exchange; 0: never
-    void setAntworten(const QList<Antwort>& a);  // for the next telegrams, then ACK again
-    void setVerzoegerungMs(int ms);              // every STX and ACK/NAK this late
+    void setStxBeiEnq(int k);                   // STX on the k-th ENQ of an exchange; 0: never
+    void setAntworten(const QList<Antwort>& a); // for the next telegrams, then ACK again
+    void setVerzoegerungMs(int ms);             // every STX and ACK/NAK this late
     // Seeded chance of a NAK for every telegram, and of a late answer (1 to
     // spaetMs, drawn) for every STX and telegram.
     void setZufall(quint32 seed, double nakAnteil, double spaetAnteil, int spaetMs);
-    void setWiederholungMs(int ms);              // repeat an unacknowledged telegram after this
-    void setModell(const QByteArray& modell);    // the model text sent after "TYP"
-    void setWarteAufEinstellungen(bool warten);  // after "WSE" (default: yes)
-    void sende(const QByteArray& telegramm);     // queue one of the machine's telegrams
+    void setWiederholungMs(int ms);             // repeat an unacknowledged telegram after this
+    void setModell(const QByteArray& modell);   // the model text sent after "TYP"
+    void setWarteAufEinstellungen(bool warten); // after "WSE" (default: yes)
+    void sende(const QByteArray& telegramm);    // queue one of the machine's telegrams
     void sende(const QList<QByteArray>& telegramme);
-    void sendeRoh(const QByteArray& bytes);      // as they stand, once
+    void sendeRoh(const QByteArray& bytes); // as they stand, once
 
     // --- what happened
     QList<Telegramm> empfangen() const;
@@ -85,7 +85,7 @@ private:
 
     // sending
     std::deque<QByteArray> m_ausgang;
-    qint64 m_gesendetMs = -1; // -1: the front telegram is (again) to be sent
+    qint64 m_gesendetMs = -1;     // -1: the front telegram is (again) to be sent
     bool m_frontGesendet = false; // the front telegram went out at least once
     enum class Warten { Nichts, Edit, Einstellungen } m_warten = Warten::Nichts;
     int m_editOffen = -1; // "S=" telegrams still expected, -1 before "EDI="

@@ -51,8 +51,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no pseudo-terminal\n");
         return 1;
     }
-    std::printf("Disag machine on %s\nQUENDO_COM1=%s scripts/run.sh\n\n%s", qPrintable(sim.portPath()),
-                qPrintable(sim.portPath()), kHilfe);
+    std::printf("Disag machine on %s\nQUENDO_COM1=%s scripts/run.sh\n\n%s",
+                qPrintable(sim.portPath()), qPrintable(sim.portPath()), kHilfe);
     std::fflush(stdout);
 
     // Prints what goes over the line, as it goes.
