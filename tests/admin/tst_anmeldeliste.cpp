@@ -375,6 +375,15 @@ private slots:
         const PdfWort* frei = findeWort(woerter, QStringLiteral("13"));
         QVERIFY(frei);
         const int yu = platform::printer().height() / (orientierung ? 50 : 70);
+        // The first row is written 5 units below the head's top line.
+        const double ersteZeile =
+            druckerZuPunkten(platform::printer(), {0, 5.0 * yu + cutToInt(1.5 * yu)}).y();
+        for (const PdfWort* w : {nummer, huber, klasse})
+            QVERIFY(qAbs(w->box.top() - ersteZeile) < 0.5);
+        if (verein) {
+            const PdfWort* sv = findeWort(woerter, QStringLiteral("SV"));
+            QVERIFY(sv && qAbs(sv->box.left() - xPunkte(34 * xu)) < 1.0);
+        }
         const double zeile = druckerZuPunkten(platform::printer(), {0, 1.5 * yu}).y() -
                              druckerZuPunkten(platform::printer(), {0, 0}).y();
         QVERIFY(qAbs(frei->box.top() - nummer->box.top() - zeile) < 1.0);
