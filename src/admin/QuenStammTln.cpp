@@ -405,7 +405,7 @@ void TStammTlnDlg::ExportClick() {
     QString filter;
     QString pfad = platform::ui().saveFileName(
         this, QString(), QString(), QStringLiteral("csv-Dateii (*.csv);;QuenTlnStamm(*.dbf)"),
-        &filter);
+        &filter, QStringLiteral("dbf"));
     if (pfad.isEmpty())
         return;
     const int art = filter.contains(QStringLiteral("*.csv")) ? 1 : 2;

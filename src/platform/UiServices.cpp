@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 
 namespace platform {
 namespace {
@@ -80,8 +81,18 @@ public:
         QFileDialog dialog(parent, caption, dir, filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(defaultSuffix);
+        // A typed name without an extension takes the extension of the chosen
+        // filter, so that the overwrite question is asked for the name that
+        // is really written.
+        auto folgeFilter = [&dialog, defaultSuffix](const QString& nameFilter) {
+            static const QRegularExpression muster(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
+            const auto treffer = muster.match(nameFilter);
+            dialog.setDefaultSuffix(treffer.hasMatch() ? treffer.captured(1) : defaultSuffix);
+        };
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, folgeFilter);
         if (selectedFilter && !selectedFilter->isEmpty())
             dialog.selectNameFilter(*selectedFilter);
+        folgeFilter(dialog.selectedNameFilter());
         if (dialog.exec() != QDialog::Accepted)
             return QString();
         if (selectedFilter)

@@ -15,9 +15,9 @@ class TstDateiDialog : public QObject {
     Q_OBJECT
 private slots:
     void defaultSuffixAndOverwriteQuestion_data() {
-        QTest::addColumn<bool>("vorhanden");  // "muster.css" exists already
-        QTest::addColumn<bool>("ersetzen");   // the answer to the overwrite question
-        QTest::addColumn<bool>("gewaehlt");   // the dialog returns the name
+        QTest::addColumn<bool>("vorhanden"); // "muster.css" exists already
+        QTest::addColumn<bool>("ersetzen");  // the answer to the overwrite question
+        QTest::addColumn<bool>("gewaehlt");  // the dialog returns the name
         QTest::newRow("new file") << false << false << true;
         QTest::newRow("existing file, replace") << true << true << true;
         QTest::newRow("existing file, keep") << true << false << false;
@@ -55,6 +55,42 @@ private slots:
             QStringLiteral("CascadingStyleSheed(*.css)"), nullptr, QStringLiteral("css"));
         QCOMPARE(gefragt, vorhanden);
         QCOMPARE(ergebnis, gewaehlt ? ziel : QString());
+    }
+
+    // The extension follows the filter the user picks: "liste" with the CSV
+    // filter asks about "liste.csv", not about the default "liste.dbf".
+    void suffixFollowsTheChosenFilter() {
+        QTemporaryDir ordner;
+        const QString ziel = QDir(ordner.path()).filePath(QStringLiteral("liste.csv"));
+        {
+            QFile f(ziel);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        bool gefragt = false;
+        onNextModal([&](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            QVERIFY(dialog);
+            dialog->selectNameFilter(QStringLiteral("csv-Dateii (*.csv)"));
+            emit dialog->filterSelected(QStringLiteral("csv-Dateii (*.csv)"));
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            name->setText(QStringLiteral("liste"));
+            onNextModal([&](QWidget* box) {
+                auto* frage = qobject_cast<QMessageBox*>(box);
+                gefragt = frage != nullptr;
+                if (frage)
+                    frage->button(QMessageBox::Yes)->click();
+            });
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        QString filter;
+        const QString ergebnis =
+            platform::ui().saveFileName(nullptr, QString(), ordner.path(),
+                                        QStringLiteral("csv-Dateii (*.csv);;QuenTlnStamm(*.dbf)"),
+                                        &filter, QStringLiteral("dbf"));
+        QVERIFY(gefragt);
+        QCOMPARE(ergebnis, ziel);
+        QCOMPARE(filter, QStringLiteral("csv-Dateii (*.csv)"));
     }
 };
 
