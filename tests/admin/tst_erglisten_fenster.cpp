@@ -55,11 +55,14 @@ void wennSichtbar(QWidget* fenster, std::function<void()> aktion) {
 class Platzhalter : public QDialog {
 public:
     std::function<int()> lesen;
+    std::function<void()> aendern; // what the window changes before it closes
     QList<int> gesehen;
 
 protected:
     void showEvent(QShowEvent* e) override {
         gesehen << (lesen ? lesen() : 0);
+        if (aendern)
+            aendern();
         QDialog::showEvent(e);
         QTimer::singleShot(0, this, &QDialog::accept);
     }
@@ -133,8 +136,11 @@ private slots:
         FormErgebnisListen = nullptr;
         QuenErgListNameDlg = nullptr;
         QuenErgListDlg = nullptr;
-        for (const void* v : {(const void*)&QuenErgListXSortAusgbDlg,
-                              (const void*)&QuenEinstAnmldListeDlg, (const void*)&QuenTrainingDlg})
+        for (const void* v :
+             {(const void*)&QuenErgListXSortAusgbDlg, (const void*)&QuenEinstAnmldListeDlg,
+              (const void*)&QuenTrainingDlg, (const void*)&QuenErgListXErgebniseingabeDlg,
+              (const void*)&QuenErgListXDruckAllDlg, (const void*)&QuenErgListXTlnDlg,
+              (const void*)&QuenErgListXKopfzlDlg, (const void*)&QuenErgListXScheibenDlg})
             RegistriereFormular(v, nullptr);
         platform::setHilfeHookForTests({});
         ui.reset();
@@ -365,8 +371,11 @@ private slots:
             liste = true;
             QuenErgListDlg->close();
         });
-        wennSichtbar(QuenErgListNameDlg,
-                     [&] { QTest::mouseClick(QuenErgListNameDlg->OKBtn, Qt::LeftButton); });
+        wennSichtbar(QuenErgListNameDlg, [&] {
+            // A list that turns up meanwhile is shown when the overview reloads.
+            schreibeListe("Ze160101.erg", "Neujahrsschiessen", 1);
+            QTest::mouseClick(QuenErgListNameDlg->OKBtn, Qt::LeftButton);
+        });
         w->Neu1->trigger();
         QVERIFY(!liste);
         QCOMPARE(ui->messages.size(), 1);
@@ -375,7 +384,7 @@ private slots:
                  qPrintable(ui->messages[0].text));
         QCOMPARE(dir->read("Ze160307.erg"), vorher);
         QVERIFY(w->isVisible());
-        QCOMPARE(spalte(w->ListView1, 1), QStringList{"Alte Liste"});
+        QCOMPARE(spalte(w->ListView1, 1), (QStringList{"Alte Liste", "Neujahrsschiessen"}));
     }
 
     void datumPruefen_data() {
@@ -552,12 +561,15 @@ private slots:
         });
         w->exec();
 
-        Platzhalter sortiert, anmeldung, training;
+        Platzhalter sortiert, anmeldung, training, eingabe, komplett, teilnehmer;
         sortiert.lesen = [] { return ZintDat.Wertungsart; };
         anmeldung.lesen = [] { return ZintDat.AnmeldelisteQuelle; };
         RegistriereFormular(&QuenErgListXSortAusgbDlg, &sortiert);
         RegistriereFormular(&QuenEinstAnmldListeDlg, &anmeldung);
         RegistriereFormular(&QuenTrainingDlg, &training);
+        RegistriereFormular(&QuenErgListXErgebniseingabeDlg, &eingabe);
+        RegistriereFormular(&QuenErgListXDruckAllDlg, &komplett);
+        RegistriereFormular(&QuenErgListXTlnDlg, &teilnehmer);
         for (int maschine : {4, 1}) {
             CnfDat.Maschinentyp = static_cast<int8_t>(maschine);
             wennSichtbar(w, [&] {
@@ -576,6 +588,9 @@ private slots:
                     taste(Qt::Key_F6);
                     taste(Qt::Key_F10);
                     taste(Qt::Key_F11);
+                    taste(Qt::Key_F3);
+                    taste(Qt::Key_F8);
+                    taste(Qt::Key_F9);
                 } else {
                     taste(Qt::Key_F11);
                 }
@@ -586,6 +601,57 @@ private slots:
         QCOMPARE(sortiert.gesehen, (QList<int>{0, 1, 2, 3}));
         QCOMPARE(anmeldung.gesehen, QList<int>{1});
         QCOMPARE(training.gesehen.size(), 1);
+        QCOMPARE(eingabe.gesehen.size(), 1);
+        QCOMPARE(komplett.gesehen.size(), 1);
+        QCOMPARE(teilnehmer.gesehen.size(), 1);
+    }
+
+    // The heading and the targets dialogs of the list change the header; afterwards
+    // the window shows the new title and the grid the new target columns.
+    void einstellungen() {
+        _ergkopf k = listenKopf(fixture::kV0704, "Alter Titel");
+        _ergsatz a = fixture::ergSatz(fixture::Tln(1, "Acker, Anton").mitKlasse(0));
+        a.Bloecke[3].Serien[0] = 90;
+        dir->write("Ze160101.erg", fixture::ergListe(k, {a}));
+        ZintDat.ErgDateiPfad = dir->file("Ze160101.erg");
+
+        Platzhalter kopfzeile, scheiben;
+        kopfzeile.aendern = [] {
+            platform::toFeld(ErgKopf.Kopfzeile, QStringLiteral("Neuer Titel"));
+        };
+        scheiben.aendern = [] {
+            // Target 2 renamed, a target added in slot 3.
+            platform::toFeld(ErgKopf.Scheiben[2].Scheibenname, QStringLiteral("Umbenannt"));
+            platform::toFeld(ErgKopf.Scheiben[3].Scheibenname, QStringLiteral("Zusatz"));
+        };
+        RegistriereFormular(&QuenErgListXKopfzlDlg, &kopfzeile);
+        RegistriereFormular(&QuenErgListXScheibenDlg, &scheiben);
+
+        TQuenErgListDlg* w = QuenErgListDlg;
+        bool gesehen = false;
+        auto pruefen = [&] {
+            gesehen = true;
+            QTreeWidget* g = w->ListViewStatistik;
+            QVERIFY(!g->isColumnHidden(3));
+            QVERIFY(g->isColumnHidden(4));
+
+            w->Kopfzeile1->trigger();
+            QCOMPARE(kopfzeile.gesehen.size(), 1);
+            QCOMPARE(w->Label1->text(), "Neuer Titel");
+
+            w->ScheibenundKombinationen1->trigger();
+            QCOMPARE(scheiben.gesehen.size(), 1);
+            QCOMPARE(g->headerItem()->text(3), "Umbenannt");
+            QCOMPARE(g->headerItem()->text(4), "Zusatz");
+            QVERIFY(!g->isColumnHidden(4));
+            QCOMPARE(g->topLevelItem(0)->text(4), "1");
+        };
+        wennSichtbar(w, [&] {
+            pruefen();
+            w->close();
+        });
+        w->exec();
+        QVERIFY(gesehen);
     }
 };
 
