@@ -8,6 +8,7 @@
 #include "data/QuenSounds.h"
 #include "data/QuenStammDaten.h"
 #include "platform/NumText.h"
+#include "platform/Sprache.h"
 #include "platform/TextCodec.h"
 #include "platform/UiServices.h"
 
@@ -78,6 +79,7 @@ void ProgrammBeenden() {
 int QuendoMain(int argc, char** argv) {
     TQuendoApplication app(argc, argv);
     platform::useCNumericLocale();
+    platform::deutscheQtTexte(app);
     int ergebnis = 0;
     try {
         ProgrammStarten();
