@@ -271,8 +271,11 @@ void TStammTlnDlg::TlnUebernehmen(int nr) {
 }
 
 int TStammTlnDlg::FreieStammNrSuchen() {
-    EditVerein->setText(ZintDat.AnwenderNameKopie.left(30));
-    return FreieStammNr();
+    const int nr = FreieStammNr();
+    // A full master refuses the entry: the participant shown keeps his club.
+    if (nr != 0)
+        EditVerein->setText(ZintDat.AnwenderNameKopie.left(30));
+    return nr;
 }
 
 void TStammTlnDlg::EingabenFreigeben(bool an) {

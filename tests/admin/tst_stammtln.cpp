@@ -191,12 +191,17 @@ void TestStammTln::fullMasterRefusesANewEntry() {
     RecordingUi ui;
     for (int nr = 1; nr <= 999; ++nr)
         StammTln[nr] = fixture::stammTln(Tln(nr, QStringLiteral("T%1, X").arg(nr)));
+    StammTln[1] = fixture::stammTln(Tln(1, "Adler, Anna").mitVerein("SV A"));
     const TStammTabelle vorher = StammTln;
     TStammTlnDlg d;
     zeigen(d);
     QTest::keyClick(&d, Qt::Key_F4);
     QCOMPARE(ui.messages.size(), 1);
     QVERIFY(!d.EditName->isEnabled());
+    // The refused entry leaves the participant shown as he is, so a save while
+    // browsing cannot give him the program's club.
+    QCOMPARE(d.EditVerein->text(), QStringLiteral("SV A"));
+    QTest::keyClick(&d, Qt::Key_F6);
     QVERIFY(std::memcmp(&vorher, &StammTln, sizeof vorher) == 0);
 }
 
