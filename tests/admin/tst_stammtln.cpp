@@ -9,6 +9,7 @@
 #include "data/QuenStammDaten.h"
 #include "platform/TextCodec.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,9 +33,14 @@ private slots:
     void fullMasterRefusesANewEntry();
     void failedWriteIsReported();
     void controlsFollowTheSettings();
+    void emptyMaster();
+    void birthDateKeys_data();
+    void birthDateKeys();
     void exportFileName_data();
     void exportFileName();
     void exportWritesChosenFormat();
+    void import_data();
+    void import();
     void classNames_data();
     void classNames();
     void classNamesCancelChangesNothing();
@@ -238,6 +244,43 @@ void TestStammTln::controlsFollowTheSettings() {
     QVERIFY(d.EditVerein->isVisible());
 }
 
+void TestStammTln::emptyMaster() {
+    ResetStammTln();
+    ZintDat.LetzteKlasse = 3;
+    TStammTlnDlg d;
+    zeigen(d);
+    QCOMPARE(d.ListView1->topLevelItemCount(), 0);
+    QVERIFY(d.ListView1->selectedItems().isEmpty());
+    QVERIFY(!d.ButtonBearbeiten->isEnabled());
+    QVERIFY(!d.ButtonEntfernen->isEnabled());
+    QCOMPARE(d.ComboBoxKlasse->currentText(), QStringLiteral("Leistungsklasse IV"));
+}
+
+void TestStammTln::birthDateKeys_data() {
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<QString>("feld");
+    QTest::newRow("digits, point and comma as typed") << "12.03,1990"
+                                                      << "12.03,1990";
+    QTest::newRow("letters, blanks and umlauts swallowed") << "1a2 ä3-4/5"
+                                                           << "12345";
+}
+
+void TestStammTln::birthDateKeys() {
+    QFETCH(QString, getippt);
+    QFETCH(QString, feld);
+    TStammTlnDlg d;
+    zeigen(d);
+    QTest::keyClick(&d, Qt::Key_F5);
+    d.EditGebDat->setFocus();
+    d.EditGebDat->clear();
+    for (const QChar c : getippt) // key by key, umlauts included
+        QTest::sendKeyEvent(QTest::Click, d.EditGebDat, Qt::Key(c.toUpper().unicode()), QString(c),
+                            Qt::NoModifier);
+    QCOMPARE(d.EditGebDat->text(), feld);
+    QTest::keyClick(d.EditGebDat, Qt::Key_Backspace);
+    QCOMPARE(d.EditGebDat->text(), feld.chopped(1));
+}
+
 void TestStammTln::exportFileName_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("filter");
@@ -271,6 +314,72 @@ void TestStammTln::exportWritesChosenFormat() {
     QCOMPARE(ui.messages.value(0).title, QStringLiteral("Meldung"));
     QCOMPARE(ui.messages.value(0).text,
              m_dir->file("export.csv") + QStringLiteral("\ngespeichert!"));
+}
+
+void TestStammTln::import_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<int>("schreibModus"); // format of the file offered; 0 = no file
+    QTest::addColumn<int>("antwort");
+    QTest::addColumn<QStringList>("zeilen"); // the list's numbers afterwards
+    QTest::addColumn<QString>("fehler");
+    const QStringList alt{"1", "2", "5"};
+    QTest::newRow("csv replaces the master")
+        << "(*.csv) (*.csv)" << 1 << int(platform::Answer::Ok) << QStringList{"7", "8"} << "";
+    QTest::newRow("dbf replaces the master")
+        << "(*.dbf) (*.dbf)" << 2 << int(platform::Answer::Ok) << QStringList{"7", "8"} << "";
+    QTest::newRow("question refused")
+        << "(*.csv) (*.csv)" << 1 << int(platform::Answer::Cancel) << alt << "";
+    QTest::newRow("unreadable file") << "(*.dbf) (*.dbf)" << 0 << int(platform::Answer::Ok) << alt
+                                     << "Fehler beim Einlesen der Datei";
+}
+
+void TestStammTln::import() {
+    QFETCH(QString, filter);
+    QFETCH(int, schreibModus);
+    QFETCH(int, antwort);
+    QFETCH(QStringList, zeilen);
+    QFETCH(QString, fehler);
+    const QString pfad = m_dir->file("fremd.imp");
+    if (schreibModus) {
+        const TStammTabelle eigen = StammTln;
+        ResetStammTln();
+        StammTln[7] = fixture::stammTln(Tln(7, "Gast, Gerd").mitVerein("SV G"));
+        StammTln[8] = fixture::stammTln(Tln(8, "Hahn, Hilde", 1));
+        QCOMPARE(WriteStammTln(schreibModus, pfad), 1);
+        StammTln = eigen;
+    }
+    RecordingUi ui;
+    ui.fileNames << pfad;
+    ui.selectedFilters << filter;
+    ui.answers << platform::Answer(antwort);
+    TStammTlnDlg d;
+    zeigen(d);
+    d.findChild<QAction*>(QStringLiteral("Import"))->trigger();
+
+    QCOMPARE(ui.fileDialogs.value(0).dir, ZintDat.Datenverzeichnis);
+    QCOMPARE(ui.messages.value(0).title, QStringLiteral("Teilnehmerdatei öffnen"));
+    QCOMPARE(ui.messages.value(0).text,
+             QStringLiteral("Achtung!\nmit dem Öffnen der Datei\n%1\nwird der bisherige "
+                            "Teilnehmerstamm überschrieben !")
+                 .arg(pfad));
+    QStringList liste;
+    for (int i = 0; i < d.ListView1->topLevelItemCount(); ++i)
+        liste << d.ListView1->topLevelItem(i)->text(0);
+    QCOMPARE(liste, zeilen);
+    QCOMPARE(d.ListView1->selectedItems().value(0)->text(0), zeilen.first());
+    if (!fehler.isEmpty()) {
+        QCOMPARE(ui.messages.size(), 2);
+        QCOMPARE(ui.messages[1].title, QStringLiteral("Fehler"));
+        QCOMPARE(ui.messages[1].text, fehler);
+    } else {
+        QCOMPARE(ui.messages.size(), 1);
+    }
+    // Only a successful import writes the master file, and it holds the imported table.
+    QCOMPARE(QFile::exists(ZintDat.StammDbfPfad), zeilen.first() == "7");
+    if (zeilen.first() == "7") {
+        QCOMPARE(ausDatei(1).TlnNr, -1);
+        QCOMPARE(platform::fromFeld(ausDatei(8).Name), QStringLiteral("Hahn, Hilde"));
+    }
 }
 
 void TestStammTln::classNames_data() {
@@ -313,6 +422,8 @@ void TestStammTln::classNames() {
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(int(StammTln[nrn[i]].Klasse), klassenNachher[i]);
         QCOMPARE(int(ausDatei(nrn[i]).TlnNr), nrn[i]);
+        if (klassenNachher[i] != 255) // the master file too (its reader names no class 255)
+            QCOMPARE(int(ausDatei(nrn[i]).Klasse), klassenNachher[i]);
     }
     QCOMPARE(platform::fromFeld(StammTln[5].Strasse), platform::fromFeld(strasseVorher.Strasse));
 }
