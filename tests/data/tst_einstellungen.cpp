@@ -54,6 +54,8 @@ private slots:
     void defaultsKeepUntouchedFields();
     void laufzeitDaten();
     void fileRoundTripIsByteIdentical();
+    void refusedFileLeavesBlock_data();
+    void refusedFileLeavesBlock();
     void loadOrder_data();
     void loadOrder();
     void periodCheck_data();
@@ -221,6 +223,35 @@ void TestEinstellungen::fileRoundTripIsByteIdentical() {
     QCOMPARE(WriteEinstellungen(dir.file("kopie.kfg")), 1);
     QCOMPARE(dir.read("kopie.kfg"), original);
     QCOMPARE(ZintDat.AnwenderNameKopie, platform::fromFeld(original.constData() + 95, 70));
+}
+
+void TestEinstellungen::refusedFileLeavesBlock_data() {
+    // "" = no file, "dir" = a folder of that name, "leer" = a file of 0 bytes
+    QTest::addColumn<QByteArray>("datei");
+    QByteArray fremd = zufallsBild(5);
+    fremd.replace(0, 21, QByteArray("Quendo_cnfdat_V05.00\0", 21));
+    QByteArray verlaengert = zufallsBild(6);
+    verlaengert[20] = '0'; // "...V06.010": compared as a whole C string
+    QTest::newRow("other identifier") << fremd;
+    QTest::newRow("identifier not ending") << verlaengert;
+    QTest::newRow("empty file") << QByteArray("leer");
+    QTest::newRow("no file") << QByteArray();
+    QTest::newRow("folder") << QByteArray("dir");
+}
+
+void TestEinstellungen::refusedFileLeavesBlock() {
+    QFETCH(QByteArray, datei);
+    TestFolder dir;
+    InitLaufzeitDaten();
+    SetStandardEinstellungen();
+    if (datei == "dir")
+        QDir(dir.path()).mkdir("Quenstd.kfg");
+    else if (!datei.isEmpty())
+        dir.write("Quenstd.kfg", datei == "leer" ? QByteArray() : datei);
+    const QByteArray vorher = image();
+    QCOMPARE(ReadEinstellungen(dir.file("Quenstd.kfg")), 0);
+    QCOMPARE(image(), vorher);
+    QCOMPARE(ZintDat.AnwenderNameKopie, QStringLiteral("Testanwender"));
 }
 
 void TestEinstellungen::loadOrder_data() {
