@@ -29,8 +29,12 @@ private slots:
     void cleanup() { m_dir.reset(); }
     void headingChangesOnlyTheTitleBytes();
     void headingCancelWritesNothing();
+    void headingWithoutItsFileChangesNothing();
     void newParticipantGoesInNumberOrder();
     void existingNumberUpdatesWithoutSecondRecord();
+    void newNumberProposal_data();
+    void newNumberProposal();
+    void withoutMasterCopyTheMasterStays();
     void badNumbers_data();
     void badNumbers();
     void removingTheOnlyParticipant();
@@ -98,6 +102,18 @@ void TestErgListXTln::headingCancelWritesNothing() {
     QCOMPARE(m_dir->read("Ze260307.erg"), vorher);
 }
 
+void TestErgListXTln::headingWithoutItsFileChangesNothing() {
+    RecordingUi ui;
+    TQuenErgListXKopfzlDlg d;
+    zeigen(d);
+    QVERIFY(QFile::remove(ZintDat.ErgDateiPfad));
+    d.Edit1->setText(QStringLiteral("Anders"));
+    QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+    QCOMPARE(platform::fromFeld(ErgKopf.Kopfzeile), QStringLiteral("Vereinsabend"));
+    QVERIFY(!QFile::exists(ZintDat.ErgDateiPfad));
+    QCOMPARE(ui.texts(), QStringList{"Fehler beim Schreiben der Datei!"});
+}
+
 void TestErgListXTln::newParticipantGoesInNumberOrder() {
     RecordingUi ui;
     TQuenErgListXTlnDlg d;
@@ -147,6 +163,54 @@ void TestErgListXTln::existingNumberUpdatesWithoutSecondRecord() {
     QCOMPARE(ErgebnisListe[1].Bloecke[2].Teiler[0], 4530);
     QCOMPARE(platform::fromFeld(StammTln[57].Name), QStringLiteral("Zorn, Zacharias"));
     QCOMPARE(platform::fromFeld(StammTln[57].Strasse), QStringLiteral("Hauptstr. 5"));
+}
+
+void TestErgListXTln::newNumberProposal_data() {
+    QTest::addColumn<QList<int>>("nummern"); // the list's records
+    QTest::addColumn<QList<int>>("klassen");
+    QTest::addColumn<QString>("vorschlag");
+    QTest::addColumn<int>("klasse"); // index in the class box
+    QTest::newRow("one above the last") << QList<int>{3, 57} << QList<int>{4, 2} << "58" << 2;
+    QTest::newRow("class beyond the box: the last class")
+        << QList<int>{4} << QList<int>{9} << "5" << 4;
+    QTest::newRow("empty list: 1 and the first class") << QList<int>{} << QList<int>{} << "1" << 0;
+}
+
+void TestErgListXTln::newNumberProposal() {
+    QFETCH(QList<int>, nummern);
+    QFETCH(QList<int>, klassen);
+    QFETCH(QString, vorschlag);
+    QFETCH(int, klasse);
+    std::vector<_ergsatz> saetze;
+    for (int i = 0; i < nummern.size(); ++i)
+        saetze.push_back(fixture::ergSatz(Tln(nummern[i], "X, Y").mitKlasse(klassen[i])));
+    listeSchreiben(saetze);
+    TQuenErgListXTlnDlg d;
+    zeigen(d);
+    d.ComboBoxKlasse->setCurrentIndex(3);
+    QTest::keyClick(&d, Qt::Key_F4);
+    QCOMPARE(d.MaskEditSNr->text(), vorschlag);
+    QCOMPARE(d.ComboBoxKlasse->currentIndex(), klasse);
+    QVERIFY(d.ListView1->selectedItems().isEmpty());
+    QVERIFY(d.MaskEditSNr->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), d.MaskEditSNr);
+}
+
+void TestErgListXTln::withoutMasterCopyTheMasterStays() {
+    TQuenErgListXTlnDlg d;
+    zeigen(d);
+    QTest::mouseClick(d.CheckBox1, Qt::LeftButton);
+    QVERIFY(!d.CheckBox1->isChecked());
+    QTest::keyClick(&d, Qt::Key_F5);
+    d.EditName->setText(QStringLiteral("Adler, Annette"));
+    QTest::keyClick(&d, Qt::Key_F6);
+    QCOMPARE(platform::fromFeld(ErgebnisListe[0].Name), QStringLiteral("Adler, Annette"));
+    QCOMPARE(StammTln[3].TlnNr, -1);
+    QVERIFY(!QFile::exists(ZintDat.StammDbfPfad));
+    QVERIFY(!d.EditName->isEnabled());
+    d.hide();
+    d.show(); // shown again, the copy into the master is offered again
+    QVERIFY(d.CheckBox1->isChecked());
 }
 
 void TestErgListXTln::badNumbers_data() {
