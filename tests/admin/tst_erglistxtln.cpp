@@ -272,8 +272,9 @@ void TestErgListXTln::chooserReturnsChoiceOrMinusOne() {
 }
 
 void TestErgListXTln::chooserSortsByName() {
-    listeSchreiben({fixture::ergSatz(Tln(1, "zeller, Zoe")), fixture::ergSatz(Tln(2, "Ähm, Ä")),
-                    fixture::ergSatz(Tln(3, "Ast, Bea")), fixture::ergSatz(Tln(4, "asam, Cem"))});
+    listeSchreiben({fixture::ergSatz(Tln(2, "zeller, Zoe")), fixture::ergSatz(Tln(9, "Ähm, Ä")),
+                    fixture::ergSatz(Tln(10, "Ast, Bea")),
+                    fixture::ergSatz(Tln(100, "asam, Cem"))});
     TQuenErgListXTlnZeigenDlg d;
     ZintDat.TlnAuswahlIndex = 0;
     zeigen(d);
@@ -285,10 +286,17 @@ void TestErgListXTln::chooserSortsByName() {
         namen << d.ListView1->topLevelItem(i)->text(1);
     // a-z as A-Z; "Ä" has a code above every letter.
     QCOMPARE(namen, (QStringList{"asam, Cem", "Ast, Bea", "zeller, Zoe", "Ähm, Ä"}));
-    QCOMPARE(d.ListView1->selectedItems().value(0)->text(0), QStringLiteral("1"));
+    QCOMPARE(d.ListView1->selectedItems().value(0)->text(0), QStringLiteral("2"));
     d.close();
     zeigen(d); // the sort column is kept
     QCOMPARE(d.ListView1->topLevelItem(0)->text(1), QStringLiteral("asam, Cem"));
+    // The number column sorts by value, not by text.
+    QTest::mouseClick(d.ListView1->header()->viewport(), Qt::LeftButton, {},
+                      QPoint(d.ListView1->header()->sectionPosition(0) + 5, 5));
+    QStringList nummern;
+    for (int i = 0; i < d.ListView1->topLevelItemCount(); ++i)
+        nummern << d.ListView1->topLevelItem(i)->text(0);
+    QCOMPARE(nummern, (QStringList{"2", "9", "10", "100"}));
 }
 
 QTEST_MAIN(TestErgListXTln)
