@@ -24,9 +24,9 @@ void kopfSetzen() {
 
 // "nr/klasse/target/what" joined by ";": what is s (a series), j (an annual value),
 // t (a Teiler value), n (nothing).
-void teilnehmerSetzen(const QString& spec) {
+void teilnehmerSetzen(const QString& angaben) {
     ErgebnisListe.Clear();
-    for (const QString& teil : spec.split(u';', Qt::SkipEmptyParts)) {
+    for (const QString& teil : angaben.split(u';', Qt::SkipEmptyParts)) {
         const QStringList f = teil.split(u'/');
         _ergsatz s;
         std::memset(&s, 0, sizeof s);
