@@ -3,6 +3,7 @@
 #include "platform/NumText.h"
 #include "platform/TextCodec.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -36,6 +37,26 @@ void CombinationEditorModel::beginne() {
             continue;
         (tabelle[s].Anwaehlbar ? m_links : m_rechts) << s;
     }
+    for (int s : m_links)
+        ordneWieListe(m_kopie[s]);
+}
+
+// The window gives a target's combinations back in the order of the right list,
+// while each factor stays at its slot position. Slots stored in another order, or
+// naming a target the right list does not hold, would hand the factors to other
+// targets as soon as the target is shown. So the used slots are put into the
+// right list's order first, each factor moving with its target; slots naming
+// targets outside the list follow in their order.
+void CombinationEditorModel::ordneWieListe(_kombi* k) const {
+    int benutzt = 0;
+    while (benutzt < MaxKombinationen && k[benutzt].Scheibe >= 0)
+        ++benutzt;
+    const auto zeile = [this](const _kombi& x) {
+        const auto row = m_rechts.indexOf(x.Scheibe);
+        return row >= 0 ? row : m_rechts.size();
+    };
+    std::stable_sort(k, k + benutzt,
+                     [&](const _kombi& a, const _kombi& b) { return zeile(a) < zeile(b); });
 }
 
 QList<int> CombinationEditorModel::markierteZeilen(int t) const {

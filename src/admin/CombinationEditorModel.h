@@ -26,6 +26,8 @@ public:
 
     // Takes a working copy of every target's combinations and sorts the named
     // targets into the selectable ones (left) and the combinable ones (right).
+    // The combinations of a selectable target are put in the right list's order,
+    // each factor with its target.
     void beginne();
 
     // Row maps: the target slot behind each row.
@@ -58,6 +60,7 @@ public:
 private:
     _kombi* kombis(int t);
     const _kombi* kombis(int t) const;
+    void ordneWieListe(_kombi* k) const;
 
     TargetTable m_table;
     _kombi m_kopie[15][5] = {};

@@ -46,6 +46,8 @@ private slots:
     void combineAndConvert();
     void cancelLeavesTable_data() { combineAndConvert_data(); }
     void cancelLeavesTable();
+    void openingKeepsFactorsWithTheirTargets_data();
+    void openingKeepsFactorsWithTheirTargets();
     void factorInput_data();
     void factorInput();
     void sixthSelectionTakenBack();
@@ -154,6 +156,51 @@ void TestKombinationsfenster::cancelLeavesTable() {
     QVERIFY(zeigeAktiv(w.get()));
     QCOMPARE(auswahl(w->ListBox2), QList<int>({1, 2}));
     QCOMPARE(w->Edit1->text(), QStringLiteral("1.50"));
+}
+
+void TestKombinationsfenster::openingKeepsFactorsWithTheirTargets_data() {
+    QTest::addColumn<int>("table");
+    QTest::addColumn<QList<int>>("ziele");    // LG's slots, in stored order
+    QTest::addColumn<QList<int>>("faktoren"); // their factors
+    QTest::addColumn<QList<int>>("danach");   // LG's combined targets after "O&K"
+    // 0 LG, 1 T1 and 3 T2 Teiler targets, 2 LP a selectable ring target.
+    QTest::newRow("stored in descending order") << int(TargetTable::Defaults) << QList<int>{3, 1}
+                                                << QList<int>{250, 150} << QList<int>{1, 3};
+    QTest::newRow("a target made selectable in between")
+        << int(TargetTable::OpenList) << QList<int>{1, 2, 3} << QList<int>{150, 100, 250}
+        << QList<int>{1, 3};
+}
+
+void TestKombinationsfenster::openingKeepsFactorsWithTheirTargets() {
+    QFETCH(int, table);
+    QFETCH(QList<int>, ziele);
+    QFETCH(QList<int>, faktoren);
+    const auto tab = TargetTable(table);
+    fuelleScheiben(tab, {{"LG", 0, 0, 1}, {"T1", 1, 0, 0}, {"LP", 0, 0, 1}, {"T2", 1, 0, 0}});
+    _kombi* k = scheibenOf(tab)[0].Kombinationen;
+    for (int i = 0; i < ziele.size(); ++i)
+        k[i] = {static_cast<int8_t>(ziele[i]), {}, faktoren[i]};
+    RecordingUi ui;
+    auto w = fenster(tab);
+    QVERIFY(zeigeAktiv(w.get()));
+    QCOMPARE(w->ComboBox1->currentText(), QStringLiteral("T1"));
+    QCOMPARE(w->Edit1->text(), QStringLiteral("1.50"));
+    // The second Teiler target shows and takes its own factor.
+    w->ComboBox1->setFocus();
+    QTest::keyClick(w->ComboBox1, Qt::Key_Down);
+    QCOMPARE(w->ComboBox1->currentText(), QStringLiteral("T2"));
+    QCOMPARE(w->Edit1->text(), QStringLiteral("2.50"));
+    QTest::mouseClick(w->Edit1, Qt::LeftButton);
+    tippe(w->Edit1, QStringLiteral("3"));
+    QTest::mouseClick(w->OkButton, Qt::LeftButton);
+    QVERIFY(ui.messages.isEmpty());
+
+    QList<int> danach;
+    for (int i = 0; i < 5 && k[i].Scheibe >= 0; ++i) {
+        danach << k[i].Scheibe;
+        QCOMPARE(k[i].Teilerfaktor, k[i].Scheibe == 1 ? 150 : 300);
+    }
+    QTEST(danach, "danach");
 }
 
 void TestKombinationsfenster::factorInput_data() {

@@ -406,10 +406,15 @@ void TestScheibenModell::newTargetClassChoiceOnlyOnFirstSave() {
         std::memset(CnfDat.Druckprofile[p].Klassen[1], 7, 15);
     std::memset(ErgKopf.Scheiben[1].Klassenauswahl, 7, 15);
     ErgKopf.Scheiben[1].ImStamm = 1;
+    ErgKopf.Scheiben[1].Kombinationen[0] = {0, {}, 250};
     TargetEditorModel m(TargetTable::OpenList);
     m.beginne();
     QCOMPARE(m.neu(), 1);
     QCOMPARE(int(ErgKopf.Scheiben[1].ImStamm), 0);
+    for (const _kombi& k : ErgKopf.Scheiben[1].Kombinationen) {
+        QCOMPARE(int(k.Scheibe), -1);
+        QCOMPARE(k.Teilerfaktor, 100);
+    }
     TargetInput in = eingabe(m);
     in.name = QStringLiteral("Neuer Teiler");
     in.teilereingabe = 1;
@@ -512,6 +517,7 @@ void TestScheibenModell::factorParser_data() {
     QTest::newRow("comma") << "1,25" << true << 125 << "";
     QTest::newRow("point") << "1.5" << true << 150 << "";
     QTest::newRow("third decimal cut") << "0.105" << true << 10 << "";
+    QTest::newRow("read exactly, not through a float") << "8.03" << true << 803 << "";
     QTest::newRow("upper bound") << "10.00" << true << 1000 << "";
     QTest::newRow("below range") << "0.05" << true << 10 << "0.10";
     QTest::newRow("zero") << "0" << true << 10 << "0.10";
