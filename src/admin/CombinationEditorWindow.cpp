@@ -230,6 +230,10 @@ bool CombinationEditorWindow::eventFilter(QObject* obj, QEvent* event) {
 
 // True when the key is swallowed (or replaced: a comma types a point).
 bool CombinationEditorWindow::Edit1KeyPress(QKeyEvent* event) {
+    // Enter closes through the default "O&K" without leaving the input: the typed
+    // factor is checked and taken first, and a wrong one keeps the window open.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && OkButton->isDefault())
+        return !Edit1Exit();
     const QString text = event->text();
     if (text.size() != 1)
         return false;
@@ -243,21 +247,22 @@ bool CombinationEditorWindow::Edit1KeyPress(QKeyEvent* event) {
     return c >= 33 && c <= 127;
 }
 
-void CombinationEditorWindow::Edit1Exit() {
+bool CombinationEditorWindow::Edit1Exit() {
     const int t = linkeScheibe();
     const int ziel = FaktorZeilen.value(FaktorZeile, -1);
     if (t < 0 || ziel < 0 || !Edit1->isEnabled())
-        return;
+        return true;
     const FactorParse f = CombinationEditorModel::leseFaktor(Edit1->text());
     if (!f.gueltig) {
         // The stored factor stays as it was.
         platform::fehler(QStringLiteral("Fehlerhafte Eingabe"), this);
         Edit1->setFocus();
-        return;
+        return false;
     }
     if (!f.ersatz.isEmpty())
         Edit1->setText(f.ersatz);
     m_modell.setzeFaktor(t, ziel, f.wert);
+    return true;
 }
 
 void CombinationEditorWindow::OkClick() {

@@ -48,7 +48,8 @@ private:
     void ListBox1Click();
     void ListBox2Click();
     bool Edit1KeyPress(QKeyEvent* event);
-    void Edit1Exit();
+    // Checks and takes the typed factor; false when it is no number.
+    bool Edit1Exit();
     bool eventFilter(QObject* obj, QEvent* event) override;
 
     QList<int> rechteAuswahl() const;

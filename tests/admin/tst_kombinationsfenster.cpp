@@ -50,6 +50,8 @@ private slots:
     void openingKeepsFactorsWithTheirTargets();
     void factorInput_data();
     void factorInput();
+    void enterTakesTypedFactor_data();
+    void enterTakesTypedFactor();
     void sixthSelectionTakenBack();
     void noSelectableTarget();
     void sameNamesResolvedByRow();
@@ -248,6 +250,34 @@ void TestKombinationsfenster::factorInput() {
     QTest::mouseClick(w.ButtonOK, Qt::LeftButton);
     QTEST(CnfDat.Scheiben[0].Kombinationen[0].Teilerfaktor, "faktor");
     QCOMPARE(int(CnfDat.Scheiben[0].Kombinationen[0].Scheibe), 3);
+}
+
+void TestKombinationsfenster::enterTakesTypedFactor_data() {
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<bool>("geschlossen");
+    QTest::addColumn<int>("faktor");
+    QTest::newRow("a factor") << "2,5" << true << 250;
+    QTest::newRow("no number") << "1.2.3" << false << 150;
+}
+
+// The list's "O&K" is the default button: Enter in the factor input closes the window.
+void TestKombinationsfenster::enterTakesTypedFactor() {
+    QFETCH(QString, getippt);
+    QFETCH(bool, geschlossen);
+    ErgKopf.Scheiben[0].Kombinationen[0] = {3, {}, 150};
+    RecordingUi ui;
+    TQuenErgListXSchbKbnDlg w;
+    QVERIFY(zeigeAktiv(&w));
+    QTest::mouseClick(w.Edit1, Qt::LeftButton);
+    tippe(w.Edit1, getippt);
+    QTest::keyClick(w.Edit1, Qt::Key_Return);
+    QCOMPARE(!w.isVisible(), geschlossen);
+    QCOMPARE(ui.texts(), geschlossen ? QStringList() : QStringList({"Fehlerhafte Eingabe"}));
+    if (!geschlossen) {
+        QVERIFY(w.Edit1->hasFocus());
+        QTest::mouseClick(w.CancelBtn, Qt::LeftButton);
+    }
+    QTEST(ErgKopf.Scheiben[0].Kombinationen[0].Teilerfaktor, "faktor");
 }
 
 void TestKombinationsfenster::sixthSelectionTakenBack() {
