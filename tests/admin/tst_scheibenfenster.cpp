@@ -375,6 +375,11 @@ void TestScheibenfenster::tenthsQuestions() {
     QTEST(titel, "titel");
     QCOMPARE(w->RadioGroupZehntelWahl->itemIndex(), danach);
     QCOMPARE(ui.messages.last().text, danach == 1 ? kZweiteBoxZehntel : kZweiteBoxGanz);
+    if (tab == TargetTable::Defaults)
+        QCOMPARE(ui.messages.at(0).text,
+                 QStringLiteral("Die Umstellung ganze Ringe/Zehntelringe sollte nur für "
+                                "Ringscheiben vorgenommen werden,\nfür die im eingestellten "
+                                "Jahreswertungszeitraum noch keine Ergebnisse vorhanden sind!"));
     if (ergebnis > 0)
         QCOMPARE(
             ui.messages.at(0).text,
