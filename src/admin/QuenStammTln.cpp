@@ -322,7 +322,11 @@ void TStammTlnDlg::ButtonBearbeitenClick() {
 }
 
 void TStammTlnDlg::ButtonSpeichernClick() {
-    // The number is corrected as leaving the field would, so nothing goes to slot 0.
+    // F6 keeps the focus in the number field, so it is left here first: the number is
+    // corrected (nothing goes to slot 0) and a number that is taken shows its
+    // participant, who is then stored unchanged instead of being overwritten.
+    if (MaskEditSNr->hasFocus())
+        MaskEditSNrExit();
     MaskEditSNr->setText(QString::number(StammNrKorrigiert(MaskEditSNr->text())));
     const int nr = MaskEditSNr->text().toInt();
     {

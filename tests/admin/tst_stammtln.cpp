@@ -30,6 +30,7 @@ private slots:
     void removing();
     void removingWithoutSelectionDoesNothing();
     void emptyNumberNeverSavesIntoSlotZero();
+    void savingUnderATakenNumberInTheFieldKeepsHim();
     void fullMasterRefusesANewEntry();
     void failedWriteIsReported();
     void controlsFollowTheSettings();
@@ -191,6 +192,22 @@ void TestStammTln::emptyNumberNeverSavesIntoSlotZero() {
     QCOMPARE(StammTln[0].TlnNr, -1);
     QCOMPARE(platform::fromFeld(StammTln[1].Name), QStringLiteral("Neu, Nina"));
     QCOMPARE(platform::fromFeld(ausDatei(1).Name), QStringLiteral("Neu, Nina"));
+}
+
+void TestStammTln::savingUnderATakenNumberInTheFieldKeepsHim() {
+    RecordingUi ui;
+    TStammTlnDlg d;
+    zeigen(d);
+    d.ListView1->setCurrentItem(d.ListView1->topLevelItem(2)); // participant 5
+    QTest::keyClick(&d, Qt::Key_F4);
+    d.EditName->setText(QStringLiteral("Neu, Nina"));
+    d.MaskEditSNr->setFocus();
+    d.MaskEditSNr->clear(); // an empty number becomes 1, which Adler holds
+    QTest::keyClick(d.MaskEditSNr, Qt::Key_F6);
+    QCOMPARE(platform::fromFeld(StammTln[1].Name), QStringLiteral("Adler, Anna"));
+    QCOMPARE(platform::fromFeld(StammTln[1].Verein), QStringLiteral("SV A"));
+    QCOMPARE(platform::fromFeld(ausDatei(1).Name), QStringLiteral("Adler, Anna"));
+    QCOMPARE(d.ListView1->selectedItems().value(0)->text(0), QStringLiteral("1"));
 }
 
 void TestStammTln::fullMasterRefusesANewEntry() {
