@@ -158,11 +158,15 @@ void TestScheibenfenster::inputsPerKind() {
     klicke(w->RadioButtonSchbAZ);
     klicke(w->RadioGroup1->button(0));
     pruefe(true, true);
-    // "summiert werden" follows the kind of sorting only in the defaults.
+    // "summiert werden" follows the kind of sorting only in the defaults, where
+    // "nach der Summe von" shows the stored choice again.
+    klicke(w->RadioGroupAuswertmodus->button(1));
+    klicke(w->RadioGroup2->button(1));
     klicke(w->RadioGroupAuswertmodus->button(0));
     QCOMPARE(w->RadioGroup2->isEnabled(), !vorgaben);
     klicke(w->RadioGroupAuswertmodus->button(1));
     QVERIFY(w->RadioGroup2->isEnabled());
+    QCOMPARE(w->RadioGroup2->itemIndex(), vorgaben ? 0 : 1);
 
     // Leaving the row drops the unsaved input.
     klicke(w->ListBox1, 0);
