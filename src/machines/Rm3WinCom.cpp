@@ -499,8 +499,10 @@ bool TRm3WinCom::Test(QString& reply) {
         sendeTelegramm(port, Rahmen(QStringLiteral("TYP")), z.EnqVersuche, nullptr, nullptr);
     if (ok) {
         QThread::msleep(quint64(z.TypAntwortMs));
+        // Only a reply that came is acknowledged: a stray ACK means nothing to the machine.
         const QByteArray text = port.read(port.inputCount());
-        port.write(QByteArray(1, ACK));
+        if (!text.isEmpty())
+            port.write(QByteArray(1, ACK));
         // "TYP=" + model + check character + CR; anything shorter has no model.
         if (text.size() > 6)
             reply = platform::fromWin1252(text.mid(4, text.size() - 6));

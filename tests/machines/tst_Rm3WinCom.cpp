@@ -38,6 +38,7 @@ private slots:
     void oeffnenScheitert();
     void editOhneHandler();
     void test();
+    void testOhneModell();
     void testOhneMaschine();
 
 private:
@@ -379,6 +380,21 @@ void TestRm3WinCom::test() {
     QTest::qWait(100);
     QCOMPARE(m_sim->empfangen().size(), 2);
     QVERIFY(m_com->Connected());
+}
+
+void TestRm3WinCom::testOhneModell() {
+    // The machine acknowledges "TYP" but names no model: true with an empty
+    // reply, and no ACK for a reply that never came.
+    m_sim->setModell("");
+    QString modell = "alt";
+    QVERIFY(m_com->Test(modell));
+    QVERIFY(modell.isEmpty());
+    QVERIFY(!m_com->Connected());
+    // The next opening's bytes follow the probe's directly.
+    QVERIFY(m_com->SetConnected(true));
+    QVERIFY(warteAufEmpfang(2));
+    QCOMPARE(m_sim->fromProgram(),
+             ENQ + DisagSimulator::rahmen("TYP") + ENQ + DisagSimulator::rahmen(kVorgabe));
 }
 
 void TestRm3WinCom::testOhneMaschine() {

@@ -195,7 +195,7 @@ void DisagSimulator::telegrammEmpfangen() {
     }
     if (antwort == Antwort::Ack) {
         writeAfter(d, QByteArray(1, ACK));
-        if (text == "TYP")
+        if (text == "TYP" && !m_modell.isEmpty())
             writeAfter(d, rahmen("TYP=" + m_modell));
         m_empfangsModus = false;
         m_enqImAustausch = 0;

@@ -40,7 +40,7 @@ public:
     // spaetMs, drawn) for every STX and telegram.
     void setZufall(quint32 seed, double nakAnteil, double spaetAnteil, int spaetMs);
     void setWiederholungMs(int ms);             // repeat an unacknowledged telegram after this
-    void setModell(const QByteArray& modell);   // the model text sent after "TYP"
+    void setModell(const QByteArray& modell);   // sent after "TYP"; empty: no reply
     void setWarteAufEinstellungen(bool warten); // after "WSE" (default: yes)
     void sende(const QByteArray& telegramm);    // queue one of the machine's telegrams
     void sende(const QList<QByteArray>& telegramme);

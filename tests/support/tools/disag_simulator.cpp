@@ -23,7 +23,7 @@ const char* const kHilfe =
     "telegramm <text>         any telegram (check character and CR added)\n"
     "stx <k>                  STX on the k-th ENQ (0: never)\n"
     "antwort ack|nak|still    answer to the program's next telegrams\n"
-    "modell <text>            the answer to TYP\n"
+    "modell [text]            the answer to TYP (without text: none)\n"
     "ende                     quit\n";
 
 int g_schuss = 0;
