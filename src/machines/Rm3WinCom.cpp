@@ -461,10 +461,9 @@ void TRm3WinCom::sendEdit(const QList<EditData>& records) {
     const QString n = QString::number(records.size());
     post(QStringLiteral("EDI=%1;%1").arg(n));
     for (const EditData& r : records) {
+        // One pass over the pattern: a ring text is never read as a placeholder.
         post(QStringLiteral("S=%1;%2;%2;%3")
-                 .arg(r.Schussnr)
-                 .arg(r.Ringwert)
-                 .arg(QLatin1Char(r.Status)));
+                 .arg(QString::number(r.Schussnr), r.Ringwert, QString(QLatin1Char(r.Status))));
     }
 }
 

@@ -353,15 +353,16 @@ void TestRm3WinCom::oeffnenScheitert() {
 }
 
 void TestRm3WinCom::editOhneHandler() {
-    // Nobody checks: the shots are sent back as checked; an empty strip gives 0;0.
+    // Nobody checks: the shots are sent back as checked, their ring texts as
+    // they stand (a per cent sign included); an empty strip gives 0;0.
     QVERIFY(oeffnen());
     m_sim->sende({"STA=1", "WSC=-1"});
     QVERIFY(warteAufEmpfang(2));
-    m_sim->sende({"STA=2", "SCH=1;9.0;300.0;0.0;P", "WSC=-2"});
-    QVERIFY(warteAufEmpfang(4));
+    m_sim->sende({"STA=2", "SCH=1;9.0;300.0;0.0;P", "SCH=2;%2.0;400.0;0.0;P", "WSC=-2"});
+    QVERIFY(warteAufEmpfang(5));
     QTest::qWait(100);
     QCOMPARE(m_sim->empfangeneTexte().mid(1),
-             (QList<QByteArray>{"EDI=0;0", "EDI=1;1", "S=1;9.0;9.0;U"}));
+             (QList<QByteArray>{"EDI=0;0", "EDI=2;2", "S=1;9.0;9.0;U", "S=2;%2.0;%2.0;U"}));
 }
 
 void TestRm3WinCom::test() {
