@@ -10,6 +10,12 @@
 #   compiled-in resources (object library quendo_resources). The window
 #   libraries reach each other through the form variables, so the whole set is
 #   linked as one rescanned group.
+#
+# quendo_drop_pty_sources(LISTVAR)
+#   The machine simulators drive a POSIX pseudo-terminal. On a system without
+#   one (Windows), removes from the list in LISTVAR the simulators
+#   (*Simulator.cpp/.h) and every file that includes one, so that the tests,
+#   tools and benchmarks built on them are left out. Elsewhere: no change.
 
 set(QUENDO_WARNINGS -Wall -Wextra -Wpedantic)
 set(QUENDO_LIBRARIES platform data machines evaluation annual admin scoring app)
@@ -62,4 +68,19 @@ function(quendo_link_all target)
   endforeach()
   target_link_libraries(${target} PRIVATE quendo_resources)
   quendo_warnings(${target})
+endfunction()
+
+function(quendo_drop_pty_sources var)
+  if(UNIX)
+    return()
+  endif()
+  set(kept "")
+  foreach(src IN LISTS ${var})
+    get_filename_component(name ${src} NAME)
+    file(STRINGS ${src} includes REGEX "#include[ \t]*[\"<][A-Za-z]*Simulator\\.h[\">]")
+    if(NOT name MATCHES "Simulator\\.(cpp|h)$" AND NOT includes)
+      list(APPEND kept ${src})
+    endif()
+  endforeach()
+  set(${var} ${kept} PARENT_SCOPE)
 endfunction()
