@@ -2,6 +2,7 @@
 
 #include "platform/TextCodec.h"
 
+#include <QDeadlineTimer>
 #include <QThread>
 #include <array>
 
@@ -292,7 +293,17 @@ bool sendeTelegramm(platform::ComPort& port, const QByteArray& frame, int tries,
 
     for (int i = 0; i < z.SendeVersuche; ++i) {
         port.write(frame);
-        if (port.waitForInput(z.AckWarteMs, stop) && port.read(1) == QByteArray(1, ACK))
+        // A STX here is a late answer to an earlier ENQ of this handshake, not
+        // to the telegram: it must not make the machine get the telegram twice.
+        QDeadlineTimer deadline(z.AckWarteMs);
+        QByteArray answer;
+        do {
+            answer.clear();
+            if (!port.waitForInput(int(deadline.remainingTime()), stop))
+                break;
+            answer = port.read(1);
+        } while (answer == QByteArray(1, STX));
+        if (answer == QByteArray(1, ACK))
             return true;
         if (stop && stop->load())
             return false;

@@ -28,6 +28,7 @@ private slots:
     void editWartetAufErstenDialog();
     void keinStx();
     void stxBeimDrittenEnqEchteZeiten();
+    void spaetesStx();
     void quittung_data();
     void quittung();
     void setzer_data();
@@ -201,6 +202,20 @@ void TestRm3WinCom::stxBeimDrittenEnqEchteZeiten() {
     QTest::qWait(400);
     QCOMPARE(m_ereignisse, QStringList());
     QCOMPARE(m_sim->empfangen().size(), 1);
+}
+
+void TestRm3WinCom::spaetesStx() {
+    // The machine answers every ENQ later than the program waits for it, so
+    // the second ENQ gets its STX too. That STX answers no telegram: the
+    // settings go out once, and are acknowledged.
+    m_sim->setVerzoegerungMs(TRm3WinCom::Zeiten().EnqWarteMs + 20);
+    QVERIFY(m_com->SetConnected(true));
+    QVERIFY(warteAufEmpfang(1));
+    QTRY_VERIFY(m_sim->toProgram().endsWith(ACK));
+    QTest::qWait(300);
+    QVERIFY(m_sim->enqAnzahl() >= 2);
+    QCOMPARE(m_sim->empfangeneTexte(), QList<QByteArray>{kVorgabe});
+    QCOMPARE(m_ereignisse, QStringList());
 }
 
 using Antworten = QList<DisagSimulator::Antwort>;
