@@ -64,8 +64,16 @@ void TQuenErgListXKopfzlDlg::showEvent(QShowEvent* event) {
     }
     Edit1->setText(platform::fromFeld(ErgKopf.Kopfzeile));
     Edit1->setFocus();
-    Edit1->setCursorPosition(0);
-    Edit1->deselect();
+}
+
+void TQuenErgListXKopfzlDlg::setVisible(bool visible) {
+    QDialog::setVisible(visible);
+    // Showing hands the title a tab focus, which selects all of it; the cursor goes
+    // to the start with nothing selected, so typing adds to the title.
+    if (visible) {
+        Edit1->setCursorPosition(0);
+        Edit1->deselect();
+    }
 }
 
 void TQuenErgListXKopfzlDlg::OKBtnClick() {

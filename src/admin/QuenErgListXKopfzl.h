@@ -16,6 +16,7 @@ public:
     QPushButton* CancelBtn;
 
     void OKBtnClick();
+    void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent* event) override;

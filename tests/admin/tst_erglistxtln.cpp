@@ -81,6 +81,9 @@ void TestErgListXTln::headingChangesOnlyTheTitleBytes() {
     zeigen(d);
     QCOMPARE(d.windowTitle(), QStringLiteral("Kopfzeile Nur im Speicher"));
     QCOMPARE(d.Edit1->text(), QStringLiteral("Vereinsabend")); // the file's title counts
+    // Nothing is selected and the cursor stands at the start: typing adds to the title.
+    QTest::keyClicks(d.Edit1, QStringLiteral("2. "));
+    QCOMPARE(d.Edit1->text(), QStringLiteral("2. Vereinsabend"));
     d.Edit1->setText(QStringLiteral("Königsschießen 2026"));
     QTest::mouseClick(d.OKBtn, Qt::LeftButton);
     const QByteArray nachher = m_dir->read("Ze260307.erg");
