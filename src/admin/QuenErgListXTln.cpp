@@ -73,18 +73,12 @@ TQuenErgListXTlnDlg::TQuenErgListXTlnDlg(QWidget* parent) : QDialog(parent) {
     CheckBox1 = new QCheckBox(QStringLiteral("Änderungen auch in Stamm übernehmen"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
 
-    auto knopf = [this](const char* text, const char* name) {
-        auto* b = new QPushButton(QString::fromUtf8(text), this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
-    };
-    ButtonNeu = knopf("&Neuer Eintrag F4", "ButtonNeu");
-    ButtonSpeichern = knopf("Speichern F6", "ButtonSpeichern");
-    ButtonBearbeiten = knopf("Bearbeiten F5", "ButtonBearbeiten");
-    ButtonEntfernen = knopf("Entfernen ", "ButtonEntfernen");
-    ButtonHilfe = knopf("&Hilfe F1", "ButtonHilfe");
-    ButtonBeenden = knopf("B&eenden F2", "ButtonBeenden");
+    ButtonNeu = TlnKnopf(this, "&Neuer Eintrag F4", "ButtonNeu");
+    ButtonSpeichern = TlnKnopf(this, "Speichern F6", "ButtonSpeichern");
+    ButtonBearbeiten = TlnKnopf(this, "Bearbeiten F5", "ButtonBearbeiten");
+    ButtonEntfernen = TlnKnopf(this, "Entfernen ", "ButtonEntfernen");
+    ButtonHilfe = TlnKnopf(this, "&Hilfe F1", "ButtonHilfe");
+    ButtonBeenden = TlnKnopf(this, "B&eenden F2", "ButtonBeenden");
     connect(ButtonNeu, &QPushButton::clicked, this, &TQuenErgListXTlnDlg::ButtonNeuClick);
     connect(ButtonSpeichern, &QPushButton::clicked, this,
             &TQuenErgListXTlnDlg::ButtonSpeichernClick);
@@ -159,14 +153,7 @@ void TQuenErgListXTlnDlg::hideEvent(QHideEvent* event) {
 }
 
 void TQuenErgListXTlnDlg::TlnListeAufbauen() {
-    const QSignalBlocker block(ListView1);
-    ListView1->clear();
-    QList<QTreeWidgetItem*> zeilen;
-    for (int i = 0; i < ErgebnisListe.Count(); ++i)
-        if (ErgebnisListe[i].TlnNr > 0)
-            zeilen.append(new QTreeWidgetItem({QString::number(ErgebnisListe[i].TlnNr),
-                                               platform::fromFeld(ErgebnisListe[i].Name)}));
-    ListView1->addTopLevelItems(zeilen);
+    ListenTeilnehmerZeigen(ListView1);
 }
 
 int TQuenErgListXTlnDlg::GewaehlteZeile() const {

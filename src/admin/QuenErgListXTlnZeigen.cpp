@@ -54,13 +54,7 @@ void TQuenErgListXTlnZeigenDlg::showEvent(QShowEvent* event) {
         return;
     // Every way of closing other than a choice yields -1, also from another list.
     AuswahlNr = -1;
-    ListView1->clear();
-    QList<QTreeWidgetItem*> zeilen;
-    for (int i = 0; i < ErgebnisListe.Count(); ++i)
-        if (ErgebnisListe[i].TlnNr > 0)
-            zeilen.append(new QTreeWidgetItem({QString::number(ErgebnisListe[i].TlnNr),
-                                               platform::fromFeld(ErgebnisListe[i].Name)}));
-    ListView1->addTopLevelItems(zeilen);
+    ListenTeilnehmerZeigen(ListView1);
     if (QTreeWidgetItem* item = ListView1->topLevelItem(ZintDat.TlnAuswahlIndex)) {
         ListView1->setCurrentItem(item);
         item->setSelected(true);

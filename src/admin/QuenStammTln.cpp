@@ -117,17 +117,11 @@ TStammTlnDlg::TStammTlnDlg(QWidget* parent) : QDialog(parent) {
     ComboBoxKlasse->setObjectName(QStringLiteral("ComboBoxKlasse"));
     form->addRow(LabelKlasse, ComboBoxKlasse);
 
-    auto knopf = [this](const char* text, const char* name) {
-        auto* b = new QPushButton(QString::fromUtf8(text), this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
-    };
-    ButtonNeu = knopf("&Neuer Eintrag F4", "ButtonNeu");
-    ButtonSpeichern = knopf("&Speichern F6", "ButtonSpeichern");
-    ButtonBearbeiten = knopf("Bearbeiten F5", "ButtonBearbeiten");
-    ButtonEntfernen = knopf("Entfernen ", "ButtonEntfernen");
-    ButtonBeenden = knopf("Beenden F2", "ButtonBeenden");
+    ButtonNeu = TlnKnopf(this, "&Neuer Eintrag F4", "ButtonNeu");
+    ButtonSpeichern = TlnKnopf(this, "&Speichern F6", "ButtonSpeichern");
+    ButtonBearbeiten = TlnKnopf(this, "Bearbeiten F5", "ButtonBearbeiten");
+    ButtonEntfernen = TlnKnopf(this, "Entfernen ", "ButtonEntfernen");
+    ButtonBeenden = TlnKnopf(this, "Beenden F2", "ButtonBeenden");
     connect(ButtonNeu, &QPushButton::clicked, this, &TStammTlnDlg::ButtonNeuClick);
     connect(ButtonSpeichern, &QPushButton::clicked, this, &TStammTlnDlg::ButtonSpeichernClick);
     connect(ButtonBearbeiten, &QPushButton::clicked, this, &TStammTlnDlg::ButtonBearbeitenClick);

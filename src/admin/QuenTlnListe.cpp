@@ -1,6 +1,10 @@
 #include "admin/QuenTlnListe.h"
 
+#include "data/QuenErgebnisliste.h"
+#include "platform/TextCodec.h"
+
 #include <QHeaderView>
+#include <QPushButton>
 #include <QTreeWidget>
 
 QTreeWidget* TeilnehmerListView(QWidget* parent, bool spaltenKlickbar) {
@@ -17,4 +21,22 @@ QTreeWidget* TeilnehmerListView(QWidget* parent, bool spaltenKlickbar) {
     l->setAllColumnsShowFocus(true);
     l->header()->setSectionsClickable(spaltenKlickbar);
     return l;
+}
+
+void ListenTeilnehmerZeigen(QTreeWidget* listView) {
+    const QSignalBlocker block(listView);
+    listView->clear();
+    QList<QTreeWidgetItem*> zeilen;
+    for (int i = 0; i < ErgebnisListe.Count(); ++i)
+        if (ErgebnisListe[i].TlnNr > 0)
+            zeilen.append(new QTreeWidgetItem({QString::number(ErgebnisListe[i].TlnNr),
+                                               platform::fromFeld(ErgebnisListe[i].Name)}));
+    listView->addTopLevelItems(zeilen);
+}
+
+QPushButton* TlnKnopf(QWidget* parent, const char* text, const char* name) {
+    auto* b = new QPushButton(QString::fromUtf8(text), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
 }
