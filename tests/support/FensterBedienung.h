@@ -13,6 +13,9 @@ class QWidget;
 [[nodiscard]] bool zeigeAktiv(QWidget* w);
 void klicke(QListWidget* l, int row);
 void klicke(QAbstractButton* b);
+// Types a text key by key into a widget, umlauts and other characters beyond
+// ASCII included.
+void tippeZeichen(QWidget* w, const QString& text);
 // Replaces the text of an input by typing.
 void tippe(QLineEdit* e, const QString& text);
 QStringList zeilen(const QListWidget* l);
