@@ -67,7 +67,10 @@ TFormErgebnisListen::TFormErgebnisListen() {
     ListView1->header()->setStretchLastSection(true);
     ListView1->setStyleSheet(QStringLiteral(
         "QTreeView { background-color: #ffffe1; }"
-        "QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }"));
+        "QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }"
+        // Styled items lose the selection's colours unless they are named again.
+        "QTreeView::item:selected { background-color: palette(highlight);"
+        " color: palette(highlighted-text); }"));
     ListView1->installEventFilter(this);
     connect(ListView1, &QTreeWidget::itemDoubleClicked, this,
             &TFormErgebnisListen::ListView1DblClick);

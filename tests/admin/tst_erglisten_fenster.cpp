@@ -216,6 +216,27 @@ private slots:
         QVERIFY(!w->isVisible());
     }
 
+    // The selected list stands out in the selection colour, its texts readable.
+    void gewaehlteZeileSichtbar() {
+        schreibeListe("Ze160101.erg", "Neujahrsschiessen", 1);
+        TFormErgebnisListen* w = zeigeUebersicht();
+        QVERIFY(w->ListView1->topLevelItem(0)->isSelected());
+        const QRect zeile = w->ListView1->visualItemRect(w->ListView1->topLevelItem(0));
+        const QImage bild = w->ListView1->viewport()->grab(zeile).toImage();
+        const QColor markiert =
+            w->ListView1->palette().color(QPalette::Active, QPalette::Highlight);
+        int flaeche = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x) {
+                const QColor c = bild.pixelColor(x, y); // the style shades the colour a little
+                flaeche += std::abs(c.red() - markiert.red()) +
+                               std::abs(c.green() - markiert.green()) +
+                               std::abs(c.blue() - markiert.blue()) <
+                           60;
+            }
+        QVERIFY2(flaeche > bild.width() * bild.height() / 2, qPrintable(QString::number(flaeche)));
+    }
+
     void leererOrdner() {
         dir->write("Ze160101.erg", "keine Liste");
         TFormErgebnisListen* w = zeigeUebersicht();
