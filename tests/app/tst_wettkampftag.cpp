@@ -69,11 +69,25 @@ bool waehle(QMenuBar* leiste, const QStringList& pfad) {
     return true;
 }
 
+// The window under a closed modal one is active again, as after the user's click
+// on it (the offscreen platform leaves no window active).
+bool aktiviere(QWidget* w) {
+    // Asked again while the closing window's own deactivation may still be on its way.
+    for (int versuch = 0; versuch < 50; ++versuch) {
+        w->activateWindow();
+        if (QTest::qWaitForWindowActive(w, 100))
+            return true;
+    }
+    return false;
+}
+
 // Drives the next modal window, which must be a T. When something fails, the
 // window is closed so that the test goes on instead of waiting in it.
 template <class T, class F> void imFenster(F aktion) {
     onNextModal([aktion](QWidget* w) {
-        if (auto* d = qobject_cast<T*>(w))
+        if (!aktiviere(w)) // keys and focus belong to the active window
+            QTest::qFail("Fenster nicht aktiv", __FILE__, __LINE__);
+        else if (auto* d = qobject_cast<T*>(w))
             aktion(d);
         else
             QTest::qFail(qPrintable(QStringLiteral("unerwartetes Fenster ") + w->objectName()),
@@ -81,13 +95,6 @@ template <class T, class F> void imFenster(F aktion) {
         if (QTest::currentTestFailed() && w->isVisible())
             w->close();
     });
-}
-
-// The window under a closed modal one is active again, as after the user's click
-// on it (the offscreen platform leaves no window active).
-bool aktiviere(QWidget* w) {
-    w->activateWindow();
-    return QTest::qWaitForWindowActive(w);
 }
 
 QWidget* fokus() {
