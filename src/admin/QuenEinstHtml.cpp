@@ -87,6 +87,9 @@ void TQuenEinstHtmlDlg::FormShow() {
         "eingebaut. Somit kann durch ändern der Muster.css (mit jedem beliebigen Texteditor) das "
         "Aussehen aller von diesem Programm erstellten Html-Seiten den eigenen Vorstellungen "
         "angepasst werden."));
+    // The dialog's fixed size does not ask a wrapped label for its height at its
+    // width, so the label asks for it itself; else the text's end is cut off.
+    Label1->setMinimumHeight(Label1->heightForWidth(Label1->width()));
     EditActvesCssFile->setText(platform::fromFeld(CnfDat.AktivesCssFile));
     CheckBox1->setChecked(CnfDat.CssMitkopieren != 0);
 }

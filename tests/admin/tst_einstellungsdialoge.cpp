@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -387,6 +388,15 @@ private slots:
                  QStringLiteral("/alt/aktiv.css"));
         QVERIFY(d->isVisible());
         vergleiche(bild(CnfDat), vorher);
+    }
+
+    void styleSheetExplanationShownWhole() {
+        auto d = zeige(faelle()[4]);
+        const QLabel* l = kind<QLabel>(*d, "Label1");
+        QVERIFY(l->text().endsWith(QStringLiteral("den eigenen Vorstellungen angepasst werden.")));
+        QVERIFY2(l->height() >= l->heightForWidth(l->width()),
+                 qPrintable(QStringLiteral("%1 < %2").arg(l->height()).arg(
+                     l->heightForWidth(l->width()))));
     }
 
     void sampleStyleSheetFailureIsReported() {
