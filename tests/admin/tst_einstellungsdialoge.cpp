@@ -394,9 +394,10 @@ private slots:
         auto d = zeige(faelle()[4]);
         const QLabel* l = kind<QLabel>(*d, "Label1");
         QVERIFY(l->text().endsWith(QStringLiteral("den eigenen Vorstellungen angepasst werden.")));
-        QVERIFY2(l->height() >= l->heightForWidth(l->width()),
-                 qPrintable(QStringLiteral("%1 < %2").arg(l->height()).arg(
-                     l->heightForWidth(l->width()))));
+        QVERIFY2(
+            l->height() >= l->heightForWidth(l->width()),
+            qPrintable(
+                QStringLiteral("%1 < %2").arg(l->height()).arg(l->heightForWidth(l->width()))));
     }
 
     void sampleStyleSheetFailureIsReported() {
