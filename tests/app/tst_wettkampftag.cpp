@@ -344,6 +344,8 @@ void TestWettkampftag::einTagVomErstenStartBisZumNeustart() {
     QCOMPARE(name(StammTln[2]), QStringLiteral("Schäfer, Anna"));
     QCOMPARE(int(StammTln[2].Geschlecht), 1);
     QCOMPARE(int(StammTln[2].Klasse), 1);
+    QCOMPARE(name(StammTln[3]), QStringLiteral("Größer, Jörg"));
+    QCOMPARE(platform::fromFeld(StammTln[3].Strasse), QStringLiteral("Am Bach 2")); // kept from 2
     QCOMPARE(platform::fromFeld(StammTln[3].Geburtsdatum), QStringLiteral("12.05.1980"));
     QCOMPARE(int(StammTln[3].Klasse), 1); // class 3 clamped to the last named class
     QCOMPARE(name(StammTln[4]), QStringLiteral("Großherzogin-Überlänge, Maximi"));
