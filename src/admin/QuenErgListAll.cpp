@@ -82,7 +82,7 @@ TFormErgebnisListen::TFormErgebnisListen() {
     StatusBar1->setSizeGripEnabled(false);
     StatusPanel = new QLabel(StatusBar1);
     StatusPanel->setObjectName(QStringLiteral("StatusPanel"));
-    StatusPanel->setFixedWidth(200);
+    StatusPanel->setMinimumWidth(200); // the whole text, whatever the font
     StatusBar1->addWidget(StatusPanel);
 
     auto* layout = new QVBoxLayout(this);

@@ -18,6 +18,7 @@
 #include <QShortcut>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 TQuenErgListDlg::TQuenErgListDlg() {
     setObjectName(QStringLiteral("QuenErgListDlg"));
@@ -124,7 +125,8 @@ TQuenErgListDlg::TQuenErgListDlg() {
     layout->addSpacing(8);
     layout->addWidget(Label2);
     layout->addWidget(ListViewStatistik, 1);
-    resize(760, 460);
+    // Wide enough that every menu item stands in the menu bar, none behind "»".
+    resize(std::max(760, MainMenu1->sizeHint().width() + 24), 460);
 }
 
 int TQuenErgListDlg::exec() {
