@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTimer>
 #include <memory>
 
@@ -9,10 +10,17 @@ void onNextModal(std::function<void(QWidget*)> action, int timeoutMs) {
     auto* timer = new QTimer;
     auto started = std::make_shared<QElapsedTimer>();
     started->start();
+    // The modal window that is open now is not the next one: the action waits for
+    // another window, or for this one to be closed and shown anew. Otherwise, on a
+    // loaded machine, the timer could fire before the new window is up and hand
+    // the action the window that opened it.
+    auto vorher = std::make_shared<QPointer<QWidget>>(QApplication::activeModalWidget());
     timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, started, action, timeoutMs] {
+    QObject::connect(timer, &QTimer::timeout, [timer, started, action, timeoutMs, vorher] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal->isVisible()) {
+        if (*vorher && (!(*vorher)->isVisible() || (modal && modal != *vorher)))
+            *vorher = nullptr;
+        if (modal && modal->isVisible() && modal != *vorher) {
             timer->stop();
             timer->deleteLater();
             action(modal);
