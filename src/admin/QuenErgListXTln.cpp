@@ -169,12 +169,7 @@ void TQuenErgListXTlnDlg::ZeileWaehlen(int i) {
         ScrollListViewToItem(item, ListView1);
         return;
     }
-    ListView1->clearSelection();
-    if (!item)
-        return;
-    ListView1->setCurrentItem(item);
-    item->setSelected(true);
-    ScrollListViewToItem(item, ListView1);
+    TlnZeileWaehlen(ListView1, item);
 }
 
 void TQuenErgListXTlnDlg::TlnAnzeigen(int i) {

@@ -224,12 +224,7 @@ QTreeWidgetItem* TStammTlnDlg::ZeileMitNr(int nr) const {
 }
 
 void TStammTlnDlg::ZeileWaehlen(QTreeWidgetItem* item) {
-    ListView1->clearSelection();
-    if (!item)
-        return;
-    ListView1->setCurrentItem(item);
-    item->setSelected(true);
-    ScrollListViewToItem(item, ListView1);
+    TlnZeileWaehlen(ListView1, item);
 }
 
 void TStammTlnDlg::TlnAnzeigen(int nr) {

@@ -1,6 +1,7 @@
 #include "admin/QuenTlnListe.h"
 
 #include "data/QuenErgebnisliste.h"
+#include "platform/ListView.h"
 #include "platform/TextCodec.h"
 
 #include <QHeaderView>
@@ -39,4 +40,13 @@ QPushButton* TlnKnopf(QWidget* parent, const char* text, const char* name) {
     b->setObjectName(QString::fromLatin1(name));
     b->setAutoDefault(false);
     return b;
+}
+
+void TlnZeileWaehlen(QTreeWidget* listView, QTreeWidgetItem* item) {
+    listView->clearSelection();
+    if (!item)
+        return;
+    listView->setCurrentItem(item);
+    item->setSelected(true);
+    ScrollListViewToItem(item, listView);
 }
