@@ -320,7 +320,7 @@ TRm3WinZeiten& TRm3WinCom::Zeiten() {
     return zeiten;
 }
 
-TRm3WinCom::TRm3WinCom(QObject* parent) : QObject(parent), m_einstellstring(this) {}
+TRm3WinCom::TRm3WinCom(QObject* parent) : MachineComponent(parent), m_einstellstring(this) {}
 
 TRm3WinCom::~TRm3WinCom() {
     SetConnected(false);
@@ -488,22 +488,7 @@ bool TRm3WinCom::EditPending() const {
     return m_editPending;
 }
 
-bool TRm3WinCom::Test() {
-    QString reply;
-    return Test(reply);
-}
-
-bool TRm3WinCom::Test(QString& reply) {
-    reply.clear();
-    // The open port belongs to its worker; no second thread may touch it.
-    if (Connected())
-        return false;
-    m_openError.clear();
-    platform::ComPort port;
-    if (!port.open(m_port, Baudrate)) {
-        m_openError = port.errorText();
-        return false;
-    }
+bool TRm3WinCom::probe(platform::ComPort& port, QString& reply) {
     const TRm3WinZeiten z = Zeiten();
     const bool ok =
         sendeTelegramm(port, Rahmen(QStringLiteral("TYP")), z.EnqVersuche, nullptr, nullptr);
@@ -517,6 +502,5 @@ bool TRm3WinCom::Test(QString& reply) {
         if (text.size() > 6)
             reply = platform::fromWin1252(text.mid(4, text.size() - 6));
     }
-    port.close();
     return ok;
 }

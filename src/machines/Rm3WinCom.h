@@ -8,6 +8,7 @@
 // (the send handshake and the receive side alike). Readings, errors and edit
 // requests reach the window thread as queued signals, in the order the machine
 // sent them. Closing stops and joins the worker before the port closes.
+#include "machines/MachineComponent.h"
 #include "machines/PortWorker.h"
 
 #include <QByteArray>
@@ -157,7 +158,7 @@ EditData ParseSchuss(const QString& telegram);
 bool IstEditAnforderung(const QString& telegram);
 } // namespace rm3win
 
-class TRm3WinCom : public QObject {
+class TRm3WinCom : public MachineComponent {
     Q_OBJECT
 public:
     static constexpr qint32 Baudrate = 38400;
@@ -166,23 +167,15 @@ public:
     explicit TRm3WinCom(QObject* parent = nullptr);
     ~TRm3WinCom() override; // closes the port
 
-    QString Port() const { return m_port; }
-    void SetPort(const QString& name) { m_port = name; }
-    bool Connected() const;
+    bool Connected() const override;
     // Opens (sending the settings telegram) or closes the port. False when the
     // port cannot be opened; OpenError() then says why.
-    bool SetConnected(bool on);
-    QString OpenError() const { return m_openError; }
+    bool SetConnected(bool on) override;
 
     TRm3WinInitstring& Einstellstring() { return m_einstellstring; }
     const TRm3WinInitstring& Einstellstring() const { return m_einstellstring; }
     // Takes over the values of `source`; sends nothing.
     void SetEinstellstring(const TRm3WinInitstring& source) { source.AssignTo(m_einstellstring); }
-
-    // Asks the machine on Port() for its model (port closed before and after).
-    // True when the machine acknowledged; `reply` is its model text, possibly empty.
-    bool Test();
-    bool Test(QString& reply);
 
     void Reset(); // sends the settings telegram while open and no edit is pending
     void ClearEditData();
@@ -192,20 +185,17 @@ public:
     QList<EditData> EditList() const;
     bool EditPending() const;
 
-signals:
-    void OnData(const QString& NewSel);
-    void OnError(int ErrorCode);
-    // The machine asks to check shot `Schussnr`; the handler may change `Ringwert`.
-    void OnEdit(int Schussnr, QString& Ringwert);
+protected:
+    qint32 baudRate() const override { return Baudrate; }
+    // Asks the machine for its model: true when it acknowledged "TYP"; `reply`
+    // is its model text, possibly empty.
+    bool probe(platform::ComPort& port, QString& reply) override;
 
 private:
     void run(platform::ComPort& port, machines::PortWorker& worker);
     void empfangen(const QString& telegram);
     void sendEdit(const QList<EditData>& records);
     void post(const QString& telegram);
-
-    QString m_port = QStringLiteral("COM1");
-    QString m_openError;
 
     // Before the settings object: its setters reach Reset() while it is built.
     mutable QMutex m_mutex; // guards the four that follow
