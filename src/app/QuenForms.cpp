@@ -1,27 +1,28 @@
 #include "app/QuenForms.h"
 
 // Window headers, in creation order.
-#include "app/QuenAMain.h"
+#include "admin/QuenEinstAnmldListe.h"
+#include "admin/QuenEinstAnzg.h"
+#include "admin/QuenEinstHtml.h"
+#include "admin/QuenEinstLKlassen.h"
+#include "admin/QuenEinstSoundPfad.h"
+#include "admin/QuenEinstVrName.h"
 #include "admin/QuenErgListAll.h"
 #include "admin/QuenErgListName.h"
 #include "admin/QuenErgListX.h"
+#include "admin/QuenErgListXKopfzl.h"
+#include "admin/QuenErgListXSchbKbn.h"
+#include "admin/QuenErgListXScheiben.h"
+#include "admin/QuenErgListXTln.h"
+#include "admin/QuenErgListXTlnZeigen.h"
 #include "admin/QuenInfo.h"
 #include "admin/QuenStammTln.h"
-#include "admin/QuenErgListXKopfzl.h"
-#include "admin/QuenErgListXTln.h"
-#include "admin/QuenEinstLKlassen.h"
-#include "admin/QuenVgErgList.h"
-#include "admin/QuenEinstAnzg.h"
-#include "admin/QuenVgScheiben.h"
-#include "admin/QuenVgSchbKbn.h"
-#include "admin/QuenErgListXScheiben.h"
-#include "admin/QuenEinstVrName.h"
-#include "admin/QuenErgListXTlnZeigen.h"
-#include "admin/QuenErgListXSchbKbn.h"
-#include "admin/QuenEinstAnmldListe.h"
 #include "admin/QuenVgAusgaben.h"
-#include "admin/QuenEinstHtml.h"
-#include "admin/QuenEinstSoundPfad.h"
+#include "admin/QuenVgErgList.h"
+#include "admin/QuenVgSchbKbn.h"
+#include "admin/QuenVgScheiben.h"
+#include "app/QuenAMain.h"
+#include "scoring/QuenErgListXErgebniseingabe.h"
 
 #include <QDialog>
 #include <functional>
@@ -102,6 +103,7 @@ void ErzeugeFormulare() {
     erzeuge(QuenErgListXKopfzlDlg);
     erzeuge(QuenVgSchbKbnDlg);
     erzeuge(QuenErgListXTlnDlg);
+    erzeuge(QuenErgListXErgebniseingabeDlg);
     erzeuge(QuenErgListXScheibenDlg);
     erzeuge(QuenEinstVrNameDlg);
     erzeuge(QuenErgListXTlnZeigenDlg);

@@ -1,0 +1,119 @@
+#pragma once
+// The rules of the result entry mask, without a window: which rows and fields a
+// target shows, the texts a record fills in, how typed texts are read back into
+// the record, the Teiler order, the annual-result addition and putting a counted
+// series into a row. The window keeps one text per field and copies them to and
+// from an EntryMask around each of these operations.
+#include "data/QuenErgebnisliste.h"
+
+#include <QString>
+#include <array>
+#include <optional>
+
+// Children of a row panel, in their fixed order.
+namespace entry_row {
+constexpr int Serien = 12;  // 0..11 series
+constexpr int Jw = 12;      // annual result
+constexpr int JwLabel = 13; // its label "JW"
+constexpr int Teiler = 14;  // 14..16 Teiler
+constexpr int Felder = 17;
+} // namespace entry_row
+
+// Which characters a field lets through.
+enum class FieldFilter {
+    Rings,  // digits and Backspace
+    Decimal // "," to ".", digits, ".", Backspace, Enter
+};
+
+// One row of the mask: the main row (target t) or a combination row.
+struct EntryRow {
+    int scheibe = -1; // list target of the row; -1 = row not in use
+    int slot = -1;    // combination slot of t (-1 for the main row)
+    bool teiler = false;
+    bool zehntel = false;
+    int bezugsteiler = 0;
+    bool jwSichtbar = false; // the annual-result field and its label are shown
+    int serienLaenge = 3;    // max length of a series field
+    int jwLaenge = 3;
+    FieldFilter serienFilter = FieldFilter::Rings;
+    QString caption; // the row panel's caption
+    QString titel;   // the title panel (combination rows)
+    QString hinweis; // the title panel's hint
+    std::array<QString, entry_row::Felder> texte;
+
+    bool inUse() const { return scheibe >= 0; }
+    bool feldSichtbar(int child) const;
+};
+
+// The record values as texts and back.
+QString RingText(int32_t wert, bool zehntel);
+int32_t RingWert(const QString& text, bool zehntel);
+QString TeilerText(int32_t hundertstel);
+int32_t TeilerWert(const QString& text);
+// A text as tenths: its leading integer × 10 plus the first character after the
+// first "." read as a digit ("95.47" 954, "95" 950, "x" 0).
+int32_t ZehntelAusText(const QString& text);
+// The leading integer of a text (blanks before it skipped; none gives 0).
+int32_t FuehrendeZahl(const QString& text);
+
+// What a Teiler field accepts while typing: blank, or a number 0..9999.9 with at
+// most one digit after ".".
+bool TeilerEingabeErlaubt(const QString& text);
+
+// Sorts the three Teiler texts of a row: best (lowest, or nearest to the
+// reference Teiler in whole units) first, empty ones last.
+void TeilerSortieren(std::array<QString, entry_row::Felder>& texte, int bezugsteiler);
+
+// The number of series of a target that count for the annual result (at most 12).
+int JwSerienAnzahl(const _scheibe& s);
+
+class EntryMask {
+public:
+    static constexpr int KombiRows = 5;
+
+    // Builds the rows for list target t of ErgKopf: every text blank.
+    void aufbauen(int t);
+    int scheibe() const { return m_t; }
+    bool jwAddierenErlaubt() const { return m_jwAddieren; }
+
+    EntryRow& zeile(int i) { return m_zeilen[static_cast<std::size_t>(i)]; }
+    const EntryRow& zeile(int i) const { return m_zeilen[static_cast<std::size_t>(i)]; }
+    EntryRow& hauptzeile() { return m_zeilen[0]; }
+    // Rows 1..5 are the combination rows, used ones from the top.
+    int kombiZeilen() const;
+
+    // Shows a record; Teiler or series and annual result of every used row.
+    void fuellen(const _ergsatz& satz);
+    // Every value of the used rows to "0".
+    void loeschen();
+    // Reads the texts back into the record (Teiler sorted first, the sorted texts
+    // written back); the blocks of targets the mask does not show stay as they are.
+    void auslesen(_ergsatz& satz);
+
+    // The annual-result addition. `modus` is JwSummierung; `fokusFeld` the child
+    // (0..12) of the main row that has the focus, or -1.
+    void jwAddieren(int modus, int fokusFeld);
+
+    // Index 0..11 of the main row's lowest series (the first empty one while one is).
+    int niedrigsteSerie() const;
+
+    // Puts a counted series sum into a row: the first empty series, else over the
+    // lowest when the new one is higher. Returns the child written, or -1.
+    static int serieUebernehmen(EntryRow& zeile, const QString& summe);
+
+private:
+    void zeileAufbauen(EntryRow& z, int s, bool haupt);
+    std::array<EntryRow, 1 + KombiRows> m_zeilen{};
+    int m_t = 0;
+    bool m_jwAddieren = false;
+};
+
+// The participant's class as shown in the mask ("" when the byte names no class).
+QString KlassenText(const _ergsatz& satz);
+
+// Index of the first record with this participant number, or -1.
+int SatzZuNummer(int tlnNr);
+
+// Reads record `index` of the open list back from its slot in the list file:
+// true when the whole record was read (another window may have written it).
+bool SatzNeuLesen(const QString& path, int index);

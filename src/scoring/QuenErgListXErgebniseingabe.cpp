@@ -1,0 +1,708 @@
+#include "scoring/QuenErgListXErgebniseingabe.h"
+
+#include "admin/QuenErgListX.h"
+#include "admin/QuenErgListXTlnZeigen.h"
+#include "app/QuenForms.h"
+#include "data/QuenEinstellungen.h"
+#include "data/QuenErgebnisliste.h"
+#include "data/QuenStammDaten.h"
+#include "platform/Hilfe.h"
+#include "platform/TextCodec.h"
+#include "platform/UiServices.h"
+#include "scoring/CaptionPanel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <algorithm>
+
+namespace {
+
+const char* const kFilter = "feldFilter";   // FieldFilter of a number field
+const char* const kLetzter = "letzterText"; // last accepted text of a Teiler field
+const char* const kZeile = "maskenZeile";   // row of a mask field (0 = Panel1)
+const char* const kChild = "maskenChild";   // child index of a mask field
+const QColor kFokusGrund(0, 128, 128);
+const QColor kFokusText(255, 255, 0);
+
+bool istAktivierung(QEvent* event) {
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
+// Series and Teiler fields carry "Edit" in their names; annual-result fields do not.
+bool istEditFeld(const QObject* o) {
+    return o->objectName().contains(QLatin1String("Edit")) && o->property(kZeile).isValid();
+}
+
+QString feldName(int zeile, int child) {
+    if (zeile == 0) {
+        if (child < entry_row::Serien)
+            return QStringLiteral("Edit%1").arg(child + 2);
+        if (child == entry_row::Jw)
+            return QStringLiteral("JM1");
+        if (child == entry_row::JwLabel)
+            return QStringLiteral("LabelJW1");
+        return QStringLiteral("EditTeiler%1").arg(child - entry_row::Teiler + 1);
+    }
+    if (child < entry_row::Serien)
+        return QStringLiteral("EditKE%1S%2").arg(zeile).arg(child + 1);
+    if (child == entry_row::Jw)
+        return QStringLiteral("JM%1").arg(zeile + 1);
+    if (child == entry_row::JwLabel)
+        return QStringLiteral("LabelJW%1").arg(zeile + 1);
+    return QStringLiteral("EditKE%1T%2").arg(zeile).arg(child - entry_row::Teiler + 1);
+}
+
+} // namespace
+
+TQuenErgListXErgebniseingabeDlg::TQuenErgListXErgebniseingabeDlg(QWidget* parent)
+    : QDialog(parent) {
+    setObjectName(QStringLiteral("QuenErgListXErgebniseingabeDlg"));
+    setWindowTitle(QStringLiteral("Ergebniseingabe"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    baueMenue();
+    baueKopf();
+    baueZeilen();
+    verbinde();
+    MainMenu1->setGeometry(0, 0, 762, MainMenu1->sizeHint().height());
+    setFixedSize(762, 206 + MainMenu1->sizeHint().height());
+    move(5, 5);
+    ComboScheibenIndex.fill(-1);
+}
+
+void TQuenErgListXErgebniseingabeDlg::baueMenue() {
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    auto aktion = [this](const char* name, const QString& text, QKeySequence taste,
+                         void (TQuenErgListXErgebniseingabeDlg::*handler)()) {
+        auto* a = new QAction(text, this);
+        a->setObjectName(QString::fromLatin1(name));
+        if (!taste.isEmpty())
+            a->setShortcut(taste);
+        connect(a, &QAction::triggered, this, handler);
+        MainMenu1->addAction(a);
+        addAction(a); // the keys work wherever the focus is in the window
+        return a;
+    };
+    using D = TQuenErgListXErgebniseingabeDlg;
+    Ende1 = aktion("Ende1", QStringLiteral("&Ende "), {}, &D::Ende1Click);
+    Teilnehmer1 =
+        aktion("Teilnehmer1", QStringLiteral("Teilnehmer F2"), Qt::Key_F2, &D::Teilnehmer1Click);
+    RingzhlerRinglesemaschineF31 =
+        aktion("RingzhlerRinglesemaschineF31", QStringLiteral("Ringzähler F3"), Qt::Key_F3,
+               &D::RingzhlerRinglesemaschineF31Click);
+    JWaddierenF51 = aktion("JWaddierenF51", QStringLiteral("JW addieren F5"), Qt::Key_F5,
+                           &D::JWaddierenF51Click);
+    NeuerTlnF91 =
+        aktion("NeuerTlnF91", QStringLiteral("Neuer Tln F9"), Qt::Key_F9, &D::NeuerTlnF91Click);
+    TrainingF111 =
+        aktion("TrainingF111", QStringLiteral("Training F11"), Qt::Key_F11, &D::TrainingF111Click);
+    JWNachtrag121 = aktion("JWNachtrag121", QStringLiteral("JW-&Nachtrag F12"), Qt::Key_F12,
+                           &D::JWNachtrag121Click);
+    // F1 comes from the help topic below; the item shows the key.
+    Hilfe1 = aktion("Hilfe1", QStringLiteral("&Hilfe F1"), {}, &D::Hilfe1Click);
+    platform::setzeHilfeThema(this, hilfeThema());
+}
+
+void TQuenErgListXErgebniseingabeDlg::baueKopf() {
+    const int y0 = MainMenu1->sizeHint().height();
+    auto* nr = new QLabel(QStringLiteral("Nr:"), this);
+    nr->setGeometry(8, y0 + 10, 24, 21);
+    EditSNr = new QLineEdit(this);
+    EditSNr->setObjectName(QStringLiteral("EditSNr"));
+    EditSNr->setMaxLength(3);
+    QFont fett = EditSNr->font();
+    fett.setBold(true);
+    EditSNr->setFont(fett);
+    EditSNr->setToolTip(QStringLiteral("Teilnehmernummer"));
+    EditSNr->setProperty(kFilter, static_cast<int>(FieldFilter::Rings));
+    EditSNr->setGeometry(32, y0 + 8, 44, 24);
+
+    auto text = [&](const char* name, int x, int w) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setFont(fett);
+        l->setGeometry(x, y0 + 10, w, 21);
+        return l;
+    };
+    StaticTextName = text("StaticTextName", 88, 220);
+    StaticTextVerein = text("StaticTextVerein", 312, 180);
+    StaticTextKlasse = text("StaticTextKlasse", 496, 110);
+
+    ComboBoxScheiben = new QComboBox(this);
+    ComboBoxScheiben->setObjectName(QStringLiteral("ComboBoxScheiben"));
+    ComboBoxScheiben->setMaxVisibleItems(15);
+    ComboBoxScheiben->setToolTip(QStringLiteral("Auswahl einer Scheibe"));
+    // No focus by the wheel: a wheel turned over the box must not change the target.
+    ComboBoxScheiben->setFocusPolicy(Qt::StrongFocus);
+    ComboBoxScheiben->setGeometry(610, y0 + 8, 146, 24);
+}
+
+void TQuenErgListXErgebniseingabeDlg::baueZeilen() {
+    const int y0 = MainMenu1->sizeHint().height();
+    Panel1 = new CaptionPanel(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(0, y0 + 40, 762, 30);
+    baueZeile(Panel1, 0);
+
+    auto* kombiniert = new QLabel(QStringLiteral("kombiniert mit"), this);
+    kombiniert->setGeometry(8, y0 + 72, 120, 16);
+
+    Panel2 = new QFrame(this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setGeometry(0, y0 + 88, 200, 5 * 23 + 2);
+    Panel3 = new QFrame(this);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    Panel3->setGeometry(200, y0 + 88, 562, 5 * 23 + 2);
+    for (int k = 0; k < 5; ++k) {
+        PanelK[k] = new CaptionPanel(Panel2, Qt::AlignLeft);
+        PanelK[k]->setObjectName(QStringLiteral("PanelK%1").arg(k + 1));
+        PanelK[k]->setGeometry(0, 1 + k * 23, 200, 23);
+        KombiSchalter[k] = new QCheckBox(PanelK[k]);
+        KombiSchalter[k]->setObjectName(QStringLiteral("CheckBoxKomb%1").arg(k));
+        KombiSchalter[k]->setChecked(true);
+        KombiSchalter[k]->setToolTip(QStringLiteral("Kombination Ein/Aus"));
+        KombiSchalter[k]->setGeometry(176, 4, 15, 17);
+        KombiSchalter[k]->hide();
+        PanelKE[k] = new CaptionPanel(Panel3);
+        PanelKE[k]->setObjectName(QStringLiteral("PanelKE%1").arg(k + 1));
+        PanelKE[k]->setGeometry(0, 1 + k * 23, 562, 23);
+    }
+    for (int k = 0; k < 5; ++k)
+        baueZeile(PanelKE[k], k + 1);
+    // Enter and Tab go from the main row through the combination rows; the
+    // switches come last.
+    QWidget* vorher = m_felder[5][entry_row::Teiler + 2];
+    for (QCheckBox* c : KombiSchalter) {
+        setTabOrder(vorher, c);
+        vorher = c;
+    }
+}
+
+void TQuenErgListXErgebniseingabeDlg::baueZeile(CaptionPanel* panel, int zeile) {
+    const int hoehe = panel->height() - 4;
+    for (int c = 0; c < entry_row::Felder; ++c) {
+        QWidget* w;
+        if (c == entry_row::JwLabel) {
+            auto* l = new QLabel(QStringLiteral("JW"), panel);
+            l->setGeometry(zeile == 0 ? 680 : 480, 2, 20, hoehe);
+            w = l;
+        } else {
+            auto* e = new QLineEdit(QStringLiteral("   "), panel);
+            if (c < entry_row::Serien)
+                e->setGeometry(4 + c * 39, 2, 37, hoehe);
+            else if (c == entry_row::Jw)
+                e->setGeometry(zeile == 0 ? 700 : 500, 2, 48, hoehe);
+            else
+                e->setGeometry(4 + (c - entry_row::Teiler) * 56, 2, 53, hoehe);
+            if (c == entry_row::Jw)
+                e->setToolTip(QStringLiteral("Ergebnis Jahreswertung"));
+            e->setMaxLength(c >= entry_row::Teiler ? 6 : 3);
+            e->installEventFilter(this);
+            w = e;
+        }
+        w->setObjectName(feldName(zeile, c));
+        w->setProperty(kZeile, zeile);
+        w->setProperty(kChild, c);
+        w->hide();
+        m_felder[zeile][c] = w;
+    }
+}
+
+void TQuenErgListXErgebniseingabeDlg::verbinde() {
+    EditSNr->installEventFilter(this);
+    ComboBoxScheiben->installEventFilter(this);
+    for (QCheckBox* c : KombiSchalter)
+        c->installEventFilter(this);
+    connect(ComboBoxScheiben, &QComboBox::activated, this,
+            &TQuenErgListXErgebniseingabeDlg::ComboBoxScheibenChange);
+    for (auto& zeile : m_felder) {
+        for (int c = entry_row::Teiler; c < entry_row::Felder; ++c) {
+            auto* e = static_cast<QLineEdit*>(zeile[c]);
+            connect(e, &QLineEdit::textEdited, this, [this, e] { EditTeiler4Change(e); });
+        }
+        // Typing into an annual-result field marks the mask as well: that value
+        // would otherwise stay unstored when nothing else was touched.
+        auto* jw = static_cast<QLineEdit*>(zeile[entry_row::Jw]);
+        connect(jw, &QLineEdit::textEdited, this, [this] { MaskeGeaendert = 1; });
+    }
+}
+
+CaptionPanel* TQuenErgListXErgebniseingabeDlg::Zeilenpanel(int zeile) const {
+    return zeile == 0 ? Panel1 : PanelKE[zeile - 1];
+}
+
+QWidget* TQuenErgListXErgebniseingabeDlg::Feld(int zeile, int child) const {
+    return m_felder[zeile][child];
+}
+
+// --- texts between the fields and the mask ---------------------------------
+
+void TQuenErgListXErgebniseingabeDlg::maskeAusFeldern() {
+    for (int z = 0; z <= EntryMask::KombiRows; ++z)
+        for (int c = 0; c < entry_row::Felder; ++c)
+            if (auto* e = qobject_cast<QLineEdit*>(m_felder[z][c]))
+                m_maske.zeile(z).texte[c] = e->text();
+}
+
+void TQuenErgListXErgebniseingabeDlg::felderAusMaske() {
+    m_setzt = true;
+    for (int z = 0; z <= EntryMask::KombiRows; ++z)
+        for (int c = 0; c < entry_row::Felder; ++c)
+            if (auto* e = qobject_cast<QLineEdit*>(m_felder[z][c])) {
+                const QString& t = m_maske.zeile(z).texte[c];
+                if (e->text() != t)
+                    e->setText(t);
+                e->setProperty(kLetzter, t);
+            }
+    m_setzt = false;
+}
+
+// --- the mask ----------------------------------------------------------------
+
+void TQuenErgListXErgebniseingabeDlg::ErgMaskeAufbauen() {
+    m_maske.aufbauen(ZintDat.EingabeScheibe);
+    JWaddierenF51->setEnabled(m_maske.jwAddierenErlaubt());
+    for (int z = 0; z <= EntryMask::KombiRows; ++z) {
+        const EntryRow& r = m_maske.zeile(z);
+        Zeilenpanel(z)->setCaption(r.caption);
+        for (int c = 0; c < entry_row::Felder; ++c) {
+            QWidget* w = m_felder[z][c];
+            w->setVisible(r.feldSichtbar(c));
+            auto* e = qobject_cast<QLineEdit*>(w);
+            if (!e)
+                continue;
+            if (c < entry_row::Serien)
+                e->setMaxLength(r.serienLaenge);
+            else if (c == entry_row::Jw)
+                e->setMaxLength(r.jwLaenge);
+            const FieldFilter f = c >= entry_row::Teiler ? FieldFilter::Decimal : r.serienFilter;
+            e->setProperty(kFilter, static_cast<int>(f));
+        }
+        if (z > 0) {
+            PanelK[z - 1]->setCaption(r.titel);
+            PanelK[z - 1]->setToolTip(r.hinweis);
+            KombiSchalter[z - 1]->setVisible(r.inUse());
+        }
+    }
+    KombiSchalterSetzen();
+    felderAusMaske();
+}
+
+void TQuenErgListXErgebniseingabeDlg::ErgMaskeFuellen() {
+    if (AktuellerSatz < 0 || AktuellerSatz >= ErgebnisListe.Count())
+        return;
+    const _ergsatz& r = ErgebnisListe[AktuellerSatz];
+    if (!zaehlerSichtbar())
+        RingzhlerRinglesemaschineF31->setEnabled(true);
+    EditSNr->setText(QString::number(r.TlnNr));
+    const QString name = platform::fromFeld(r.Name);
+    ZintDat.AktuellerTlnName = name;
+    StaticTextName->setText(CnfDat.TlnNameAnzeigen > 0 ? name : QString());
+    StaticTextVerein->setText(CnfDat.VereinsnameAnzeigen > 0 ? platform::fromFeld(r.Verein)
+                                                             : QString());
+    StaticTextKlasse->setText(KlassenText(r));
+    m_maske.fuellen(r);
+    felderAusMaske();
+}
+
+void TQuenErgListXErgebniseingabeDlg::ErgMaskeLoeschen() {
+    StaticTextName->clear();
+    StaticTextVerein->clear();
+    StaticTextKlasse->clear();
+    maskeAusFeldern();
+    m_maske.loeschen();
+    felderAusMaske();
+}
+
+void TQuenErgListXErgebniseingabeDlg::ErgMaskeAuslesen() {
+    if (MaskeGeaendert < 1)
+        return;
+    if (!RingzaehlerPruefen(1)) {
+        zeigeScheibenzeile();
+        return;
+    }
+    if (AktuellerSatz < 0 || AktuellerSatz >= ErgebnisListe.Count()) {
+        statistikAnzeigen();
+        return;
+    }
+    if (CnfDat.JwBerechnung < 1)
+        JwAddieren();
+    maskeAusFeldern();
+    // Stored under the target the mask was built for, whatever the box shows.
+    m_maske.auslesen(ErgebnisListe[AktuellerSatz]);
+    felderAusMaske();
+    if (!WriteErgebnisSatz(ZintDat.ErgDateiPfad, AktuellerSatz)) {
+        // The values stay in the mask and it stays marked: the next occasion
+        // tries again, and nothing looks stored that is not.
+        platform::fehler(platform::schreibFehlerText(), this);
+        return;
+    }
+    MaskeGeaendert = 0;
+    statistikAnzeigen();
+}
+
+void TQuenErgListXErgebniseingabeDlg::TeilerSortieren(int zeile) {
+    maskeAusFeldern();
+    ::TeilerSortieren(m_maske.zeile(zeile).texte, m_maske.zeile(zeile).bezugsteiler);
+    felderAusMaske();
+}
+
+// --- participant and target --------------------------------------------------
+
+void TQuenErgListXErgebniseingabeDlg::EditSNrExit() {
+    const int n = FuehrendeZahl(EditSNr->text());
+    ZintDat.NachtragTlnNr = n;
+    if (n < 1 || n > 999) {
+        AktuellerSatz = -1;
+        MaskeGeaendert = 0;
+        ErgMaskeLoeschen();
+        return;
+    }
+    const int i = SatzZuNummer(n);
+    if (i < 0) {
+        platform::info(QStringLiteral("Nr. %1 nicht vorhanden!").arg(n), this);
+        EditSNr->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    JWNachtrag121->setEnabled(Formular(QuenErgListXJwNachtragDlg) != nullptr);
+    MaskeGeaendert = 1;
+    AktuellerSatz = i;
+    if (CnfDat.BeiTlnWechsel < 1) {
+        ZintDat.EingabeScheibe = 0;
+        zeigeScheibenzeile();
+        ErgMaskeAufbauen();
+    }
+    ZintDat.NachtragTlnNr = n;
+    ErgMaskeFuellen();
+    KombiSchalterSetzen();
+    if (CnfDat.Maschinentyp == 4)
+        NaechstesFeld(true);
+}
+
+void TQuenErgListXErgebniseingabeDlg::zeigeScheibenzeile() {
+    for (int row = 0; row < ComboBoxScheiben->count(); ++row)
+        if (ComboScheibenIndex[row] == ZintDat.EingabeScheibe) {
+            ComboBoxScheiben->setCurrentIndex(row);
+            return;
+        }
+}
+
+void TQuenErgListXErgebniseingabeDlg::ComboBoxScheibenChange(int row) {
+    if (!RingzaehlerPruefen(3)) {
+        zeigeScheibenzeile();
+        return;
+    }
+    if (row < 0 || row >= 15 || ComboScheibenIndex[row] < 0)
+        return;
+    ZintDat.EingabeScheibe = ComboScheibenIndex[row];
+    ErgMaskeAufbauen();
+    if (AktuellerSatz < 0)
+        return;
+    MaskeGeaendert = 1;
+    ErgMaskeFuellen();
+}
+
+void TQuenErgListXErgebniseingabeDlg::Teilnehmer1Click() {
+    ZintDat.TlnAuswahlIndex = AktuellerSatz < 1 ? 0 : AktuellerSatz;
+    MaskeGeaendert = 1;
+    ErgMaskeAuslesen();
+    if (!RingzaehlerPruefen(2)) {
+        zeigeScheibenzeile();
+        return;
+    }
+    auto* waehler = qobject_cast<TQuenErgListXTlnZeigenDlg*>(Formular(QuenErgListXTlnZeigenDlg));
+    if (!waehler)
+        return;
+    waehler->AuswahlNr = -1;
+    waehler->exec();
+    // A chooser closed any other way than by OK has chosen nobody.
+    const int nr = waehler->AuswahlNr;
+    const int i = nr >= 1 ? SatzZuNummer(nr) : -1;
+    if (i < 0)
+        return;
+    AktuellerSatz = i;
+    MaskeGeaendert = 1;
+    ZintDat.NachtragTlnNr = nr;
+    if (CnfDat.BeiTlnWechsel < 1) {
+        ZintDat.EingabeScheibe = 0;
+        zeigeScheibenzeile();
+        ErgMaskeAufbauen();
+    }
+    JWNachtrag121->setEnabled(Formular(QuenErgListXJwNachtragDlg) != nullptr);
+    ErgMaskeFuellen();
+    for (QWidget* w : m_felder[0])
+        if (w->isVisible() && istEditFeld(w)) {
+            w->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+}
+
+// --- keys and menu -----------------------------------------------------------
+
+void TQuenErgListXErgebniseingabeDlg::NaechstesFeld(bool vorwaerts) {
+    focusNextPrevChild(vorwaerts);
+    if (CnfDat.JwBerechnung < 1)
+        JwAddieren();
+}
+
+int TQuenErgListXErgebniseingabeDlg::fokusFeldHauptzeile() const {
+    QWidget* f = QApplication::focusWidget();
+    for (int c = 0; c <= entry_row::Jw; ++c)
+        if (m_felder[0][c] == f)
+            return c;
+    return -1;
+}
+
+void TQuenErgListXErgebniseingabeDlg::JwAddieren() {
+    maskeAusFeldern();
+    m_maske.jwAddieren(CnfDat.JwSummierung, fokusFeldHauptzeile());
+    felderAusMaske();
+}
+
+bool TQuenErgListXErgebniseingabeDlg::RingzaehlerPruefen(int /*modus*/) {
+    // Without a ring counter on the screen no counted results can be lost.
+    return !zaehlerSichtbar();
+}
+
+void TQuenErgListXErgebniseingabeDlg::KombiSchalterSetzen() {
+    for (QCheckBox* c : KombiSchalter) {
+        if (CnfDat.FallweiseKombination == 0)
+            c->setChecked(false);
+        else if (CnfDat.FallweiseKombination == 1)
+            c->setChecked(true);
+    }
+}
+
+void TQuenErgListXErgebniseingabeDlg::SerieUebernehmen(int /*zeile*/) {}
+
+bool TQuenErgListXErgebniseingabeDlg::zaehlerSichtbar() const {
+    const QWidget* z = Formular(QuenRingzl_TlDlg);
+    return z && z->isVisible();
+}
+
+void TQuenErgListXErgebniseingabeDlg::statistikAnzeigen() {
+    if (auto* liste = qobject_cast<TQuenErgListDlg*>(Formular(QuenErgListDlg)))
+        liste->StatistikAnzeigen();
+}
+
+void TQuenErgListXErgebniseingabeDlg::Ende1Click() {
+    close();
+}
+
+void TQuenErgListXErgebniseingabeDlg::RingzhlerRinglesemaschineF31Click() {
+    if (m_maske.hauptzeile().teiler)
+        m_felder[0][entry_row::Teiler]->setFocus(Qt::OtherFocusReason);
+    else {
+        maskeAusFeldern();
+        m_felder[0][m_maske.niedrigsteSerie()]->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void TQuenErgListXErgebniseingabeDlg::JWaddierenF51Click() {
+    JwAddieren();
+    QWidget* f = QApplication::focusWidget();
+    if (f && f->parentWidget() == Panel1)
+        return;
+    if (LetztesFeld)
+        LetztesFeld->setFocus(Qt::OtherFocusReason);
+}
+
+void TQuenErgListXErgebniseingabeDlg::NeuerTlnF91Click() {
+    if (!zaehlerSichtbar())
+        EditSNr->setFocus(Qt::OtherFocusReason);
+}
+
+void TQuenErgListXErgebniseingabeDlg::TrainingF111Click() {
+    ZeigeModal(QuenTrainingDlg);
+}
+
+void TQuenErgListXErgebniseingabeDlg::JWNachtrag121Click() {
+    const int nr = ZintDat.NachtragTlnNr;
+    bool bekannt = false;
+    for (const _tln2& t : StammTln)
+        if (t.TlnNr == nr) {
+            bekannt = true;
+            break;
+        }
+    if (!bekannt) {
+        platform::meldung(QStringLiteral("Tln mit Nr. %1 ist im Stamm nicht bekannt!").arg(nr),
+                          this);
+        return;
+    }
+    // What was typed is stored before the supplement writes into the list file,
+    // and the record is read back afterwards, so neither overwrites the other.
+    ErgMaskeAuslesen();
+    if (MaskeGeaendert > 0 && AktuellerSatz >= 0)
+        return;
+    ZeigeModal(QuenErgListXJwNachtragDlg);
+    SatzNeuLesen(ZintDat.ErgDateiPfad, AktuellerSatz);
+    ErgMaskeFuellen();
+}
+
+void TQuenErgListXErgebniseingabeDlg::Hilfe1Click() {
+    platform::zeigeHilfe(hilfeThema(), this);
+}
+
+// --- window events -----------------------------------------------------------
+
+void TQuenErgListXErgebniseingabeDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    setWindowTitle(QStringLiteral("Ergebniseingabe %1").arg(platform::fromFeld(ErgKopf.Kopfzeile)));
+    AktuellerSatz = -1;
+    MaskeGeaendert = 0;
+    LetztesFeld = nullptr;
+    ComboScheibenIndex.fill(-1);
+    ComboBoxScheiben->clear();
+    for (int s = 0; s < 15; ++s) {
+        const _scheibe& sch = ErgKopf.Scheiben[s];
+        if (sch.Scheibenname[0] == '\0' || sch.Anwaehlbar == 0)
+            continue;
+        ComboScheibenIndex[ComboBoxScheiben->count()] = s;
+        ComboBoxScheiben->addItem(platform::fromFeld(sch.Scheibenname));
+    }
+    EditSNr->clear();
+    StaticTextName->clear();
+    StaticTextVerein->clear();
+    StaticTextKlasse->clear();
+    if (!std::count(ComboScheibenIndex.begin(), ComboScheibenIndex.end(), ZintDat.EingabeScheibe))
+        ZintDat.EingabeScheibe = 0;
+    zeigeScheibenzeile();
+    RingzhlerRinglesemaschineF31->setEnabled(false);
+    JWaddierenF51->setEnabled(false);
+    JWNachtrag121->setEnabled(false);
+    ErgMaskeAufbauen();
+    ErgMaskeLoeschen();
+    EditSNr->setFocus(Qt::OtherFocusReason);
+    TrainingF111->setEnabled(CnfDat.Maschinentyp != 4 && Formular(QuenTrainingDlg) != nullptr);
+}
+
+void TQuenErgListXErgebniseingabeDlg::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    if (event->spontaneous())
+        return;
+    ErgMaskeAuslesen();
+    WriteEinstellungen(ZintDat.KfgDateiPfad);
+}
+
+void TQuenErgListXErgebniseingabeDlg::reject() {
+    if (RingzaehlerPruefen(0))
+        QDialog::reject();
+}
+
+void TQuenErgListXErgebniseingabeDlg::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange)
+        return;
+    const bool aktiv = isActiveWindow();
+    Teilnehmer1->setText(aktiv ? QStringLiteral("Teilnehmer F2") : QStringLiteral("Teilnehmer "));
+    RingzhlerRinglesemaschineF31->setText(aktiv ? QStringLiteral("Ringzähler F3")
+                                                : QStringLiteral("Ringzähler Ende F3 "));
+    TrainingF111->setText(aktiv ? QStringLiteral("Training F11") : QStringLiteral("Training "));
+    JWNachtrag121->setText(aktiv ? QStringLiteral("JW-&Nachtrag F12")
+                                 : QStringLiteral("JW-&Nachtrag"));
+}
+
+void TQuenErgListXErgebniseingabeDlg::EditEnter(QLineEdit* feld) {
+    QPalette p = feld->palette();
+    p.setColor(QPalette::Base, kFokusGrund);
+    p.setColor(QPalette::Text, kFokusText);
+    feld->setPalette(p);
+    MaskeGeaendert = 1;
+}
+
+void TQuenErgListXErgebniseingabeDlg::EditExit(QLineEdit* feld) {
+    QPalette p = feld->palette();
+    p.setColor(QPalette::Base, QApplication::palette().color(QPalette::ToolTipBase));
+    p.setColor(QPalette::Text, QApplication::palette().color(QPalette::WindowText));
+    feld->setPalette(p);
+    const QString ohne = QString(feld->text()).remove(QLatin1Char(' '));
+    if (ohne != feld->text()) {
+        m_setzt = true;
+        feld->setText(ohne);
+        m_setzt = false;
+    }
+    LetztesFeld = feld;
+}
+
+void TQuenErgListXErgebniseingabeDlg::EditTeiler4Change(QLineEdit* feld) {
+    if (m_setzt)
+        return;
+    if (TeilerEingabeErlaubt(feld->text())) {
+        feld->setProperty(kLetzter, feld->text());
+        return;
+    }
+    const int pos = feld->cursorPosition();
+    feld->setText(feld->property(kLetzter).toString());
+    feld->setCursorPosition(pos > 0 ? pos - 1 : 0);
+}
+
+bool TQuenErgListXErgebniseingabeDlg::feldTaste(QLineEdit* feld, QKeyEvent* ke) {
+    const QVariant f = feld->property(kFilter);
+    const QString t = ke->text();
+    if (!f.isValid() || t.isEmpty() || t[0].unicode() < 0x20 ||
+        (ke->modifiers() & Qt::ControlModifier))
+        return false; // not a character: keys to move and edit pass
+    const QChar c = t[0];
+    if (c.isDigit() && c.unicode() < 0x80)
+        return false;
+    if (static_cast<FieldFilter>(f.toInt()) == FieldFilter::Decimal) {
+        if (c == QLatin1Char('.'))
+            return false;
+        if (c == QLatin1Char(',')) {
+            QKeyEvent punkt(QEvent::KeyPress, Qt::Key_Period, ke->modifiers(), QStringLiteral("."));
+            QCoreApplication::sendEvent(feld, &punkt);
+        }
+    }
+    return true;
+}
+
+bool TQuenErgListXErgebniseingabeDlg::eventFilter(QObject* obj, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto* ke = static_cast<QKeyEvent*>(event);
+        if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
+            NaechstesFeld(true);
+            return true;
+        }
+        if (ke->text() == QLatin1String("J") || ke->text() == QLatin1String("j")) {
+            if (m_felder[0][entry_row::Jw]->isVisible())
+                m_felder[0][entry_row::Jw]->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        if (auto* e = qobject_cast<QLineEdit*>(obj))
+            return feldTaste(e, ke);
+        return false;
+    }
+    case QEvent::FocusIn:
+        if (istAktivierung(event))
+            return false;
+        if (obj == EditSNr || obj == ComboBoxScheiben)
+            ErgMaskeAuslesen();
+        else if (istEditFeld(obj))
+            EditEnter(static_cast<QLineEdit*>(obj));
+        return false;
+    case QEvent::FocusOut:
+        if (istAktivierung(event))
+            return false;
+        if (obj == EditSNr)
+            EditSNrExit();
+        else if (istEditFeld(obj))
+            EditExit(static_cast<QLineEdit*>(obj));
+        return false;
+    case QEvent::Wheel:
+        return obj == ComboBoxScheiben && !ComboBoxScheiben->hasFocus();
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,111 @@
+#pragma once
+// Result entry: one participant's results on one target of the open list and on
+// the targets combined with it, stored back into the participant's record. The
+// rules live in EntryMask; this window shows its texts and decides when to store.
+#include "scoring/EntryMaskModel.h"
+
+#include <QDialog>
+#include <array>
+
+class CaptionPanel;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenuBar;
+
+class TQuenErgListXErgebniseingabeDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit TQuenErgListXErgebniseingabeDlg(QWidget* parent = nullptr);
+
+    static QString hilfeThema() {
+        return QStringLiteral("Quendo_2122_ErgebnislistenErgeingabe.html");
+    }
+
+    QMenuBar* MainMenu1;
+    QAction* Ende1;
+    QAction* Teilnehmer1;
+    QAction* RingzhlerRinglesemaschineF31;
+    QAction* JWaddierenF51;
+    QAction* NeuerTlnF91;
+    QAction* TrainingF111;
+    QAction* JWNachtrag121;
+    QAction* Hilfe1;
+
+    QLineEdit* EditSNr;
+    QLabel* StaticTextName;
+    QLabel* StaticTextVerein;
+    QLabel* StaticTextKlasse;
+    QComboBox* ComboBoxScheiben;
+    CaptionPanel* Panel1;
+    QFrame* Panel2;
+    QFrame* Panel3;
+    std::array<CaptionPanel*, 5> PanelK{};  // PanelK1..PanelK5
+    std::array<CaptionPanel*, 5> PanelKE{}; // PanelKE1..PanelKE5
+    std::array<QCheckBox*, 5> KombiSchalter{};
+
+    QLineEdit* LetztesFeld = nullptr;
+    std::array<int, 15> ComboScheibenIndex{};
+    int AktuellerSatz = -1;
+    int MaskeGeaendert = 0;
+
+    // The row panel of row 0 (Panel1) or combination row 1..5, and its children.
+    CaptionPanel* Zeilenpanel(int zeile) const;
+    QWidget* Feld(int zeile, int child) const;
+    const EntryMask& Maske() const { return m_maske; }
+
+    void ErgMaskeAufbauen();
+    void ErgMaskeFuellen();
+    void ErgMaskeLoeschen();
+    void ErgMaskeAuslesen();
+    void TeilerSortieren(int zeile);
+    void EditSNrExit();
+    void ComboBoxScheibenChange(int row);
+    void NaechstesFeld(bool vorwaerts);
+    void JwAddieren();
+    bool RingzaehlerPruefen(int modus);
+    void KombiSchalterSetzen();
+    void SerieUebernehmen(int zeile);
+
+public slots:
+    void Ende1Click();
+    void Teilnehmer1Click();
+    void RingzhlerRinglesemaschineF31Click();
+    void JWaddierenF51Click();
+    void NeuerTlnF91Click();
+    void TrainingF111Click();
+    void JWNachtrag121Click();
+    void Hilfe1Click();
+
+protected:
+    void showEvent(QShowEvent* event) override; // FormShow
+    void hideEvent(QHideEvent* event) override; // FormHide
+    void changeEvent(QEvent* event) override;   // FormActivate, FormDeactivate
+    void reject() override;                     // FormCloseQuery
+    bool eventFilter(QObject* obj, QEvent* event) override;
+
+private:
+    void baueMenue();
+    void baueKopf();
+    void baueZeilen();
+    void baueZeile(CaptionPanel* panel, int zeile);
+    void verbinde();
+
+    bool feldTaste(QLineEdit* feld, QKeyEvent* ke);
+    void EditEnter(QLineEdit* feld);
+    void EditExit(QLineEdit* feld);
+    void EditTeiler4Change(QLineEdit* feld);
+    void zeigeScheibenzeile();
+    int fokusFeldHauptzeile() const;
+    void maskeAusFeldern();
+    void felderAusMaske();
+    bool zaehlerSichtbar() const;
+    void statistikAnzeigen();
+
+    EntryMask m_maske;
+    std::array<std::array<QWidget*, entry_row::Felder>, 1 + EntryMask::KombiRows> m_felder{};
+    bool m_setzt = false; // texts are being set by the program, not typed
+};
