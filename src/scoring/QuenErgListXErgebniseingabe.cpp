@@ -468,9 +468,31 @@ void TQuenErgListXErgebniseingabeDlg::JwAddieren() {
     felderAusMaske();
 }
 
-bool TQuenErgListXErgebniseingabeDlg::RingzaehlerPruefen(int /*modus*/) {
-    // Without a ring counter on the screen no counted results can be lost.
-    return !zaehlerSichtbar();
+bool TQuenErgListXErgebniseingabeDlg::RingzaehlerPruefen(int modus) {
+    QWidget* zaehler = Formular(QuenRingzl_TlDlg);
+    if (!zaehler || !zaehler->isVisible())
+        return true;
+    int summe = 0;
+    for (const char* name : {"EditRsum", "EditT1", "EditT2", "EditT3"})
+        if (auto* e = zaehler->findChild<QLineEdit*>(QLatin1String(name)))
+            summe += FuehrendeZahl(e->text());
+    if (summe < 1)
+        return true;
+    static const char* const kFrage[] = {
+        "Ergebniseingabe trotzdem beenden ?", "Teilnehmer   trotzdem wechseln ?",
+        "Teilnehmer trotzdem wechseln ?", "Scheibe trotzdem wechseln ?"};
+    const int m = std::clamp(modus, 0, 3);
+    const QString text =
+        QStringLiteral("im Ringzähler stehen noch Ergebnisse,\n\rdie %1 zugeordnet sind!\n\r%2")
+            .arg(m == 3 ? QStringLiteral("keiner Scheibe") : QStringLiteral("keinem Schützen"),
+                 QString::fromLatin1(kFrage[m]));
+    platform::ui().beep();
+    if (platform::ui().message(this, QStringLiteral("Warnung"), text, platform::Icon::Warnung,
+                               platform::Buttons::YesNo) != platform::Answer::Yes)
+        return false;
+    if (m == 0)
+        zaehlerErgebnisseLoeschen();
+    return true;
 }
 
 void TQuenErgListXErgebniseingabeDlg::KombiSchalterSetzen() {
@@ -483,6 +505,8 @@ void TQuenErgListXErgebniseingabeDlg::KombiSchalterSetzen() {
 }
 
 void TQuenErgListXErgebniseingabeDlg::SerieUebernehmen(int /*zeile*/) {}
+
+void TQuenErgListXErgebniseingabeDlg::zaehlerErgebnisseLoeschen() {}
 
 bool TQuenErgListXErgebniseingabeDlg::zaehlerSichtbar() const {
     const QWidget* z = Formular(QuenRingzl_TlDlg);

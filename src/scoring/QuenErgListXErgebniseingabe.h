@@ -103,6 +103,7 @@ private:
     void maskeAusFeldern();
     void felderAusMaske();
     bool zaehlerSichtbar() const;
+    void zaehlerErgebnisseLoeschen();
     void statistikAnzeigen();
 
     EntryMask m_maske;

@@ -27,6 +27,7 @@
 #include "platform/Clock.h"
 #include "platform/RadioGroup.h"
 #include "platform/TextCodec.h"
+#include "scoring/QuenErgListXErgebniseingabe.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -279,6 +280,38 @@ void TestWettkampftag::einTagVomErstenStartBisZumNeustart() {
                 });
                 QVERIFY(aktiviere(l)); // the keys go to the active window
                 QTest::keyClick(l, Qt::Key_F10);
+
+                // Results typed by hand for three participants on the first target
+                // and its combined Teiler target.
+                imFenster<TQuenErgListXErgebniseingabeDlg>([](TQuenErgListXErgebniseingabeDlg* e) {
+                    QCOMPARE(e->windowTitle(),
+                             QStringLiteral("Ergebniseingabe 2. Vereinsmeisterschaft LG"));
+                    QCOMPARE(e->ComboBoxScheiben->currentText(),
+                             QStringLiteral("Luftgewehr Meister"));
+                    const struct {
+                        const char* nr;
+                        QStringList serien;
+                        const char* teiler;
+                    } schuetzen[] = {{"1", {"95", "96", "97", "98"}, "23.4"},
+                                     {"2", {"100", "99"}, ""},
+                                     {"7", {"88"}, "104.9"}};
+                    for (const auto& s : schuetzen) {
+                        QCOMPARE(fokus(), e->EditSNr);
+                        e->EditSNr->selectAll();
+                        felder({QString::fromLatin1(s.nr), ""});
+                        QCOMPARE(fokus(), e->Feld(0, 0));
+                        felder(s.serien);
+                        if (*s.teiler) {
+                            QTest::mouseClick(e->Feld(1, entry_row::Teiler), Qt::LeftButton);
+                            tippeZeichen(fokus(), QString::fromLatin1(s.teiler));
+                        }
+                        QTest::keyClick(e, Qt::Key_F5); // the annual result
+                        QTest::keyClick(e, Qt::Key_F9); // to the next number: stored
+                    }
+                    QTest::keyClick(fokus(), Qt::Key_Escape);
+                });
+                QVERIFY(aktiviere(l));
+                QTest::keyClick(l, Qt::Key_F3);
                 QVERIFY(aktiviere(l));
                 QTest::keyClick(l, Qt::Key_F2);
             });
@@ -311,6 +344,16 @@ void TestWettkampftag::einTagVomErstenStartBisZumNeustart() {
         nummern << saetze[i].TlnNr;
     QCOMPARE(nummern, QList<int>({1, 2, 3, 4, 7, 999}));
     QCOMPARE(platform::fromFeld(saetze[4].Name), QStringLiteral("Neu, Nina"));
+    auto serien = [](const _ergsatz& s) {
+        QList<int> w;
+        for (int i = 0; i < 5; ++i)
+            w << s.Bloecke[0].Serien[i];
+        return w << s.Bloecke[0].JwErgebnis << s.Bloecke[1].Teiler[0];
+    };
+    QCOMPARE(serien(saetze[0]), QList<int>({95, 96, 97, 98, 0, 386, 2340}));
+    QCOMPARE(serien(saetze[1]), QList<int>({100, 99, 0, 0, 0, 199, 0}));
+    QCOMPARE(serien(saetze[2]), QList<int>({0, 0, 0, 0, 0, 0, 0}));
+    QCOMPARE(serien(saetze[4]), QList<int>({88, 0, 0, 0, 0, 88, 10490}));
 
     const QStringList seiten = pdfSeiten(pdf);
     QCOMPARE(seiten.size(), 1);

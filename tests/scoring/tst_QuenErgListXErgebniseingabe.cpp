@@ -1,0 +1,496 @@
+// Result entry driven offscreen by keys: participants by number and chooser,
+// targets, the fields and their filters, and what ends up in the list file.
+#include "FensterBedienung.h"
+#include "ListenBuilder.h"
+#include "ModalDriver.h"
+#include "RecordingUi.h"
+#include "TestFolder.h"
+#include "admin/QuenErgListXTlnZeigen.h"
+#include "app/QuenForms.h"
+#include "data/QuenEinstellungen.h"
+#include "data/QuenErgebnisliste.h"
+#include "data/QuenStammDaten.h"
+#include "platform/FileIO.h"
+#include "platform/TextCodec.h"
+#include "scoring/CaptionPanel.h"
+#include "scoring/QuenErgListXErgebniseingabe.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QtTest>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+using Dlg = TQuenErgListXErgebniseingabeDlg;
+const QString kListe = QStringLiteral("Ze260307.erg");
+
+// Four targets: whole rings (combined in slot 0 with the tenths target and in
+// slot 2 with the Teiler target), tenths and a default target, Teiler, Teiler with
+// reference 10. Records: 1 Huber, an empty record, 2 Maier, 5 Schmid.
+enum { Ringe = 0, Zehntel = 1, Teiler = 2, Bezug = 3 };
+
+_scheibe scheibe(const char* name, bool teiler, bool zehntel) {
+    _scheibe s{};
+    platform::toFeld(s.Scheibenname, QString::fromLatin1(name));
+    s.Anwaehlbar = 1;
+    s.Teilereingabe = teiler;
+    s.Zehntelwertung = zehntel;
+    s.SchussProScheibe = 1;
+    s.JwSerien = 4;
+    s.Teilergrenze = 500;
+    for (_kombi& k : s.Kombinationen) {
+        k.Scheibe = -1;
+        k.Teilerfaktor = 100;
+    }
+    return s;
+}
+
+QByteArray baueListe(int anzahl = 0) {
+    _ergkopf k = fixture::ergKopf(fixture::kV0704, QStringLiteral("Vereinsabend"));
+    k.Scheiben[Ringe] = scheibe("Luftgewehr", false, false);
+    k.Scheiben[Ringe].Kombinationen[0].Scheibe = Zehntel;
+    k.Scheiben[Ringe].Kombinationen[2].Scheibe = Teiler;
+    k.Scheiben[Ringe].Kombinationen[2].Teilerfaktor = 200;
+    k.Scheiben[Zehntel] = scheibe("LG Zehntel", false, true);
+    k.Scheiben[Zehntel].ImStamm = 1;
+    k.Scheiben[Teiler] = scheibe("Teiler", true, false);
+    k.Scheiben[Bezug] = scheibe("Bezugsteiler", true, false);
+    k.Scheiben[Bezug].Bezugsteiler = 10;
+    std::vector<_ergsatz> saetze;
+    if (anzahl > 0) {
+        for (int n = 1; n <= anzahl; ++n)
+            saetze.push_back(
+                fixture::ergSatz(fixture::Tln(n, QStringLiteral("Schütze %1").arg(n))));
+    } else {
+        _ergsatz a = fixture::ergSatz(
+            fixture::Tln(1, QStringLiteral("Huber, Anna")).mitVerein(QStringLiteral("SG Tell")));
+        for (int i = 0; i < 4; ++i)
+            a.Bloecke[Ringe].Serien[i] = 91 + i;
+        a.Bloecke[Ringe].JwErgebnis = 370;
+        a.Bloecke[Zehntel].Serien[0] = 954;
+        a.Bloecke[Zehntel].JwErgebnis = 954;
+        a.Bloecke[Teiler].Teiler[0] = 810;
+        a.Bloecke[Teiler].Teiler[1] = 1520;
+        a.Bloecke[Bezug].Teiler[0] = 1000;
+        a.Bloecke[Bezug].Teiler[1] = 1230;
+        _ergsatz b = fixture::ergSatz(fixture::Tln(2, QStringLiteral("Maier, Josef")).mitKlasse(1));
+        b.Bloecke[Ringe].Serien[0] = 100;
+        _ergsatz c = fixture::ergSatz(fixture::Tln(5, QStringLiteral("Schmid, Karl")));
+        saetze = {a, fixture::ergSatz(fixture::Tln(0, QString())), b, c};
+    }
+    return fixture::ergListe(k, saetze);
+}
+
+// Reads the int at a byte offset of a record of the list file.
+int32_t wertImSatz(const QByteArray& datei, int slot, int scheibe, int feld) {
+    int32_t v = 0;
+    const qint64 at = ErgSatzOffset(slot) + offsetof(_ergsatz, Bloecke) +
+                      scheibe * static_cast<qint64>(sizeof(_ergblock)) + feld * 4;
+    std::memcpy(&v, datei.constData() + at, 4);
+    return v;
+}
+
+QLineEdit* feld(Dlg* d, int zeile, int child) {
+    return qobject_cast<QLineEdit*>(d->Feld(zeile, child));
+}
+
+// A stand-in for a window the test does not build, registered under its form variable.
+template <class T> struct Platzhalter {
+    Platzhalter(T*& variable, QWidget* w) : variable(variable), fenster(w) {
+        RegistriereFormular(&variable, w);
+    }
+    ~Platzhalter() { RegistriereFormular(&variable, nullptr); }
+    T*& variable;
+    std::unique_ptr<QWidget> fenster;
+};
+
+} // namespace
+
+class TestErgebniseingabe : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void fuellenUndSpeichernLaesstDieDateiGleich_data();
+    void fuellenUndSpeichernLaesstDieDateiGleich();
+    void getippteSerienLandenImSatzDerNummer();
+    void ungueltigeNummerLeertDieMaske_data();
+    void ungueltigeNummerLeertDieMaske();
+    void unbekannteNummerBehaeltDenTeilnehmer();
+    void kombinationszeilen();
+    void teilerfelderPruefenBeimTippen();
+    void scheibenwechselMitRingzaehlerFragt();
+    void mausradAendertDieScheibeNicht();
+    void schreibfehlerBehaeltDieWerte();
+    void jwFeldGetipptWirdGespeichert();
+    void auswahlfenster();
+    void jwNachtragSpeichertVorherUndLiestNeu();
+    void ganzerWettkampfVonHand();
+
+private:
+    void oeffne(int scheibe = Ringe, int anzahl = 0);
+    void nummer(const QString& nr);
+
+    std::unique_ptr<TestFolder> m_ordner;
+    std::unique_ptr<RecordingUi> m_ui;
+    std::unique_ptr<Dlg> m_dlg;
+};
+
+void TestErgebniseingabe::init() {
+    m_ordner = std::make_unique<TestFolder>();
+    m_ui = std::make_unique<RecordingUi>();
+    fixture::frischeDaten();
+}
+
+void TestErgebniseingabe::cleanup() {
+    platform::setWriteFaultAfter(-1);
+    if (m_dlg)
+        m_dlg->hide();
+    m_dlg.reset();
+    m_ui.reset();
+    m_ordner.reset();
+}
+
+void TestErgebniseingabe::oeffne(int scheibe, int anzahl) {
+    m_ordner->write(kListe, baueListe(anzahl));
+    ZintDat.ErgDateiPfad = m_ordner->file(kListe);
+    QVERIFY(ReadErgebnisliste(ZintDat.ErgDateiPfad));
+    ZintDat.EingabeScheibe = scheibe;
+    CnfDat.BeiTlnWechsel = 1;
+    m_dlg = std::make_unique<Dlg>();
+    QVERIFY(zeigeAktiv(m_dlg.get()));
+    QCOMPARE(QApplication::focusWidget(), m_dlg->EditSNr);
+}
+
+// Types a number into the number field and leaves it with Enter.
+void TestErgebniseingabe::nummer(const QString& nr) {
+    if (QApplication::focusWidget() != m_dlg->EditSNr)
+        QTest::keyClick(m_dlg.get(), Qt::Key_F9);
+    QCOMPARE(QApplication::focusWidget(), m_dlg->EditSNr);
+    m_dlg->EditSNr->selectAll();
+    QTest::keyClick(m_dlg->EditSNr, Qt::Key_Backspace);
+    QTest::keyClicks(m_dlg->EditSNr, nr);
+    QTest::keyClick(m_dlg->EditSNr, Qt::Key_Return);
+}
+
+void TestErgebniseingabe::fuellenUndSpeichernLaesstDieDateiGleich_data() {
+    QTest::addColumn<int>("scheibe");
+    QTest::newRow("ganze Ringe mit Kombinationen") << int(Ringe);
+    QTest::newRow("Zehntel, Vorgabescheibe") << int(Zehntel);
+    QTest::newRow("Teiler") << int(Teiler);
+    QTest::newRow("Teiler mit Bezugsteiler") << int(Bezug);
+}
+
+void TestErgebniseingabe::fuellenUndSpeichernLaesstDieDateiGleich() {
+    QFETCH(int, scheibe);
+    oeffne(scheibe);
+    const QByteArray vorher = m_ordner->read(kListe);
+    for (const char* nr : {"1", "2", "5"}) {
+        nummer(QString::fromLatin1(nr)); // filled, then stored as the focus enters the target box
+        QCOMPARE(QApplication::focusWidget(), m_dlg->ComboBoxScheiben);
+        QCOMPARE(m_dlg->MaskeGeaendert, 0);
+        QTest::keyClick(m_dlg->ComboBoxScheiben, Qt::Key_Return);
+        QCOMPARE(m_dlg->MaskeGeaendert, 1);       // entering a field marks the mask
+        QTest::keyClick(m_dlg.get(), Qt::Key_F9); // the number field stores again
+        QCOMPARE(m_dlg->MaskeGeaendert, 0);
+    }
+    QCOMPARE(m_ordner->read(kListe), vorher);
+    QVERIFY(m_ui->messages.isEmpty());
+}
+
+void TestErgebniseingabe::getippteSerienLandenImSatzDerNummer() {
+    oeffne(Ringe);
+    nummer(QStringLiteral("2")); // list row 2, after the empty record
+    QCOMPARE(m_dlg->StaticTextName->text(), QStringLiteral("Maier, Josef"));
+    QCOMPARE(QApplication::focusWidget(), m_dlg->ComboBoxScheiben);
+    QTest::keyClick(m_dlg->ComboBoxScheiben, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), feld(m_dlg.get(), 0, 0));
+    for (const char* s : {"97", "98", "99", "96"}) {
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(s));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    QVERIFY(m_ordner->read(kListe) == baueListe()); // nothing stored while typing
+    QTest::mouseClick(m_dlg->EditSNr, Qt::LeftButton);
+    const QByteArray d = m_ordner->read(kListe);
+    QCOMPARE(d.size(), baueListe().size());
+    QCOMPARE(ErgSatzOffset(2), 1984 + 2 * 1044);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(wertImSatz(d, 2, Ringe, i), 97 + (i == 3 ? -1 : i));
+    QCOMPARE(wertImSatz(d, 0, Ringe, 0), 91); // the others untouched
+    QCOMPARE(ErgebnisListe[2].Bloecke[Ringe].Serien[2], 99);
+}
+
+void TestErgebniseingabe::ungueltigeNummerLeertDieMaske_data() {
+    QTest::addColumn<QString>("nr");
+    QTest::newRow("0") << "0";
+    QTest::newRow("000") << "000";
+    QTest::newRow("leer") << "";
+}
+
+void TestErgebniseingabe::ungueltigeNummerLeertDieMaske() {
+    QFETCH(QString, nr);
+    oeffne(Ringe);
+    nummer(QStringLiteral("1"));
+    QCOMPARE(feld(m_dlg.get(), 0, 0)->text(), QStringLiteral("91"));
+    nummer(nr);
+    QCOMPARE(m_dlg->AktuellerSatz, -1);
+    QCOMPARE(m_dlg->MaskeGeaendert, 0);
+    QCOMPARE(feld(m_dlg.get(), 0, 0)->text(), QStringLiteral("0"));
+    QCOMPARE(feld(m_dlg.get(), 1, entry_row::Jw)->text(), QStringLiteral("0"));
+    QCOMPARE(m_dlg->StaticTextName->text(), QString());
+    QVERIFY(m_ui->messages.isEmpty());
+}
+
+void TestErgebniseingabe::unbekannteNummerBehaeltDenTeilnehmer() {
+    oeffne(Ringe);
+    nummer(QStringLiteral("1"));
+    nummer(QStringLiteral("77"));
+    QCOMPARE(m_ui->messages.size(), 1);
+    QCOMPARE(m_ui->messages[0].title, QStringLiteral("Info"));
+    QCOMPARE(m_ui->messages[0].text, QStringLiteral("Nr. 77 nicht vorhanden!"));
+    QCOMPARE(m_dlg->AktuellerSatz, 0);
+    QCOMPARE(m_dlg->StaticTextName->text(), QStringLiteral("Huber, Anna"));
+    QCOMPARE(feld(m_dlg.get(), 0, 0)->text(), QStringLiteral("91"));
+    QCOMPARE(QApplication::focusWidget(), m_dlg->EditSNr);
+}
+
+void TestErgebniseingabe::kombinationszeilen() {
+    oeffne(Ringe);
+    nummer(QStringLiteral("1"));
+    Dlg* d = m_dlg.get();
+    QCOMPARE(d->PanelK[0]->caption(), QStringLiteral("LG Zehntel"));
+    QCOMPARE(d->PanelK[1]->caption(), QStringLiteral("Teiler"));
+    QCOMPARE(d->PanelK[2]->caption(), QString());
+    QVERIFY(d->KombiSchalter[0]->isVisible() && d->KombiSchalter[1]->isVisible());
+    QVERIFY(!d->KombiSchalter[2]->isVisible());
+    QCOMPARE(feld(d, 1, 0)->text(), QStringLiteral("95.4"));
+    QCOMPARE(feld(d, 1, entry_row::Jw)->text(), QStringLiteral("95.4"));
+    QVERIFY(feld(d, 1, entry_row::Jw)->isVisible());
+    QVERIFY(!feld(d, 0, entry_row::Jw)->isVisible()); // not a default target
+    QVERIFY(feld(d, 2, entry_row::Teiler)->isVisible());
+    QVERIFY(!feld(d, 2, 0)->isVisible());
+    QCOMPARE(feld(d, 2, entry_row::Teiler + 1)->text(), QStringLiteral("15.2"));
+    QVERIFY(d->PanelKE[1]->caption().startsWith(QStringLiteral("= Teiler von Luftgewehr x 2.00")));
+    QVERIFY(d->JWaddierenF51->isEnabled());
+}
+
+void TestErgebniseingabe::teilerfelderPruefenBeimTippen() {
+    oeffne(Teiler);
+    nummer(QStringLiteral("5"));
+    QTest::keyClick(m_dlg->ComboBoxScheiben, Qt::Key_Return);
+    auto tippeFeld = [](QLineEdit* e, const QString& text) {
+        QCOMPARE(QApplication::focusWidget(), e);
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QTest::keyClicks(e, text);
+    };
+    tippeFeld(feld(m_dlg.get(), 0, 14), QStringLiteral("12.34"));
+    QCOMPARE(feld(m_dlg.get(), 0, 14)->text(), QStringLiteral("12.3"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    tippeFeld(feld(m_dlg.get(), 0, 15), QStringLiteral("10000x"));
+    QCOMPARE(feld(m_dlg.get(), 0, 15)->text(), QStringLiteral("1000"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    tippeFeld(feld(m_dlg.get(), 0, 16), QStringLiteral("8,1"));
+    QCOMPARE(feld(m_dlg.get(), 0, 16)->text(), QStringLiteral("8.1"));
+    QTest::keyClick(m_dlg.get(), Qt::Key_F9);
+    QCOMPARE(feld(m_dlg.get(), 0, 14)->text(), QStringLiteral("8.1"));
+    const QByteArray d = m_ordner->read(kListe);
+    QCOMPARE(wertImSatz(d, 3, Teiler, 13), 810);
+    QCOMPARE(wertImSatz(d, 3, Teiler, 14), 1230);
+    QCOMPARE(wertImSatz(d, 3, Teiler, 15), 100000);
+
+    // An emptied field is accepted while typing and stores 0.
+    QTest::keyClick(m_dlg->EditSNr, Qt::Key_Return);
+    QTest::keyClick(m_dlg->ComboBoxScheiben, Qt::Key_Return);
+    QLineEdit* e = feld(m_dlg.get(), 0, 14);
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Backspace);
+    QCOMPARE(e->text(), QString());
+    QTest::keyClick(m_dlg.get(), Qt::Key_F9);
+    QCOMPARE(wertImSatz(m_ordner->read(kListe), 3, Teiler, 13), 1230);
+    QCOMPARE(wertImSatz(m_ordner->read(kListe), 3, Teiler, 15), 0);
+}
+
+void TestErgebniseingabe::scheibenwechselMitRingzaehlerFragt() {
+    oeffne(Teiler);
+    auto* zaehler = new QWidget;
+    auto* rsum = new QLineEdit(QStringLiteral(" 95"), zaehler);
+    rsum->setObjectName(QStringLiteral("EditRsum"));
+    Platzhalter<TQuenRingzl_TlDlg> p(QuenRingzl_TlDlg, zaehler);
+    zaehler->show();
+    QVERIFY(zeigeAktiv(m_dlg.get()));
+    m_dlg->ComboBoxScheiben->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(m_dlg->ComboBoxScheiben, Qt::Key_Down);
+    QCOMPARE(m_ui->messages.size(), 1);
+    QCOMPARE(m_ui->messages[0].title, QStringLiteral("Warnung"));
+    QCOMPARE(m_ui->messages[0].text,
+             QStringLiteral("im Ringzähler stehen noch Ergebnisse,\n\rdie keiner Scheibe "
+                            "zugeordnet sind!\n\rScheibe trotzdem wechseln ?"));
+    QCOMPARE(m_ui->beeps, 1);
+    QCOMPARE(m_dlg->ComboBoxScheiben->currentText(), QStringLiteral("Teiler"));
+    QCOMPARE(ZintDat.EingabeScheibe, int(Teiler));
+    QVERIFY(feld(m_dlg.get(), 0, 14)->isVisible());
+
+    m_ui->answers << platform::Answer::Yes;
+    QTest::keyClick(m_dlg->ComboBoxScheiben, Qt::Key_Down);
+    QCOMPARE(ZintDat.EingabeScheibe, int(Bezug));
+    QVERIFY(
+        m_dlg->Panel1->caption().startsWith(QStringLiteral("Teilergrenze: 500, Bezugsteiler: 10")));
+
+    // Nothing counted: no question.
+    rsum->setText(QStringLiteral("  0"));
+    QTest::keyClick(m_dlg->ComboBoxScheiben, Qt::Key_Up);
+    QCOMPARE(ZintDat.EingabeScheibe, int(Teiler));
+    QCOMPARE(m_ui->messages.size(), 2);
+}
+
+void TestErgebniseingabe::mausradAendertDieScheibeNicht() {
+    oeffne(Ringe);
+    nummer(QStringLiteral("1"));
+    feld(m_dlg.get(), 0, 0)->setFocus(Qt::MouseFocusReason);
+    QWheelEvent rad(QPointF(10, 10), m_dlg->ComboBoxScheiben->mapToGlobal(QPointF(10, 10)), {},
+                    QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(m_dlg->ComboBoxScheiben, &rad);
+    QCOMPARE(m_dlg->ComboBoxScheiben->currentIndex(), 0);
+    QCOMPARE(ZintDat.EingabeScheibe, int(Ringe));
+    QCOMPARE(QApplication::focusWidget(), feld(m_dlg.get(), 0, 0));
+}
+
+void TestErgebniseingabe::schreibfehlerBehaeltDieWerte() {
+    oeffne(Ringe);
+    nummer(QStringLiteral("5"));
+    QTest::keyClick(m_dlg->ComboBoxScheiben, Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("88"));
+    platform::setWriteFaultAfter(10);
+    QTest::keyClick(m_dlg.get(), Qt::Key_F9);
+    QCOMPARE(m_ui->messages.size(), 1);
+    QCOMPARE(m_ui->messages[0].title, QStringLiteral("Fehler"));
+    QCOMPARE(m_ui->messages[0].text, QStringLiteral("Fehler beim Schreiben der Datei!"));
+    QCOMPARE(feld(m_dlg.get(), 0, 0)->text(), QStringLiteral("88"));
+    QCOMPARE(m_dlg->MaskeGeaendert, 1);
+    QCOMPARE(wertImSatz(m_ordner->read(kListe), 3, Ringe, 0), 0);
+
+    // The next occasion stores what is still there.
+    platform::setWriteFaultAfter(-1);
+    QTest::keyClick(m_dlg->EditSNr, Qt::Key_Return);
+    QTest::keyClick(m_dlg->ComboBoxScheiben, Qt::Key_Tab);
+    QTest::keyClick(m_dlg.get(), Qt::Key_F9);
+    QCOMPARE(m_dlg->MaskeGeaendert, 0);
+    QCOMPARE(wertImSatz(m_ordner->read(kListe), 3, Ringe, 0), 88);
+}
+
+void TestErgebniseingabe::jwFeldGetipptWirdGespeichert() {
+    oeffne(Zehntel);
+    nummer(QStringLiteral("1"));
+    QTest::keyClick(m_dlg.get(), Qt::Key_F9); // stored once, the mask is clean
+    QCOMPARE(m_dlg->MaskeGeaendert, 0);
+    QTest::keyClicks(m_dlg->EditSNr, QStringLiteral("j")); // "J" jumps to the annual result
+    QLineEdit* jw = feld(m_dlg.get(), 0, entry_row::Jw);
+    QCOMPARE(QApplication::focusWidget(), jw);
+    QCOMPARE(m_dlg->EditSNr->text(), QStringLiteral("1"));
+    jw->selectAll();
+    QTest::keyClicks(jw, QStringLiteral("288,5"));
+    QCOMPARE(jw->text(), QStringLiteral("288.5"));
+    QTest::keyClick(m_dlg.get(), Qt::Key_F9);
+    QCOMPARE(wertImSatz(m_ordner->read(kListe), 0, Zehntel, entry_row::Jw), 2885);
+}
+
+void TestErgebniseingabe::auswahlfenster() {
+    auto* waehler = new TQuenErgListXTlnZeigenDlg;
+    Platzhalter<TQuenErgListXTlnZeigenDlg> p(QuenErgListXTlnZeigenDlg, waehler);
+    oeffne(Ringe);
+    nummer(QStringLiteral("1"));
+    // Closed by its title bar: nobody chosen, the participant stays.
+    onNextModal([](QWidget* w) { w->close(); });
+    QTest::keyClick(m_dlg.get(), Qt::Key_F2);
+    QCOMPARE(m_dlg->AktuellerSatz, 0);
+    QCOMPARE(m_dlg->StaticTextName->text(), QStringLiteral("Huber, Anna"));
+
+    m_dlg->activateWindow(); // as the user's click on it does
+    QVERIFY(QTest::qWaitForWindowActive(m_dlg.get()));
+    onNextModal([](QWidget* w) {
+        auto* d = static_cast<TQuenErgListXTlnZeigenDlg*>(w);
+        for (int r = 0; r < d->ListView1->topLevelItemCount(); ++r)
+            if (d->ListView1->topLevelItem(r)->text(0).trimmed() == QLatin1String("5")) {
+                d->ListView1->clearSelection();
+                d->ListView1->setCurrentItem(d->ListView1->topLevelItem(r));
+                d->ListView1->topLevelItem(r)->setSelected(true);
+            }
+        d->OKBtn->click();
+    });
+    QTest::keyClick(m_dlg.get(), Qt::Key_F2);
+    QCOMPARE(m_dlg->AktuellerSatz, 3);
+    QCOMPARE(m_dlg->EditSNr->text(), QStringLiteral("5"));
+    QCOMPARE(ZintDat.NachtragTlnNr, 5);
+}
+
+void TestErgebniseingabe::jwNachtragSpeichertVorherUndLiestNeu() {
+    // The supplement writes one annual value into the list file while it is open.
+    struct Nachtrag : QDialog {
+        QString pfad;
+        void showEvent(QShowEvent* e) override {
+            QDialog::showEvent(e);
+            QFile f(pfad);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            f.seek(ErgSatzOffset(0) + offsetof(_ergsatz, Bloecke) + Zehntel * 64 + 48);
+            const int32_t wert = 3001;
+            f.write(reinterpret_cast<const char*>(&wert), 4);
+            f.close();
+            QMetaObject::invokeMethod(this, &QDialog::accept, Qt::QueuedConnection);
+        }
+    };
+    auto* nachtrag = new Nachtrag;
+    Platzhalter<TQuenErgListXJwNachtragDlg> p(QuenErgListXJwNachtragDlg, nachtrag);
+    StammTln[1] = fixture::stammTln(fixture::Tln(1, QStringLiteral("Huber, Anna")));
+    oeffne(Zehntel);
+    nachtrag->pfad = ZintDat.ErgDateiPfad;
+
+    nummer(QStringLiteral("2"));
+    QTest::keyClick(m_dlg.get(), Qt::Key_F12);
+    QCOMPARE(m_ui->messages.size(), 1);
+    QCOMPARE(m_ui->messages[0].title, QStringLiteral("Meldung"));
+    QCOMPARE(m_ui->messages[0].text, QStringLiteral("Tln mit Nr. 2 ist im Stamm nicht bekannt!"));
+
+    nummer(QStringLiteral("1"));
+    QTest::keyClick(m_dlg->ComboBoxScheiben, Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("99.9"));
+    QTest::keyClick(m_dlg.get(), Qt::Key_F12);
+    const QByteArray d = m_ordner->read(kListe);
+    QCOMPARE(wertImSatz(d, 0, Zehntel, 0), 999);   // typed, stored first
+    QCOMPARE(wertImSatz(d, 0, Zehntel, 12), 3001); // the supplement's value kept
+    QCOMPARE(feld(m_dlg.get(), 0, 0)->text(), QStringLiteral("99.9"));
+    QCOMPARE(feld(m_dlg.get(), 0, entry_row::Jw)->text(), QStringLiteral("300.1"));
+}
+
+void TestErgebniseingabe::ganzerWettkampfVonHand() {
+    CnfDat.Maschinentyp = 4; // after the number the focus goes straight to the series
+    oeffne(Ringe, 30);
+    for (int n = 1; n <= 30; ++n) {
+        nummer(QString::number(n));
+        for (int s = 0; s < 4; ++s) {
+            QWidget* f = QApplication::focusWidget();
+            QCOMPARE(f, feld(m_dlg.get(), 0, s));
+            static_cast<QLineEdit*>(f)->selectAll();
+            QTest::keyClicks(f, QString::number(70 + (n + s) % 30));
+            QTest::keyClick(f, Qt::Key_Return);
+        }
+    }
+    m_dlg->close();
+    QVERIFY(!m_dlg->isVisible());
+    QVERIFY(ReadErgebnisliste(m_ordner->file(kListe)));
+    QCOMPARE(ErgebnisListe.Count(), 30);
+    for (int n = 1; n <= 30; ++n)
+        for (int s = 0; s < 4; ++s)
+            QCOMPARE(ErgebnisListe[n - 1].Bloecke[Ringe].Serien[s], 70 + (n + s) % 30);
+}
+
+QTEST_MAIN(TestErgebniseingabe)
+#include "tst_QuenErgListXErgebniseingabe.moc"
