@@ -280,6 +280,7 @@ void TestErgebniseingabe::kombinationszeilen() {
     QCOMPARE(feld(d, 2, entry_row::Teiler + 1)->text(), QStringLiteral("15.2"));
     QVERIFY(d->PanelKE[1]->caption().startsWith(QStringLiteral("= Teiler von Luftgewehr x 2.00")));
     QVERIFY(d->JWaddierenF51->isEnabled());
+    d->grab().save(QDir(testOutputDir()).filePath(QStringLiteral("ergebniseingabe.png")));
 }
 
 void TestErgebniseingabe::teilerfelderPruefenBeimTippen() {
