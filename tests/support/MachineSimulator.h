@@ -33,6 +33,7 @@ public:
     QString portPath() const { return m_portPath; }
 
     QList<LogEntry> log() const;
+    qint64 elapsedUsec() const { return m_clock.nsecsElapsed() / 1000; } // the log's clock
     QByteArray fromProgram() const; // every byte the program sent, in order
     QByteArray toProgram() const;   // every byte sent to the program
     // The log as lines "  12.345 > ENQ" (">" from the program), control bytes named.
