@@ -83,7 +83,7 @@ static void BM_RikaRahmenBisOnData(benchmark::State& state) {
     measure(state, com, sim, buildRikaFrame(kShots));
     platform::clearComPortDevicesForTests();
 }
-BENCHMARK(BM_RikaRahmenBisOnData)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_RikaRahmenBisOnData)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 static void BM_SamRahmenBisOnData(benchmark::State& state) {
     // Only the ACK's 300 ms are shortened: they follow OnData and would only stretch the run.
@@ -96,7 +96,7 @@ static void BM_SamRahmenBisOnData(benchmark::State& state) {
     platform::clearComPortDevicesForTests();
     TSamCom::Timings() = SamTimings{};
 }
-BENCHMARK(BM_SamRahmenBisOnData)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_SamRahmenBisOnData)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
