@@ -1,6 +1,6 @@
 #include "app/QuenForms.h"
 
-// Window headers, in creation order.
+// Window headers.
 #include "admin/QuenEinstAnmldListe.h"
 #include "admin/QuenEinstAnzg.h"
 #include "admin/QuenEinstHtml.h"
@@ -22,9 +22,15 @@
 #include "admin/QuenVgSchbKbn.h"
 #include "admin/QuenVgScheiben.h"
 #include "app/QuenAMain.h"
+#include "scoring/QuenEinstColSSpiegel.h"
 #include "scoring/QuenErgListXErgebniseingabe.h"
+#include "scoring/QuenRzNameGross.h"
+#include "scoring/QuenRzSchussEdit.h"
+#include "scoring/QuenRzSchussSchb.h"
+#include "scoring/QuenScheibe.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <functional>
 #include <vector>
 
@@ -79,8 +85,10 @@ std::vector<Eintrag> gFormulare; // in creation order
 template <class T> void erzeuge(T*& variable) {
     variable = new T();
     RegistriereFormular(&variable, variable);
-    gFormulare.back().loeschen = [&variable] {
-        delete variable;
+    // A modeless window may have become a window of another one (to stay usable
+    // above a modal window) and then goes with it; it is not deleted twice.
+    gFormulare.back().loeschen = [&variable, fenster = QPointer<QWidget>(variable)] {
+        delete fenster.data();
         variable = nullptr;
     };
 }
@@ -108,10 +116,15 @@ void ErzeugeFormulare() {
     erzeuge(QuenEinstVrNameDlg);
     erzeuge(QuenErgListXTlnZeigenDlg);
     erzeuge(QuenErgListXSchbKbnDlg);
+    erzeuge(QuenRzSchussSchbDlg);
     erzeuge(QuenEinstAnmldListeDlg);
+    erzeuge(QuenRzSchussEditDlg);
+    erzeuge(QuenScheibeDlg);
     erzeuge(QuenVgAusgabenDlg);
     erzeuge(QuenEinstHtmlDlg);
     erzeuge(QuenEinstSoundPfadDlg);
+    erzeuge(QuenRzNameGrossDlg);
+    erzeuge(QuenEinstColSSpiegelDlg);
 }
 
 void ZerstoereFormulare() {

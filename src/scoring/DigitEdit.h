@@ -1,0 +1,8 @@
+#pragma once
+// The number inputs of live scoring: a few digit places, blanks allowed as the
+// empty places of the fixed-width inputs the scorers know.
+class QLineEdit;
+class QString;
+class QWidget;
+
+QLineEdit* digitEdit(QWidget* parent, const QString& name, int places);
