@@ -43,6 +43,12 @@ QByteArray einstellungsDatei(const QString& anwender, int maschinentyp) {
     platform::toFeld(CnfDat.AnwenderName, anwender);
     CnfDat.Maschinentyp = static_cast<int8_t>(maschinentyp);
     CnfDat.NamenReihenfolgeVorgabe = 1;
+    // The name window's place as the program stores it (an unset place is
+    // replaced at start, which would change the file).
+    const QSize schirm = platform::bildschirmGroesse();
+    const int32_t namensfenster[4] = {0, schirm.width() / 2, schirm.height() / 10,
+                                      schirm.width() / 2};
+    std::copy(std::begin(namensfenster), std::end(namensfenster), CnfDat.NameFensterPosition);
     QByteArray bild(reinterpret_cast<const char*>(&CnfDat), sizeof CnfDat);
     ResetEinstellungen();
     return bild;
