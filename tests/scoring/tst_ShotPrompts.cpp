@@ -64,8 +64,8 @@ void TestShotPrompts::shotsPerTarget() {
     onNextModal([&](QWidget*) {
         vorbelegt = d.MaskEditSchpschb->text();
         bereich = d.Label2->text();
-        allesMarkiert =
-            d.MaskEditSchpschb->hasFocus() && d.MaskEditSchpschb->selectedText() == vorbelegt;
+        allesMarkiert = d.focusWidget() == d.MaskEditSchpschb &&
+                        d.MaskEditSchpschb->selectedText() == vorbelegt;
         // Typing replaces the selected text; Enter is the default button.
         QTest::keyClick(d.MaskEditSchpschb, Qt::Key_Delete);
         QTest::keyClicks(d.MaskEditSchpschb, getippt);
@@ -103,7 +103,8 @@ void TestShotPrompts::scoringProblemHasNoCancel() {
     bool nachEscOffen = false;
     bool markiert = false;
     onNextModal([&](QWidget*) {
-        markiert = d.MaskEdit1->hasFocus() && d.MaskEdit1->selectedText() == QStringLiteral("9");
+        markiert =
+            d.focusWidget() == d.MaskEdit1 && d.MaskEdit1->selectedText() == QStringLiteral("9");
         QTest::keyClick(d.MaskEdit1, Qt::Key_Escape);
         d.close();
         nachEscOffen = d.isVisible();
