@@ -22,7 +22,7 @@ template <class W> W* benannt(W* w, const char* name) {
 
 void fehlerDialog(QWidget* parent, const QString& text) {
     platform::ui().beep();
-    platform::ui().message(parent, QStringLiteral("Fehler"), text, platform::Icon::Fehler,
+    platform::ui().message(parent, QStringLiteral("Fehler"), text, platform::Icon::Error,
                            platform::Buttons::Ok);
 }
 

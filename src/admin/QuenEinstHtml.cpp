@@ -110,7 +110,7 @@ void TQuenEinstHtmlDlg::ButtonMusterCssClick() {
     if (!ok)
         platform::ui().message(this, QStringLiteral("Fehler"),
                                QStringLiteral("Fehler beim Erstellen der Datei\nPfad prüfen!"),
-                               platform::Icon::Keins, platform::Buttons::Ok);
+                               platform::Icon::None, platform::Buttons::Ok);
 }
 
 void TQuenEinstHtmlDlg::ButtonAktivesCssClick() {

@@ -1,9 +1,9 @@
 #include "admin/QuenErgListX.h"
 
 #include "admin/QuenErgListStatistik.h"
-#include "app/QuenForms.h"
 #include "data/QuenEinstellungen.h"
 #include "data/QuenErgebnisliste.h"
+#include "forms/QuenForms.h"
 #include "platform/Farben.h"
 #include "platform/FormHilfen.h"
 #include "platform/Hilfe.h"

@@ -1,7 +1,7 @@
 #include "admin/QuenErgListXScheiben.h"
 
-#include "app/QuenForms.h"
 #include "data/QuenErgebnisliste.h"
+#include "forms/QuenForms.h"
 #include "platform/TextCodec.h"
 
 TQuenErgListXScheibenDlg::TQuenErgListXScheibenDlg(QWidget* parent)

@@ -4,10 +4,10 @@
 
 #include "admin/QuenTlnListe.h"
 #include "admin/QuenTlnLogik.h"
-#include "app/QuenForms.h"
 #include "data/QuenEinstellungen.h"
 #include "data/QuenErgebnisliste.h"
 #include "data/QuenStammDaten.h"
+#include "forms/QuenForms.h"
 #include "platform/FormHilfen.h"
 #include "platform/Hilfe.h"
 #include "platform/ListView.h"
@@ -265,7 +265,7 @@ bool TQuenErgListXTlnDlg::TlnSpeichern() {
         if (!v) {
             platform::ui().message(this, QStringLiteral("Quendo"),
                                    QStringLiteral("'%1' ist kein gültiger Integerwert").arg(text),
-                                   platform::Icon::Fehler, platform::Buttons::Ok);
+                                   platform::Icon::Error, platform::Buttons::Ok);
             return false;
         }
         // Participant numbers share the master's range, so a copy always has a
@@ -311,11 +311,12 @@ void TQuenErgListXTlnDlg::ButtonEntfernenClick() {
     if (index < 0 || index >= ErgebnisListe.Count())
         return;
     const _ergsatz& s = ErgebnisListe[index];
-    const auto antwort = platform::ui().message(this, QStringLiteral("Teilnehmer entfernen"),
-                                                QStringLiteral("\nNr: %1\n%2\nwirklich entfernen?")
-                                                    .arg(s.TlnNr)
-                                                    .arg(platform::fromFeld(s.Name)),
-                                                platform::Icon::Frage, platform::Buttons::OkCancel);
+    const auto antwort =
+        platform::ui().message(this, QStringLiteral("Teilnehmer entfernen"),
+                               QStringLiteral("\nNr: %1\n%2\nwirklich entfernen?")
+                                   .arg(s.TlnNr)
+                                   .arg(platform::fromFeld(s.Name)),
+                               platform::Icon::Question, platform::Buttons::OkCancel);
     if (antwort != platform::Answer::Ok)
         return;
     ErgebnisListe.Delete(index);

@@ -346,7 +346,7 @@ void TStammTlnDlg::ButtonEntfernenClick() {
     const auto antwort = platform::ui().message(
         this, QStringLiteral("Stamm-Teilnehmer entfernen"),
         QStringLiteral("\nNr: %1\n%2\nwirklich entfernen?").arg(nr).arg(name),
-        platform::Icon::Frage, platform::Buttons::OkCancel);
+        platform::Icon::Question, platform::Buttons::OkCancel);
     if (antwort == platform::Answer::Ok && nr >= 1 && nr < kStammSlots) {
         TlnSlotLeeren(StammTln[nr]);
         TlnListeAufbauen();

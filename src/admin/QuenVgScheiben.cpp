@@ -1,6 +1,6 @@
 #include "admin/QuenVgScheiben.h"
 
-#include "app/QuenForms.h"
+#include "forms/QuenForms.h"
 
 TQuenVgScheibenDlg::TQuenVgScheibenDlg(QWidget* parent)
     : TargetEditorWindow(TargetTable::Defaults, parent),

@@ -42,7 +42,7 @@ QLabel* beschriftung(QWidget* parent, const QString& name, const QString& text) 
 
 void warnung(QWidget* parent, const QString& text) {
     platform::ui().beep();
-    platform::ui().message(parent, QStringLiteral("Warnung"), text, platform::Icon::Warnung,
+    platform::ui().message(parent, QStringLiteral("Warnung"), text, platform::Icon::Warning,
                            platform::Buttons::Ok);
 }
 
@@ -369,7 +369,7 @@ void TargetEditorWindow::ButtonEntfernenClick() {
                              "trotzdem entfernen ?");
     platform::ui().beep();
     // Only a clear Yes removes: a closed box loses no results.
-    if (platform::ui().message(this, QStringLiteral("Warnung"), frage, platform::Icon::Warnung,
+    if (platform::ui().message(this, QStringLiteral("Warnung"), frage, platform::Icon::Warning,
                                platform::Buttons::YesNo) != platform::Answer::Yes)
         return;
     m_modell.entfernen();

@@ -29,68 +29,17 @@
 #include "scoring/QuenRzSchussSchb.h"
 #include "scoring/QuenScheibe.h"
 
-#include <QDialog>
 #include <QPointer>
-#include <functional>
-#include <vector>
-
-TQuenForm1* QuenForm1 = nullptr;
-TFormErgebnisListen* FormErgebnisListen = nullptr;
-TQuenErgListNameDlg* QuenErgListNameDlg = nullptr;
-TQuenErgListDlg* QuenErgListDlg = nullptr;
-TQuenInfoDlg* QuenInfoDlg = nullptr;
-TStammTlnDlg* StammTlnDlg = nullptr;
-TQuenLKlassenlDlg* QuenLKlassenlDlg = nullptr;
-TQuenTrainingDlg* QuenTrainingDlg = nullptr;
-TQuenVgErgListDlg* QuenVgErgListDlg = nullptr;
-TQuenEinstAnzgDlg* QuenEinstAnzgDlg = nullptr;
-TQuenVgScheibenDlg* QuenVgScheibenDlg = nullptr;
-TQuenEinstAWMDlg* QuenEinstAWMDlg = nullptr;
-TQuenErgListXKopfzlDlg* QuenErgListXKopfzlDlg = nullptr;
-TQuenVgSchbKbnDlg* QuenVgSchbKbnDlg = nullptr;
-TQuenErgListXTlnDlg* QuenErgListXTlnDlg = nullptr;
-TQuenErgListXErgebniseingabeDlg* QuenErgListXErgebniseingabeDlg = nullptr;
-TQuenErgListXDruckAllDlg* QuenErgListXDruckAllDlg = nullptr;
-TQuenErgListXSortAusgbDlg* QuenErgListXSortAusgbDlg = nullptr;
-TQuenJahreswertungDlg* QuenJahreswertungDlg = nullptr;
-TQuenErgListXScheibenDlg* QuenErgListXScheibenDlg = nullptr;
-TQuenEinstVrNameDlg* QuenEinstVrNameDlg = nullptr;
-TQuenErgListXTlnZeigenDlg* QuenErgListXTlnZeigenDlg = nullptr;
-TQuenErgListXSchbKbnDlg* QuenErgListXSchbKbnDlg = nullptr;
-TQuenJwBereichDlg* QuenJwBereichDlg = nullptr;
-TQuenJwSortWahlDlg* QuenJwSortWahlDlg = nullptr;
-TJwFsAnzeigeDlg* JwFsAnzeigeDlg = nullptr;
-TQuenRzSchussSchbDlg* QuenRzSchussSchbDlg = nullptr;
-TQuenEinstAnmldListeDlg* QuenEinstAnmldListeDlg = nullptr;
-TQuenRzSchussEditDlg* QuenRzSchussEditDlg = nullptr;
-TQuenScheibeDlg* QuenScheibeDlg = nullptr;
-TQuenListXEinstProfilNamenDlg* QuenListXEinstProfilNamenDlg = nullptr;
-TQuenJwNachtragDlg* QuenJwNachtragDlg = nullptr;
-TQuenErgListXJwNachtragDlg* QuenErgListXJwNachtragDlg = nullptr;
-TQuenVgAusgabenDlg* QuenVgAusgabenDlg = nullptr;
-TQuenEinstHtmlDlg* QuenEinstHtmlDlg = nullptr;
-TQuenEinstSoundPfadDlg* QuenEinstSoundPfadDlg = nullptr;
-TQuenRingzl_TlDlg* QuenRingzl_TlDlg = nullptr;
-TQuenRzNameGrossDlg* QuenRzNameGrossDlg = nullptr;
-TQuenEinstColSSpiegelDlg* QuenEinstColSSpiegelDlg = nullptr;
 
 namespace {
-struct Eintrag {
-    const void* variable;
-    QWidget* fenster;
-    std::function<void()> loeschen; // empty for windows the registry does not own
-};
-std::vector<Eintrag> gFormulare; // in creation order
-
 template <class T> void erzeuge(T*& variable) {
     variable = new T();
-    RegistriereFormular(&variable, variable);
     // A modeless window may have become a window of another one (to stay usable
     // above a modal window) and then goes with it; it is not deleted twice.
-    gFormulare.back().loeschen = [&variable, fenster = QPointer<QWidget>(variable)] {
+    RegistriereFormular(&variable, variable, [&variable, fenster = QPointer<QWidget>(variable)] {
         delete fenster.data();
         variable = nullptr;
-    };
+    });
 }
 } // namespace
 
@@ -125,31 +74,4 @@ void ErzeugeFormulare() {
     erzeuge(QuenEinstSoundPfadDlg);
     erzeuge(QuenRzNameGrossDlg);
     erzeuge(QuenEinstColSSpiegelDlg);
-}
-
-void ZerstoereFormulare() {
-    while (!gFormulare.empty()) {
-        Eintrag e = std::move(gFormulare.back());
-        gFormulare.pop_back();
-        if (e.loeschen)
-            e.loeschen();
-    }
-}
-
-void RegistriereFormular(const void* formVariable, QWidget* fenster) {
-    std::erase_if(gFormulare, [&](const Eintrag& e) { return e.variable == formVariable; });
-    if (fenster)
-        gFormulare.push_back({formVariable, fenster, {}});
-}
-
-QWidget* FormularZuVariable(const void* formVariable) {
-    for (const Eintrag& e : gFormulare)
-        if (e.variable == formVariable)
-            return e.fenster;
-    return nullptr;
-}
-
-void ZeigeModalZuVariable(const void* formVariable) {
-    if (auto* dialog = qobject_cast<QDialog*>(FormularZuVariable(formVariable)))
-        dialog->exec();
 }

@@ -8,6 +8,7 @@
 #include "data/QuenSounds.h"
 #include "data/QuenStammDaten.h"
 #include "platform/NumText.h"
+#include "platform/Screen.h"
 #include "platform/Sprache.h"
 #include "platform/TextCodec.h"
 #include "platform/UiServices.h"
@@ -38,7 +39,7 @@ void AusnahmeAnzeigen(std::exception_ptr ausnahme) {
         text = QString::fromLocal8Bit(e.what());
     } catch (...) {
     }
-    platform::ui().message(nullptr, QStringLiteral("Quendo"), text, platform::Icon::Fehler,
+    platform::ui().message(nullptr, QStringLiteral("Quendo"), text, platform::Icon::Error,
                            platform::Buttons::Ok);
 }
 
@@ -50,7 +51,7 @@ void ProgrammStarten() {
     ErgebnisListe.Clear();
 
     InitLaufzeitDaten();
-    LadeEinstellungen();
+    LadeEinstellungen(platform::bildschirmGroesse());
     gEinstellungenGeladen = true;
     RepariereSchussFarben();
     CnfDat.SoundAnzahl = static_cast<uint8_t>(LadeSounds(platform::fromFeld(CnfDat.SoundPfad)));

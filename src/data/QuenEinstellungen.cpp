@@ -3,7 +3,6 @@
 #include "platform/Clock.h"
 #include "platform/FileIO.h"
 #include "platform/NumText.h"
-#include "platform/Screen.h"
 #include "platform/TextCodec.h"
 
 #include <QByteArray>
@@ -49,7 +48,7 @@ void ResetEinstellungen() {
     ZintDat = _zintdat{};
 }
 
-void SetStandardEinstellungen() {
+void SetStandardEinstellungen(QSize bildschirm) {
     _cnfdat& c = CnfDat;
     setzeText(c.Kennung, QString::fromLatin1(kCnfKennung));
     setzeText(c.AnwenderName, QStringLiteral("Testanwender"));
@@ -117,9 +116,8 @@ void SetStandardEinstellungen() {
     c.FallweiseKombination = 1;
     c.NamenReihenfolgeVorgabe = 0;
 
-    const QSize screen = platform::bildschirmGroesse();
-    c.SpiegelLeft = screen.width() / 2;
-    c.SpiegelTop = screen.height() / 4;
+    c.SpiegelLeft = bildschirm.width() / 2;
+    c.SpiegelTop = bildschirm.height() / 4;
     c.SpiegelGroesse = 100;
 
     c.TrainingStreifentyp = 0;
@@ -203,7 +201,9 @@ int KlassenAnzahl(const char (&namen)[15][30]) {
     return 0;
 }
 
-int KlassenAnzahl() { return KlassenAnzahl(CnfDat.Klassenbezeichnungen); }
+int KlassenAnzahl() {
+    return KlassenAnzahl(CnfDat.Klassenbezeichnungen);
+}
 
 uint8_t KlasseBegrenzt(int klasse) {
     const int n = KlassenAnzahl();
@@ -261,13 +261,13 @@ int WriteEinstellungen(const QString& path) {
     return platform::writeWholeFile(path, image) ? 1 : 0;
 }
 
-int LadeEinstellungen() {
+int LadeEinstellungen(QSize bildschirm) {
     if (ReadEinstellungen(ZintDat.KfgDateiPfad))
         return 1;
-    SetStandardEinstellungen();
+    SetStandardEinstellungen(bildschirm);
     if (ReadEinstellungen(ZintDat.CnfDateiPfad))
         return 1;
-    SetStandardEinstellungen();
+    SetStandardEinstellungen(bildschirm);
     return 0;
 }
 

@@ -2,6 +2,7 @@
 // The settings block `_cnfdat` (stored as a raw 7820-byte image in "Quenstd.kfg"),
 // the target record `_scheibe` with its combination slots, the print profiles,
 // the ranking selections, and the run-time block `_zintdat` (never stored).
+#include <QSize>
 #include <QString>
 #include <array>
 #include <bit>
@@ -250,8 +251,13 @@ extern _zintdat ZintDat;
 // Zeroes the settings block and resets the run-time block (tests call it between cases).
 void ResetEinstellungen();
 
+// The screen size the defaults place the target mirror on when the caller has
+// no screen (the program passes the primary screen's size).
+inline constexpr QSize kOhneBildschirm{1024, 768};
+
 // Writes the defaults into CnfDat; fields it does not name keep their content.
-void SetStandardEinstellungen();
+// `bildschirm` is the size of the screen the program runs on.
+void SetStandardEinstellungen(QSize bildschirm = kOhneBildschirm);
 // Fills ZintDat from the current directory and today's date.
 void InitLaufzeitDaten();
 // Reads a settings file into CnfDat: 1 on success, 0 (block unchanged) otherwise.
@@ -260,8 +266,9 @@ int ReadEinstellungen(const QString& path);
 int WriteEinstellungen(const QString& path);
 
 // The start-up order: "Quenstd.kfg", else defaults and "Quenstd.cnf", else defaults.
-// InitLaufzeitDaten must have run. Returns 1 when a file was read.
-int LadeEinstellungen();
+// InitLaufzeitDaten must have run. Returns 1 when a file was read. `bildschirm`
+// goes to the defaults (SetStandardEinstellungen).
+int LadeEinstellungen(QSize bildschirm);
 // Gives the shot colours their graded defaults when entry 10 is unset.
 void RepariereSchussFarben();
 

@@ -23,16 +23,16 @@ public:
         case Icon::Information:
             box.setIcon(QMessageBox::Information);
             break;
-        case Icon::Warnung:
+        case Icon::Warning:
             box.setIcon(QMessageBox::Warning);
             break;
-        case Icon::Fehler:
+        case Icon::Error:
             box.setIcon(QMessageBox::Critical);
             break;
-        case Icon::Frage:
+        case Icon::Question:
             box.setIcon(QMessageBox::Question);
             break;
-        case Icon::Keins:
+        case Icon::None:
             break;
         }
         QMessageBox::StandardButtons b = QMessageBox::Ok;
@@ -129,7 +129,7 @@ void setUiServices(UiServices* services) {
 }
 
 void fehler(const QString& text, QWidget* parent) {
-    ui().message(parent, QStringLiteral("Fehler"), text, Icon::Fehler, Buttons::Ok);
+    ui().message(parent, QStringLiteral("Fehler"), text, Icon::Error, Buttons::Ok);
 }
 void meldung(const QString& text, QWidget* parent) {
     ui().message(parent, QStringLiteral("Meldung"), text, Icon::Information, Buttons::Ok);
@@ -138,7 +138,7 @@ void info(const QString& text, QWidget* parent) {
     ui().message(parent, QStringLiteral("Info"), text, Icon::Information, Buttons::Ok);
 }
 Answer frage(const QString& title, const QString& text, Buttons buttons, QWidget* parent) {
-    return ui().message(parent, title, text, Icon::Frage, buttons);
+    return ui().message(parent, title, text, Icon::Question, buttons);
 }
 
 } // namespace platform

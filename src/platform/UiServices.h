@@ -11,7 +11,7 @@ class QPrinter;
 
 namespace platform {
 
-enum class Icon { Keins, Information, Warnung, Fehler, Frage };
+enum class Icon { None, Information, Warning, Error, Question };
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class Answer { Ok, Cancel, Yes, No };
 

@@ -2,10 +2,10 @@
 
 #include "admin/QuenErgListX.h"
 #include "admin/QuenErgListXTlnZeigen.h"
-#include "app/QuenForms.h"
 #include "data/QuenEinstellungen.h"
 #include "data/QuenErgebnisliste.h"
 #include "data/QuenStammDaten.h"
+#include "forms/QuenForms.h"
 #include "platform/Hilfe.h"
 #include "platform/TextCodec.h"
 #include "platform/UiServices.h"

@@ -414,7 +414,7 @@ private slots:
         QCOMPARE(ui.messages[0].title, QStringLiteral("Fehler"));
         QCOMPARE(ui.messages[0].text,
                  QStringLiteral("Fehler beim Erstellen der Datei\nPfad prüfen!"));
-        QCOMPARE(ui.messages[0].icon, platform::Icon::Keins);
+        QCOMPARE(ui.messages[0].icon, platform::Icon::None);
         QCOMPARE(ui.messages[0].buttons, platform::Buttons::Ok);
         QVERIFY(!QGuiApplication::overrideCursor());
     }

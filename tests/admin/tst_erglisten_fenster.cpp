@@ -1,17 +1,16 @@
 // The result-list overview, the new-list dialog and the window of the open list,
 // driven offscreen by keys and clicks over a data folder.
+#include "FensterBedienung.h"
 #include "ListenBuilder.h"
 #include "RecordingUi.h"
 #include "TestFolder.h"
 #include "admin/QuenErgListAll.h"
 #include "admin/QuenErgListName.h"
 #include "admin/QuenErgListX.h"
-#include "app/QuenAMain.h"
-#include "app/QuenForms.h"
-#include "app/QuenStart.h"
 #include "data/QuenEinstellungen.h"
 #include "data/QuenErgebnisliste.h"
 #include "data/QuenStammDaten.h"
+#include "forms/QuenForms.h"
 #include "platform/Hilfe.h"
 #include "platform/TextCodec.h"
 
@@ -28,27 +27,6 @@
 #include <memory>
 
 namespace {
-
-// Runs `aktion` once `fenster` is shown (inside its own event loop when it is modal).
-void wennSichtbar(QWidget* fenster, std::function<void()> aktion) {
-    auto* timer = new QTimer(fenster); // ends with the window
-    auto warten = std::make_shared<int>(0);
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [=] {
-        if (fenster->isVisible() || ++*warten > 1000) {
-            timer->stop();
-            timer->deleteLater();
-            if (fenster->isVisible()) {
-                // Keys reach a window's shortcuts once it is the active window.
-                fenster->activateWindow();
-                if (!QTest::qWaitForWindowActive(fenster))
-                    qWarning() << "window not active:" << fenster->objectName();
-                aktion();
-            }
-        }
-    });
-    timer->start();
-}
 
 // A window that a later part of the program provides, standing in for it: it
 // notes the value of the caller's global when it is shown, then closes.
@@ -128,8 +106,6 @@ private slots:
         QuenErgListDlg = new TQuenErgListDlg;
     }
     void cleanup() {
-        if (QuenForm1) // the started program owns its windows
-            ProgrammBeenden();
         delete FormErgebnisListen;
         delete QuenErgListNameDlg;
         delete QuenErgListDlg;
@@ -145,42 +121,6 @@ private slots:
         platform::setHilfeHookForTests({});
         ui.reset();
         dir.reset();
-    }
-
-    // From the main window of the started program: the overview, a new list, the
-    // list window, and back to the main window.
-    void ausDemHauptfenster() {
-        cleanup();
-        dir = std::make_unique<TestFolder>();
-        ui = std::make_unique<RecordingUi>();
-        ResetEinstellungen();
-        ResetStammTln();
-        ProgrammStarten();
-        StammTln[1] = fixture::stammTln(fixture::Tln(1, "Acker, Anton"));
-        QuenForm1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(QuenForm1));
-        QVERIFY(QuenForm1->ActionErgebnislisten->isEnabled());
-        bool liste = false;
-        wennSichtbar(FormErgebnisListen, [&] {
-            QCOMPARE(FormErgebnisListen->StatusPanel->text(), "gesamt 0 Ergebnislisten gefunden");
-            wennSichtbar(QuenErgListNameDlg, [&] {
-                wennSichtbar(QuenErgListDlg, [&] {
-                    liste = true;
-                    QCOMPARE(ErgebnisListe.Count(), 1);
-                    QTest::keyClick(QuenErgListDlg, Qt::Key_F2);
-                });
-                QTest::mouseClick(QuenErgListNameDlg->OKBtn, Qt::LeftButton);
-            });
-            FormErgebnisListen->Neu1->trigger();
-        });
-        QuenForm1->ActionErgebnislisten->trigger();
-        QVERIFY(liste);
-        QVERIFY(!FormErgebnisListen->isVisible());
-        QVERIFY(QuenForm1->isVisible());
-        const QDate heute = QDate::currentDate();
-        QVERIFY(QFile::exists(dir->file(heute.toString("'Ze'yyMMdd'.erg'"))));
-        ProgrammBeenden();
-        QCOMPARE(FormErgebnisListen, nullptr);
     }
 
     void uebersicht() {
@@ -474,7 +414,7 @@ private slots:
         w->Enfernen1->trigger();
 
         QCOMPARE(ui->messages[0].title, "Ergebnisliste entfernen");
-        QCOMPARE(ui->messages[0].icon, platform::Icon::Frage);
+        QCOMPARE(ui->messages[0].icon, platform::Icon::Question);
         QCOMPARE(ui->messages[0].buttons, platform::Buttons::YesNo);
         if (fall != "Fehler")
             QCOMPARE(ui->messages[0].text,

@@ -10,7 +10,7 @@
 #include "admin/QuenErgListXSchbKbn.h"
 #include "admin/QuenErgListXScheiben.h"
 #include "admin/QuenVgScheiben.h"
-#include "app/QuenForms.h"
+#include "forms/QuenForms.h"
 #include "platform/Hilfe.h"
 #include "platform/RadioGroup.h"
 #include "platform/TextCodec.h"

@@ -1,10 +1,14 @@
 // Start-up, shutdown and the main window, driven offscreen through the program's
 // own start-up and shutdown.
+#include "FensterBedienung.h"
 #include "ListenBuilder.h"
 #include "ModalDriver.h"
 #include "PdfLesen.h"
 #include "RecordingUi.h"
 #include "TestFolder.h"
+#include "admin/QuenErgListAll.h"
+#include "admin/QuenErgListName.h"
+#include "admin/QuenErgListX.h"
 #include "app/QuenAMain.h"
 #include "app/QuenEinstAnwender.h"
 #include "app/QuenForms.h"
@@ -20,6 +24,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -38,7 +43,7 @@ namespace {
 QByteArray einstellungsDatei(const QString& anwender, int maschinentyp) {
     ResetEinstellungen();
     InitLaufzeitDaten();
-    SetStandardEinstellungen();
+    SetStandardEinstellungen(platform::bildschirmGroesse());
     RepariereSchussFarben();
     platform::toFeld(CnfDat.AnwenderName, anwender);
     CnfDat.Maschinentyp = static_cast<int8_t>(maschinentyp);
@@ -103,6 +108,7 @@ private slots:
     void fehlgeschlagenerStartUeberschreibtNichts();
     void listenLeerBeiStartUndEnde();
     void fensterUndText();
+    void ergebnislistenAusDemHauptfenster();
     void menuepunkte_data();
     void menuepunkte();
     void fensterBefehle_data();
@@ -231,6 +237,35 @@ void TestHauptfenster::listenLeerBeiStartUndEnde() {
     QVERIFY(Sortliste.empty());
     QCOMPARE(Sortliste.capacity(), std::size_t(0));
     QCOMPARE(ErgebnisListe.Count(), 0);
+}
+
+// From the main window: the overview, a new list, the list window, and back to
+// the main window.
+void TestHauptfenster::ergebnislistenAusDemHauptfenster() {
+    TestFolder dir;
+    RecordingUi ui;
+    ResetStammTln();
+    starte([] { StammTln[1] = fixture::stammTln(fixture::Tln(1, "Acker, Anton")); });
+    QVERIFY(QuenForm1->ActionErgebnislisten->isEnabled());
+    bool liste = false;
+    wennSichtbar(FormErgebnisListen, [&] {
+        QCOMPARE(FormErgebnisListen->StatusPanel->text(), "gesamt 0 Ergebnislisten gefunden");
+        wennSichtbar(QuenErgListNameDlg, [&] {
+            wennSichtbar(QuenErgListDlg, [&] {
+                liste = true;
+                QCOMPARE(ErgebnisListe.Count(), 1);
+                QTest::keyClick(QuenErgListDlg, Qt::Key_F2);
+            });
+            QTest::mouseClick(QuenErgListNameDlg->OKBtn, Qt::LeftButton);
+        });
+        FormErgebnisListen->Neu1->trigger();
+    });
+    QuenForm1->ActionErgebnislisten->trigger();
+    QVERIFY(liste);
+    QVERIFY(!FormErgebnisListen->isVisible());
+    QVERIFY(QuenForm1->isVisible());
+    const QDate heute = QDate::currentDate();
+    QVERIFY(QFile::exists(dir.file(heute.toString("'Ze'yyMMdd'.erg'"))));
 }
 
 void TestHauptfenster::fensterUndText() {

@@ -6,9 +6,7 @@
 #include "platform/FileIO.h"
 #include "platform/TextCodec.h"
 
-#include <QGuiApplication>
 #include <QRandomGenerator>
-#include <QScreen>
 #include <QtTest>
 #include <cstring>
 
@@ -75,7 +73,8 @@ void TestEinstellungen::init() {
 void TestEinstellungen::defaultsByteForByte() {
     TestFolder dir;
     InitLaufzeitDaten();
-    SetStandardEinstellungen();
+    const QSize screen(1600, 1000); // the target mirror's place follows the screen
+    SetStandardEinstellungen(screen);
 
     Bild e;
     e.text(0, "Quendo_cnfdat_V06.01");
@@ -132,7 +131,6 @@ void TestEinstellungen::defaultsByteForByte() {
     e.text(3164, "31.12.01");
     e.u8(3177, 1);
     e.u8(3277, 1);
-    const QSize screen = QGuiApplication::primaryScreen()->size();
     e.i32(3412, screen.width() / 2);
     e.i32(3416, screen.height() / 4);
     e.i32(3420, 100);
@@ -308,7 +306,7 @@ void TestEinstellungen::loadOrder() {
     const QByteArray cnfBefore = dir.read("Quenstd.cnf");
 
     InitLaufzeitDaten();
-    QCOMPARE(LadeEinstellungen(), result);
+    QCOMPARE(LadeEinstellungen(kOhneBildschirm), result);
     QCOMPARE(platform::fromFeld(CnfDat.AnwenderName), anwender);
     QCOMPARE(ZintDat.AnwenderNameKopie, anwender);
     QCOMPARE(platform::fromFeld(CnfDat.Scheiben[0].Scheibenname), ersteScheibe);
@@ -445,5 +443,5 @@ void TestEinstellungen::failedWriteKeepsOldFile() {
     QCOMPARE(dir.read("Quenstd.kfg"), image());
 }
 
-QTEST_MAIN(TestEinstellungen)
+QTEST_GUILESS_MAIN(TestEinstellungen)
 #include "tst_einstellungen.moc"

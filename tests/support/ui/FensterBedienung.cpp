@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTimer>
 #include <QtTest>
+#include <memory>
 
 bool zeigeAktiv(QWidget* w) {
     w->show();
@@ -47,4 +49,25 @@ QList<int> auswahl(const QListWidget* l) {
         if (l->item(r)->isSelected())
             rows << r;
     return rows;
+}
+
+// Runs `aktion` once `fenster` is shown (inside its own event loop when it is modal).
+void wennSichtbar(QWidget* fenster, std::function<void()> aktion) {
+    auto* timer = new QTimer(fenster); // ends with the window
+    auto warten = std::make_shared<int>(0);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [=] {
+        if (fenster->isVisible() || ++*warten > 1000) {
+            timer->stop();
+            timer->deleteLater();
+            if (fenster->isVisible()) {
+                // Keys reach a window's shortcuts once it is the active window.
+                fenster->activateWindow();
+                if (!QTest::qWaitForWindowActive(fenster))
+                    qWarning() << "window not active:" << fenster->objectName();
+                aktion();
+            }
+        }
+    });
+    timer->start();
 }

@@ -3,6 +3,7 @@
 // retype an input, read a list's rows and selection.
 #include <QList>
 #include <QStringList>
+#include <functional>
 
 class QAbstractButton;
 class QLineEdit;
@@ -20,3 +21,6 @@ void tippeZeichen(QWidget* w, const QString& text);
 void tippe(QLineEdit* e, const QString& text);
 QStringList zeilen(const QListWidget* l);
 QList<int> auswahl(const QListWidget* l);
+// Runs `aktion` once `fenster` is shown (inside its own event loop when it is
+// modal), with the window made active so that keys reach its shortcuts.
+void wennSichtbar(QWidget* fenster, std::function<void()> aktion);
