@@ -487,7 +487,7 @@ bool TQuenErgListXErgebniseingabeDlg::RingzaehlerPruefen(int modus) {
             .arg(m == 3 ? QStringLiteral("keiner Scheibe") : QStringLiteral("keinem Schützen"),
                  QString::fromLatin1(kFrage[m]));
     platform::ui().beep();
-    if (platform::ui().message(this, QStringLiteral("Warnung"), text, platform::Icon::Warnung,
+    if (platform::ui().message(this, QStringLiteral("Warnung"), text, platform::Icon::Warning,
                                platform::Buttons::YesNo) != platform::Answer::Yes)
         return false;
     if (m == 0)
