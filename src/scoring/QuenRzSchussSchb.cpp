@@ -1,6 +1,6 @@
 #include "scoring/QuenRzSchussSchb.h"
 
-#include "app/QuenForms.h"
+#include "forms/QuenForms.h"
 #include "platform/Hilfe.h"
 #include "scoring/DigitEdit.h"
 #include "scoring/ScheibeModel.h"

@@ -1,7 +1,7 @@
 #include "scoring/QuenScheibe.h"
 
-#include "app/QuenForms.h"
 #include "data/QuenEinstellungen.h"
+#include "forms/QuenForms.h"
 #include "platform/Hilfe.h"
 #include "platform/Screen.h"
 #include "scoring/OwnedWindow.h"

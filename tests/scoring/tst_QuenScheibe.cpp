@@ -4,8 +4,8 @@
 // and unticks the display boxes of the counter and of training.
 #include "FensterBedienung.h"
 #include "TestFolder.h"
-#include "app/QuenForms.h"
 #include "data/QuenEinstellungen.h"
+#include "forms/QuenForms.h"
 #include "platform/Farben.h"
 #include "platform/Screen.h"
 #include "scoring/QuenScheibe.h"

@@ -3,7 +3,7 @@
 // red scoring-problem prompt that only OK closes.
 #include "FensterBedienung.h"
 #include "ModalDriver.h"
-#include "app/QuenForms.h"
+#include "forms/QuenForms.h"
 #include "scoring/QuenRzSchussEdit.h"
 #include "scoring/QuenRzSchussSchb.h"
 
