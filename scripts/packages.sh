@@ -10,6 +10,7 @@ PACKAGES=(
   fonts-liberation
   libbenchmark-dev
   socat poppler-utils
+  python3-dbfread libxml2-utils
   xvfb xauth xdotool
 )
 

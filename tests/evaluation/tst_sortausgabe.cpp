@@ -1,0 +1,354 @@
+// The files of the sorted output: text listing, HTML page, dBASE table and the
+// final-participants file, compared byte for byte with reviewed files; the dBASE
+// table read back by a real dBASE reader, the HTML page checked by an HTML parser.
+#include "ListenFixture.h"
+#include "TestFolder.h"
+#include "data/DbaseTable.h"
+#include "data/QuenAusgabeHilfen.h"
+#include "data/QuenSortliste.h"
+#include "evaluation/QuenRangliste.h"
+#include "evaluation/SortedOutput.h"
+#include "platform/Clock.h"
+#include "platform/TextCodec.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QtTest>
+#include <cstring>
+#include <functional>
+
+using Aufbau = std::function<int()>; // builds the club evening's ranking, returns its rows
+Q_DECLARE_METATYPE(Aufbau)
+
+namespace {
+
+const QDateTime kZeitpunkt(QDate(2024, 3, 9), QTime(19, 5));
+
+std::span<const _zsort> zeilen(int n) {
+    return {Sortliste.data(), static_cast<std::size_t>(n)};
+}
+
+_wertungauswahl auswahl(std::initializer_list<int> ringe, std::initializer_list<int> teiler) {
+    _wertungauswahl w{};
+    for (int r : ringe)
+        w.Ringscheiben[r] = 1;
+    for (int t : teiler)
+        w.Teilerscheiben[t] = 1;
+    std::memset(w.Klassen, 1, sizeof w.Klassen);
+    return w;
+}
+
+// Mode 0 on one target of the club evening.
+Aufbau standard(int Vereinsabend::*scheibe, bool verein = true) {
+    return [=] {
+        const Vereinsabend v = BaueVereinsabend();
+        CnfDat.VereinsnameAnzeigen = verein ? 1 : 0;
+        platform::toFeld(ErgKopf.ListenAnwender, QStringLiteral("SG Tell Übungsabend"));
+        platform::toFeld(ErgKopf.Kopfzeile, QStringLiteral("09.03.24 Vereinsabend"));
+        ZintDat.Wertungsart = 0;
+        ZintDat.AktuelleScheibe = v.*scheibe;
+        ZintDat.AnzeigeScheibe = v.*scheibe;
+        return ErstelleRangliste(v.*scheibe, ErgKopf.Scheiben[v.*scheibe].Klassenauswahl);
+    };
+}
+
+Aufbau alternierend(uint8_t wertungsart) {
+    return [=] {
+        BaueVereinsabend();
+        CnfDat.VereinsnameAnzeigen = 0;
+        platform::toFeld(ErgKopf.Kopfzeile, QStringLiteral("09.03.24 Vereinsabend"));
+        ZintDat.Wertungsart = wertungsart;
+        auto& w =
+            wertungsart == 1 ? ZintDat.WertungAuswahlAltRinge : ZintDat.WertungAuswahlAltTeiler;
+        w = auswahl({0, 1}, {0});
+        return ErstelleRanglisteAlternierend(w);
+    };
+}
+
+Aufbau pokal() {
+    return [] {
+        BaueVereinsabend();
+        CnfDat.VereinsnameAnzeigen = 1;
+        platform::toFeld(ErgKopf.Kopfzeile, QStringLiteral("09.03.24 Vereinsabend"));
+        ZintDat.Wertungsart = 3;
+        ZintDat.WertungAuswahlPokal = auswahl({0}, {0});
+        ZintDat.WertungAuswahlPokal.Klassen[2] = 0; // no Jugend
+        return ErstelleRanglistePokal(ZintDat.WertungAuswahlPokal);
+    };
+}
+
+// A reviewed file of tests/evaluation/golden. A missing one is written to the
+// test output folder for review, and the test fails.
+void vergleicheMitDatei(const QByteArray& ist, const QString& name) {
+    QFile f(QStringLiteral(QUENDO_TEST_SOURCE "/golden/") + name);
+    if (!f.exists() || !f.open(QIODevice::ReadOnly)) {
+        QFile neu(QDir(testOutputDir()).filePath(name));
+        QVERIFY(neu.open(QIODevice::WriteOnly));
+        neu.write(ist);
+        QFAIL(qPrintable(
+            QStringLiteral("no reviewed file %1; written to %2").arg(name, neu.fileName())));
+    }
+    const QByteArray soll = f.readAll();
+    if (ist != soll) {
+        QFile neu(QDir(testOutputDir()).filePath(name));
+        if (neu.open(QIODevice::WriteOnly))
+            neu.write(ist);
+    }
+    QCOMPARE(ist, soll);
+}
+
+struct Prozess {
+    int code = -1;
+    QByteArray out, err;
+};
+Prozess starte(const QString& programm, const QStringList& argumente) {
+    QProcess p;
+    p.start(programm, argumente);
+    Prozess r;
+    if (!p.waitForFinished(60000))
+        return r;
+    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = p.readAllStandardOutput();
+    r.err = p.readAllStandardError();
+    return r;
+}
+
+// Reads a dBASE file with Debian's dbfread: the field names and every record as
+// lists of texts (numbers as Python prints them, None as "").
+const char* kDbfLeser = R"(
+import dbfread, json, sys
+t = dbfread.DBF(sys.argv[1], encoding='cp1252', char_decode_errors='strict')
+felder = [f.name for f in t.fields]
+saetze = [[("" if v is None else str(v)) for v in r.values()] for r in t]
+print(json.dumps({"felder": felder, "saetze": saetze}))
+)";
+
+} // namespace
+
+class TstSortAusgabe : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        platform::setClockForTests(kZeitpunkt);
+        ResetSortliste();
+    }
+    void cleanupTestCase() { platform::setClockForTests(std::nullopt); }
+
+    // Every format of every mode against its reviewed file.
+    void dateien_data() {
+        QTest::addColumn<Aufbau>("aufbau");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("datei");
+        const struct {
+            const char* name;
+            Aufbau aufbau;
+        } faelle[] = {
+            {"luftgewehr", standard(&Vereinsabend::luftgewehr)},
+            {"zehntel", standard(&Vereinsabend::zehntel, false)},
+            {"teiler", standard(&Vereinsabend::teiler)},
+            {"bezugsteiler", standard(&Vereinsabend::bezugsteiler, false)},
+            {"alternierend_ringe", alternierend(1)},
+            {"alternierend_teiler", alternierend(2)},
+            {"pokal", pokal()},
+        };
+        for (const auto& fall : faelle)
+            for (const char* format : {"txt", "html", "dbf"})
+                QTest::addRow("%s.%s", fall.name, format)
+                    << fall.aufbau << QString::fromLatin1(format)
+                    << QStringLiteral("sort_%1.%2")
+                           .arg(QLatin1String(fall.name), QLatin1String(format));
+    }
+    void dateien() {
+        QFETCH(Aufbau, aufbau);
+        QFETCH(QString, format);
+        QFETCH(QString, datei);
+        const int n = aufbau();
+        const SortedOutputOptions o = SortedOutputOptionsAusListe();
+        QByteArray ist;
+        if (format == u"txt")
+            ist = platform::toWin1252(sortedOutputText(zeilen(n), o));
+        else if (format == u"html")
+            ist = platform::toWin1252(sortedOutputHtml(zeilen(n), o));
+        else
+            ist = sortedOutputDbase(zeilen(n), o);
+        vergleicheMitDatei(ist, datei);
+    }
+
+    // The dBASE tables open in a standard dBASE reader with every column and umlaut.
+    void dbaseGelesen_data() {
+        QTest::addColumn<Aufbau>("aufbau");
+        QTest::addColumn<QStringList>("felder");
+        QTest::addColumn<QStringList>("ersterSatz");
+        QTest::newRow("Ringe mit Verein")
+            << standard(&Vereinsabend::luftgewehr)
+            << QStringList{"NR", "NAME", "VEREIN", "ERG 1", "ERG 2", "ERG 3", "JERG"}
+            << QStringList{"1", "Huber Anna", "SG Tell", "97", "95", "93", "285"};
+        QTest::newRow("Zehntel") << standard(&Vereinsabend::zehntel, false)
+                                 << QStringList{"NR",    "NAME",  "ERG 1", "ERG 2",
+                                                "ERG 3", "ERG 4", "JERG"}
+                                 << QStringList{"1",     "Maier Josef", "203.5", "102.0",
+                                                "101.5", "100.0",       ""};
+        QTest::newRow("Pokal") << pokal()
+                               << QStringList{"NR",    "NAME",  "VEREIN", "DIFF+TL", "TEILER",
+                                              "ERG 1", "ERG 2", "ERG 3",  "ERG 4"}
+                               << QStringList{"1",   "Huber Anna", "SG Tell", "27.1", "12.1",
+                                              "285", "95",         "97",      "93"};
+    }
+    void dbaseGelesen() {
+        QFETCH(Aufbau, aufbau);
+        QFETCH(QStringList, felder);
+        QFETCH(QStringList, ersterSatz);
+        const int n = aufbau();
+        // An umlaut in a name and a club, written in Windows-1252.
+        Sortliste[n - 1].Name = QStringLiteral("Müller, Jürgen");
+        Sortliste[n - 1].Verein = QStringLiteral("SV Öd");
+        TestFolder ordner;
+        ordner.write(QStringLiteral("liste.dbf"),
+                     sortedOutputDbase(zeilen(n), SortedOutputOptionsAusListe()));
+        const Prozess p = starte(QStringLiteral("/usr/bin/python3"),
+                                 {QStringLiteral("-c"), QString::fromLatin1(kDbfLeser),
+                                  ordner.file(QStringLiteral("liste.dbf"))});
+        QVERIFY2(p.code == 0, p.err.constData());
+        const QJsonObject j = QJsonDocument::fromJson(p.out).object();
+        QStringList gelesen;
+        for (const auto& v : j[u"felder"].toArray())
+            gelesen << v.toString();
+        QCOMPARE(gelesen, felder);
+        const QJsonArray saetze = j[u"saetze"].toArray();
+        QCOMPARE(saetze.size(), n);
+        QStringList erster;
+        for (const auto& v : saetze[0].toArray())
+            erster << v.toString();
+        QCOMPARE(erster, ersterSatz);
+        const QJsonArray letzter = saetze[n - 1].toArray();
+        QCOMPARE(letzter[1].toString(), FormatTlnName(0, QStringLiteral("Müller, Jürgen")));
+        if (felder.contains(u"VEREIN"))
+            QCOMPARE(letzter[2].toString(), QStringLiteral("SV Öd"));
+    }
+
+    // The table layout itself: deletion flag, lengths, the end byte.
+    void dbaseLayout() {
+        DbaseTable t;
+        t.addField(QStringLiteral("NR"), DbaseTable::Type::Numeric, 3);
+        t.addField(QStringLiteral("NAME"), DbaseTable::Type::Character, 20);
+        t.addRecord(
+            {QStringLiteral("  1"), QStringLiteral("Ä sehr langer Name der abgeschnitten wird")});
+        const QByteArray b = t.bytes(QDate(2024, 3, 9));
+        QCOMPARE(b.size(), 97 + 24 + 1);
+        QCOMPARE(b.left(4), QByteArray("\x03\x18\x03\x09", 4));
+        QCOMPARE(b.mid(4, 4), QByteArray("\x01\0\0\0", 4));
+        QCOMPARE(b.mid(8, 2), QByteArray("\x61\0", 2));  // 32 x 2 + 33
+        QCOMPARE(b.mid(10, 2), QByteArray("\x18\0", 2)); // 1 + 3 + 20
+        QCOMPARE(b.at(96), '\x0D');
+        QCOMPARE(b.mid(97, 24), QByteArray(" "
+                                           "  1"
+                                           "\xC4 sehr langer Name d"));
+        QCOMPARE(b.back(), '\x1A');
+    }
+
+    // The ranking's 12 values with a 0 between them: the positions after it count.
+    void nullZwischenWerten() {
+        ListenFixture f;
+        const int s = f.ringScheibe(QStringLiteral("LG"), 1);
+        f.tln(1, QStringLiteral("Adler, Anna")).serien(s, {95, 0, 93});
+        ZintDat.AktuelleScheibe = s;
+        const int n = ErstelleRangliste(s, ErgKopf.Scheiben[s].Klassenauswahl);
+        QCOMPARE(n, 1);
+        const SortedOutputWidths w = sortedOutputWidths(zeilen(n));
+        QCOMPARE(w.nR, 4); // sum, 95, 0, 93
+        const QString text = sortedOutputText(zeilen(n), SortedOutputOptionsAusListe());
+        QVERIFY2(text.contains(QStringLiteral(" 95  95      93 \tJW:0\r\n")), qPrintable(text));
+    }
+
+    void finaldatei_data() {
+        QTest::addColumn<int>("teilnehmer");
+        QTest::addColumn<int>("bytes");
+        QTest::newRow("25 Plätze") << 25 << 818;
+        QTest::newRow("ohne Platz") << 0 << 20;
+        QTest::newRow("3 Plätze") << 3 << 146;
+    }
+    void finaldatei() {
+        QFETCH(int, teilnehmer);
+        QFETCH(int, bytes);
+        ListenFixture f;
+        const int s = f.ringScheibe(QStringLiteral("LG"));
+        for (int i = 1; i <= teilnehmer; ++i)
+            f.tln(i, QStringLiteral("Schütze %1, Hans").arg(i))
+                .serien(s, {i == 1 ? 70000 : 50 + i});
+        const int n = ErstelleRangliste(s, ErgKopf.Scheiben[s].Klassenauswahl);
+        const QByteArray b = sortedOutputFinal(zeilen(n));
+        QCOMPARE(b.size(), bytes);
+        QCOMPARE(b.left(20), QByteArray("FinErgFileNurTln\0\0\0\0", 20));
+        if (teilnehmer == 0)
+            return;
+        // Place 1: the stored name, NUL-filled to 40 bytes, and 70000 cut to 16 bits.
+        QByteArray name = platform::toWin1252(QStringLiteral("Schütze 1, Hans"));
+        name.append(40 - name.size(), '\0');
+        QCOMPARE(b.mid(20, 40), name);
+        QCOMPARE(b.mid(60, 2), QByteArray("\x70\x11", 2)); // 70000 & 0xFFFF = 0x1170
+        QCOMPARE(b.mid(102, 2),
+                 QByteArray::fromHex(QByteArray::number(50 + teilnehmer, 16)) + '\0');
+    }
+
+    void dateiname_data() {
+        QTest::addColumn<QString>("gewaehlt");
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("art");
+        QTest::newRow("liste mit Textfilter")
+            << "liste" << 2 << "liste.txt" << int(SortedFileKind::Text);
+        QTest::newRow("LISTE.DBF mit HTML-Filter")
+            << "LISTE.DBF" << 1 << "LISTE.DBF" << int(SortedFileKind::Dbase);
+        QTest::newRow("Final") << "f" << 4 << "f.ftn" << int(SortedFileKind::Final);
+        QTest::newRow("HTML gross") << "a.HTML" << 3 << "a.HTML" << int(SortedFileKind::Html);
+        QTest::newRow("htm ist keine Endung")
+            << "a.htm" << 1 << "a.htm.html" << int(SortedFileKind::Html);
+        QTest::newRow("fremde Endung") << "a.doc" << 3 << "a.doc.dbf" << int(SortedFileKind::Dbase);
+    }
+    void dateiname() {
+        QFETCH(QString, gewaehlt);
+        QFETCH(int, filter);
+        QFETCH(QString, name);
+        QFETCH(int, art);
+        QCOMPARE(sortedOutputFileName(gewaehlt, filter), name);
+        QCOMPARE(int(*sortedFileKind(name)), art);
+    }
+
+    // Data texts are escaped before the German letters become entities, and the
+    // page passes an HTML parser without a complaint.
+    void htmlMaskiert() {
+        ListenFixture f;
+        const int s = f.ringScheibe(QStringLiteral("Luftgewehr <Auflage>"));
+        f.tln(1, QStringLiteral("Müller & <Söhne>, Max"), 0, QStringLiteral("\"Tell\" & Co"))
+            .serien(s, {95});
+        f.tln(2, QStringLiteral("Adler, Anna")).serien(s, {90});
+        platform::toFeld(ErgKopf.ListenAnwender, QStringLiteral("SG <b>"));
+        platform::toFeld(ErgKopf.Kopfzeile, QStringLiteral("A & B"));
+        platform::toFeld(CnfDat.AktivesCssFile, QStringLiteral("/css/Vereins&farben.css"));
+        CnfDat.VereinsnameAnzeigen = 1;
+        ZintDat.AktuelleScheibe = s;
+        const int n = ErstelleRangliste(s, ErgKopf.Scheiben[s].Klassenauswahl);
+        const QString seite = sortedOutputHtml(zeilen(n), SortedOutputOptionsAusListe());
+        QVERIFY(seite.contains(QStringLiteral(
+            "<td class=\"dunkel\">&nbsp;M&uuml;ller &amp; &lt;S&ouml;hne&gt; Max &nbsp;</td>")));
+        QVERIFY(seite.contains(QStringLiteral("&quot;Tell&quot; &amp; Co")));
+        QVERIFY(seite.contains(QStringLiteral(" <h1>SG &lt;b&gt;</h1>")));
+        QVERIFY(seite.contains(QStringLiteral("Luftgewehr &lt;Auflage&gt;")));
+        QVERIFY(seite.contains(QStringLiteral("href=\"Vereins&amp;farben.css\"")));
+        QVERIFY(seite.contains(QStringLiteral("<td class=\"hell\" style")));
+        TestFolder ordner;
+        ordner.write(QStringLiteral("seite.html"), platform::toWin1252(seite));
+        const Prozess p =
+            starte(QStringLiteral("xmllint"), {QStringLiteral("--html"), QStringLiteral("--noout"),
+                                               ordner.file(QStringLiteral("seite.html"))});
+        QCOMPARE(p.code, 0);
+        QCOMPARE(p.err, QByteArray());
+        QCOMPARE(p.out, QByteArray());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstSortAusgabe)
+#include "tst_sortausgabe.moc"
