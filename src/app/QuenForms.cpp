@@ -22,6 +22,7 @@
 #include "admin/QuenVgSchbKbn.h"
 #include "admin/QuenVgScheiben.h"
 #include "app/QuenAMain.h"
+#include "evaluation/ui/QuenErgListXSortAusgb.h"
 #include "scoring/QuenEinstColSSpiegel.h"
 #include "scoring/QuenErgListXErgebniseingabe.h"
 #include "scoring/QuenRzNameGross.h"
@@ -61,6 +62,7 @@ void ErzeugeFormulare() {
     erzeuge(QuenVgSchbKbnDlg);
     erzeuge(QuenErgListXTlnDlg);
     erzeuge(QuenErgListXErgebniseingabeDlg);
+    erzeuge(QuenErgListXSortAusgbDlg);
     erzeuge(QuenErgListXScheibenDlg);
     erzeuge(QuenEinstVrNameDlg);
     erzeuge(QuenErgListXTlnZeigenDlg);

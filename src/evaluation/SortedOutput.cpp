@@ -3,10 +3,10 @@
 #include "data/DbaseTable.h"
 #include "data/QuenAusgabeHilfen.h"
 #include "data/QuenErgebnisliste.h"
+#include "evaluation/HtmlPage.h"
 #include "platform/Clock.h"
 #include "platform/TextCodec.h"
 
-#include <QFileInfo>
 #include <algorithm>
 #include <cstring>
 
@@ -81,9 +81,7 @@ SortedOutputOptions SortedOutputOptionsAusListe() {
     std::copy_n(flags, 15, o.klassenFlags.begin());
     o.vereinsname = CnfDat.VereinsnameAnzeigen >= 1;
     o.beteiligung = ZaehleTlnMitErgebnis();
-    const QString css = platform::fromFeld(CnfDat.AktivesCssFile);
-    if (!css.isEmpty())
-        o.cssName = QFileInfo(QString(css).replace(u'\\', u'/')).fileName();
+    o.cssName = htmlCssName();
     o.zeitpunkt = platform::jetzt();
     return o;
 }
@@ -240,30 +238,12 @@ QString htmlWerte(const _zsort& z, const SortedOutputOptions& o, const SortedOut
 
 QString sortedOutputHtml(std::span<const _zsort> rows, const SortedOutputOptions& o) {
     const SortedOutputWidths w = sortedOutputWidths(rows);
-    QStringList p;
-    p << QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">")
-      << QStringLiteral("<html>") << QStringLiteral("<head>")
-      << QStringLiteral("<meta name=\"generator\" content=\"Quendo.exe von Tölmanreiter\">")
-      << QStringLiteral("<meta name=\"keywords\" lang=\"de\" content=\"Schießsport, %1\">")
-             .arg(HtmlDatenText(o.listenAnwender))
-      << QStringLiteral(" <title>") << QStringLiteral(" Ergebnisdaten von Quendo.exe,")
-      << QStringLiteral(" einer Software für den Schießsport von Tölmanreiter")
-      << QStringLiteral(" </title>");
-    if (!o.cssName.isEmpty())
-        p << QStringLiteral(" <link rel=\"stylesheet\" type=\"text/css\" href=\"%1\">")
-                 .arg(HtmlDatenText(o.cssName));
-    p << QStringLiteral("</head>") << QStringLiteral("<div style=\"text-align: center;\">")
-      << QStringLiteral(" <h1>%1</h1>").arg(HtmlDatenText(o.listenAnwender))
-      << QStringLiteral(" <h2>Ergebnisse vom %1</h2>").arg(HtmlDatenText(o.kopfzeile))
+    QStringList p = htmlPageHead(o.listenAnwender, o.cssName);
+    p << QStringLiteral(" <h2>Ergebnisse vom %1</h2>").arg(HtmlDatenText(o.kopfzeile))
       << QStringLiteral(" <h3>%1, %2</h3>")
              .arg(HtmlDatenText(sortedScoringLine(o)),
                   HtmlDatenText(sortedClassLine(o, QStringLiteral("alle Klassen"))))
-      << QStringLiteral("</div>") << QStringLiteral("<h5><br></h5>")
-      << QStringLiteral("<table align=\"center\" style=\"margin-left: auto; margin-right: auto; "
-                        "text-align: left;"
-                        " width: auto ; height: auto;\" border= \"2\" cellpadding= \"0\" "
-                        "cellspacing= \"0\">")
-      << QStringLiteral(" <tbody>");
+      << QStringLiteral("</div>") << QStringLiteral("<h5><br></h5>") << htmlTableStart();
     QString seite = p.join(kCrLf) + kCrLf;
     bool dunkel = true;
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -288,17 +268,7 @@ QString sortedOutputHtml(std::span<const _zsort> rows, const SortedOutputOptions
         seite += htmlWerte(z, o, w, a);
         seite += QStringLiteral("   </tr>") + kCrLf;
     }
-    const QDateTime& t = o.zeitpunkt;
-    QStringList e;
-    e << QStringLiteral("</tbody>") << QStringLiteral(" </table>")
-      << QStringLiteral(" <div style=\"text-align: center;\"><h4><a "
-                        "href=\"javascript:history.back()\"")
-      << QStringLiteral("   >Zur&uuml;ck zur &Uuml;bersicht</a></h4>") << QStringLiteral(" </div>")
-      << QStringLiteral(" <h5 align=\"center\">%1</h5>")
-             .arg(QString::asprintf("%d.%d.%4d, %2d:%02d", t.date().day(), t.date().month(),
-                                    t.date().year(), t.time().hour(), t.time().minute()))
-      << QStringLiteral("</html>");
-    seite += e.join(kCrLf) + kCrLf;
+    seite += htmlPageFoot(o.zeitpunkt).join(kCrLf) + kCrLf;
     return HtmlUmlaute(seite);
 }
 
@@ -397,6 +367,57 @@ QByteArray sortedOutputFinal(std::span<const _zsort> rows) {
         b.append(static_cast<char>(ringe >> 8));
     }
     return b;
+}
+
+// ---- the window's list -------------------------------------------------------
+
+SortedViewCells sortedViewCells(const _zsort& z, const SortedOutputOptions& o) {
+    SortedViewCells c;
+    if (z.Zeilenart == 0) {
+        const bool tenths = scheibe(o, o.anzeigeScheibe).Zehntelwertung != 0;
+        for (int j = 0; j < 12; ++j)
+            c.results += z.Ringe[j] <= 0 ? QStringLiteral("   ")
+                         : tenths        ? f("%3.1f   ", z.Ringe[j] * 0.1)
+                                         : d("%3d   ", z.Ringe[j]);
+        if (z.JwErgebnis > 0)
+            c.fifth = tenths ? f("%3.1f   ", z.JwErgebnis * 0.1) : QString::number(z.JwErgebnis);
+    } else if (z.Zeilenart == 1) {
+        for (int j = 0; j < 3; ++j)
+            c.results +=
+                z.Teiler[j] > 0 ? f("%6.1f         ", z.Teiler[j] * 0.01) : QStringLiteral("    ");
+    } else {
+        c.results = f("%6.1f      ", z.Teiler[0] * 0.01) + f("%6.1f      ", z.Teiler[1] * 0.01);
+        c.results += scheibe(o, o.aktuelleScheibe).Zehntelwertung != 0
+                         ? f("%4.1f    ", z.Ringe[0] * 0.1)
+                         : d("%3d    ", z.Ringe[0]);
+        for (int j = 1; j < 12; ++j)
+            if (z.Ringe[j] > 0)
+                c.results += d("%3d   ", z.Ringe[j]);
+    }
+    return c;
+}
+
+SortedViewCells sortedViewCaptions(const SortedOutputOptions& o) {
+    switch (o.wertungsart) {
+    case 0:
+        return {QStringLiteral("Ergebnisse"), scheibe(o, o.aktuelleScheibe).Teilereingabe == 0
+                                                  ? QStringLiteral("JW")
+                                                  : QString()};
+    case 3:
+        return {QStringLiteral(" D+T        Teiler  Ringsumme  Serien"), QString()};
+    default:
+        return {QStringLiteral(" Ergebnisse"), QString()};
+    }
+}
+
+QString sortedReferenceTeilerLine(const SortedOutputOptions& o) {
+    const _scheibe& s = scheibe(o, o.aktuelleScheibe);
+    if (o.wertungsart != 0 || s.Teilereingabe == 0 || s.Bezugsteiler <= 0)
+        return QString();
+    return QStringLiteral("Bezugsteiler %1 = %2 ! Sortiert wurde nach der Differenz "
+                          "Teilerergebnis - Bezugsteiler !")
+        .arg(scheibenName(s))
+        .arg(s.Bezugsteiler);
 }
 
 // ---- file names ---------------------------------------------------------------

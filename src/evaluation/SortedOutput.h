@@ -63,6 +63,18 @@ QByteArray sortedOutputDbase(std::span<const _zsort> rows, const SortedOutputOpt
 // the low 16 bits of Ringe[0]).
 QByteArray sortedOutputFinal(std::span<const _zsort> rows);
 
+// The window's list: the results column and the fifth column of one row, and
+// the two captions, by mode and row kind.
+struct SortedViewCells {
+    QString results;
+    QString fifth;
+};
+SortedViewCells sortedViewCells(const _zsort& z, const SortedOutputOptions& o);
+SortedViewCells sortedViewCaptions(const SortedOutputOptions& o);
+// The status line that names a reference Teiler (mode 0 on a Teiler target with
+// one), else "".
+QString sortedReferenceTeilerLine(const SortedOutputOptions& o);
+
 // Files of the sorted output, by the name's extension.
 enum class SortedFileKind { Html, Text, Dbase, Final };
 // The chosen name, with the extension of the save dialog's filter entry (1 html,

@@ -263,6 +263,29 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral(" 95  95      93 \tJW:0\r\n")), qPrintable(text));
     }
 
+    // The window's cells: a cup row on a tenths target shows its ring sum in tenths
+    // and its single values whole; an empty Teiler value keeps its place.
+    void fensterZellen() {
+        SortedOutputOptions o;
+        o.wertungsart = 3;
+        o.scheiben[0].Zehntelwertung = 1;
+        _zsort z;
+        z.Zeilenart = 3;
+        z.Teiler[0] = 4120;
+        z.Teiler[1] = 3520;
+        z.Ringe[0] = 955;
+        z.Ringe[1] = 96;
+        z.Ringe[2] = 98;
+        QCOMPARE(sortedViewCells(z, o).results,
+                 QStringLiteral("  41.2        35.2      95.5     96    98   "));
+        _zsort t;
+        t.Zeilenart = 1;
+        t.Teiler[0] = 850;
+        t.Teiler[2] = 12100;
+        QCOMPARE(sortedViewCells(t, o).results, QStringLiteral("   8.5") + QString(9 + 4, u' ') +
+                                                    QStringLiteral(" 121.0") + QString(9, u' '));
+    }
+
     void finaldatei_data() {
         QTest::addColumn<int>("teilnehmer");
         QTest::addColumn<int>("bytes");
