@@ -22,6 +22,8 @@
 #include "admin/QuenVgSchbKbn.h"
 #include "admin/QuenVgScheiben.h"
 #include "app/QuenAMain.h"
+#include "evaluation/ui/QuenErgListXDruckAll.h"
+#include "evaluation/ui/QuenErgListXDruckProfilNamen.h"
 #include "evaluation/ui/QuenErgListXSortAusgb.h"
 #include "scoring/QuenEinstColSSpiegel.h"
 #include "scoring/QuenErgListXErgebniseingabe.h"
@@ -62,6 +64,7 @@ void ErzeugeFormulare() {
     erzeuge(QuenVgSchbKbnDlg);
     erzeuge(QuenErgListXTlnDlg);
     erzeuge(QuenErgListXErgebniseingabeDlg);
+    erzeuge(QuenErgListXDruckAllDlg);
     erzeuge(QuenErgListXSortAusgbDlg);
     erzeuge(QuenErgListXScheibenDlg);
     erzeuge(QuenEinstVrNameDlg);
@@ -71,6 +74,7 @@ void ErzeugeFormulare() {
     erzeuge(QuenEinstAnmldListeDlg);
     erzeuge(QuenRzSchussEditDlg);
     erzeuge(QuenScheibeDlg);
+    erzeuge(QuenListXEinstProfilNamenDlg);
     erzeuge(QuenVgAusgabenDlg);
     erzeuge(QuenEinstHtmlDlg);
     erzeuge(QuenEinstSoundPfadDlg);

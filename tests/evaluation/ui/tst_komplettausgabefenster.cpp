@@ -1,0 +1,153 @@
+// The complete output window: the profile in the controls, the "Alle" boxes,
+// the class marks per target, the clamps shown on leaving a field, the names
+// dialog, and the header written when the window closes.
+#include "FensterBedienung.h"
+#include "ListenBuilder.h"
+#include "ListenFixture.h"
+#include "ModalDriver.h"
+#include "RecordingUi.h"
+#include "TestFolder.h"
+#include "data/QuenErgebnisliste.h"
+#include "evaluation/ui/QuenErgListXDruckAll.h"
+#include "evaluation/ui/QuenErgListXDruckProfilNamen.h"
+#include "forms/QuenForms.h"
+#include "platform/RadioGroup.h"
+#include "platform/TextCodec.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+class TstKomplettausgabeFenster : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        m_ordner = std::make_unique<TestFolder>();
+        m_v = BaueVereinsabend();
+        const _ergkopf leer = fixture::ergKopf(fixture::kV0704, QStringLiteral("Vereinsabend"));
+        std::memcpy(ErgKopf.Kennung, leer.Kennung, sizeof ErgKopf.Kennung);
+        platform::toFeld(ErgKopf.Kopfzeile, QStringLiteral("Vereinsabend"));
+        ZintDat.ErgDateiPfad = m_ordner->file(QStringLiteral("Ze240309.erg"));
+        QCOMPARE(WriteErgebnisliste(ZintDat.ErgDateiPfad), 1);
+        _druckprofil& p = CnfDat.Druckprofile[0];
+        platform::toFeld(p.Profilname, QStringLiteral("Verein"));
+        p.RingTeilnehmer = 5;
+        p.RingErgebnisse = 3;
+        p.TeilerTeilnehmer = 2;
+        p.TeilerErgebnisse = 1;
+        p.Klassen[m_v.luftgewehr][0] = 1;
+        p.Klassen[m_v.luftgewehr][2] = 1;
+        p.KlassenGemeinsam[m_v.luftgewehr] = 1;
+        platform::toFeld(CnfDat.Druckprofile[1].Profilname, QStringLiteral("Zweites"));
+        ZintDat.AktuellesDruckprofil = 0;
+        ZintDat.AktuelleScheibe = m_v.luftgewehr;
+        m_fenster = std::make_unique<TQuenErgListXDruckAllDlg>();
+        QVERIFY(zeigeAktiv(m_fenster.get()));
+    }
+    void cleanup() {
+        if (m_fenster)
+            m_fenster->hide();
+        m_fenster.reset();
+        m_ordner.reset();
+    }
+
+    void profilAngezeigt() {
+        TQuenErgListXDruckAllDlg& f = *m_fenster;
+        QCOMPARE(f.windowTitle(), QStringLiteral("Ausgabe aller Ergebnisse sortiert Vereinsabend"));
+        QCOMPARE(f.ComboBoxProfil->count(), 2);
+        QCOMPARE(f.MaskEditTlnRKl->text(), QStringLiteral("5"));
+        QCOMPARE(auswahl(f.ListBoxKlassen), (QList<int>{0, 2}));
+        QCOMPARE(f.RadioGroupAmK->itemIndex(), 1);
+        QVERIFY(f.RadioGroupAmK->isEnabled());
+        QVERIFY(f.RadioGroupAmK->title().endsWith(QStringLiteral("Luftgewehr")));
+        f.grab().save(QDir(testOutputDir()).filePath(QStringLiteral("komplettausgabe.png")));
+    }
+
+    // Checking "Alle" empties and disables the field; unchecking shows the
+    // stored number, not what was typed last.
+    void alleZeigtGespeicherteZahl() {
+        TQuenErgListXDruckAllDlg& f = *m_fenster;
+        f.MaskEditErgRKl->setFocus();
+        tippe(f.MaskEditErgRKl, QStringLiteral("7"));
+        klicke(f.CheckBoxAllRErg);
+        QVERIFY(!f.MaskEditErgRKl->isEnabled());
+        QCOMPARE(f.MaskEditErgRKl->text(), QString());
+        QCOMPARE(CnfDat.Druckprofile[0].RingErgebnisse, 7); // taken over on leaving the field
+        CnfDat.Druckprofile[0].RingErgebnisse = 4;
+        klicke(f.CheckBoxAllRErg);
+        QVERIFY(f.MaskEditErgRKl->isEnabled());
+        QCOMPARE(f.MaskEditErgRKl->text(), QStringLiteral("4"));
+    }
+
+    // Leaving a number field stores and shows the clamped value.
+    void klemmeBeimVerlassen() {
+        TQuenErgListXDruckAllDlg& f = *m_fenster;
+        f.MaskEditErgTKl->setFocus();
+        tippe(f.MaskEditErgTKl, QStringLiteral("7"));
+        f.MaskEditTlnTKl->setFocus();
+        QCOMPARE(f.MaskEditErgTKl->text(), QStringLiteral("3"));
+        QCOMPARE(CnfDat.Druckprofile[0].TeilerErgebnisse, 3);
+    }
+
+    // Another target keeps the class marks and the grouping of the one left.
+    void scheibenKlickBehaeltKlassen() {
+        TQuenErgListXDruckAllDlg& f = *m_fenster;
+        klicke(f.ListBoxKlassen, 1); // Damenklasse too
+        klicke(f.ListBoxAllScheiben, m_v.teiler);
+        QCOMPARE(auswahl(f.ListBoxKlassen), QList<int>{});
+        QVERIFY(!f.RadioGroupAmK->isEnabled());
+        const uint8_t* zeile = CnfDat.Druckprofile[0].Klassen[m_v.luftgewehr];
+        QCOMPARE(QList<int>(zeile, zeile + 4), (QList<int>{1, 1, 1, 0}));
+        QCOMPARE(CnfDat.Druckprofile[0].KlassenGemeinsam[m_v.luftgewehr], 1);
+        klicke(f.ListBoxAllScheiben, m_v.luftgewehr);
+        QCOMPARE(auswahl(f.ListBoxKlassen), (QList<int>{0, 1, 2}));
+    }
+
+    // The names dialog takes the controls over first, so nothing typed is lost.
+    void profilnamenVerlierenNichts() {
+        TQuenListXEinstProfilNamenDlg namen;
+        RegistriereFormular(&QuenListXEinstProfilNamenDlg, &namen);
+        TQuenErgListXDruckAllDlg& f = *m_fenster;
+        klicke(f.CheckBox1);
+        onNextModal([](QWidget* w) {
+            auto* d = qobject_cast<TQuenListXEinstProfilNamenDlg*>(w);
+            QVERIFY(d);
+            QCOMPARE(d->Edit2->text(), QStringLiteral("Zweites"));
+            tippe(d->Edit1, QString());
+            klicke(d->OKBtn);
+        });
+        f.Profilnamen1->trigger();
+        RegistriereFormular(&QuenListXEinstProfilNamenDlg, nullptr);
+        QCOMPARE(platform::fromFeld(CnfDat.Druckprofile[0].Profilname), QStringLiteral("Zweites"));
+        QCOMPARE(platform::fromFeld(CnfDat.Druckprofile[1].Profilname), QString());
+        QCOMPARE(f.ComboBoxProfil->count(), 1);
+        QCOMPARE(f.ComboBoxProfil->currentText(), QStringLiteral("Zweites"));
+    }
+
+    // The clipboard gets the text; closing writes the header.
+    void zwischenablageUndSchliessen() {
+        TQuenErgListXDruckAllDlg& f = *m_fenster;
+        klicke(f.ZAButton);
+        QVERIFY(QGuiApplication::clipboard()->text().contains(
+            QStringLiteral("\r\nLuftgewehr\r\nSchützenklasse + Jugend: (2) \r\n")));
+        ErgKopf.Namensfolge = 1;
+        QTest::keyClick(&f, Qt::Key_Escape);
+        QVERIFY(!f.isVisible());
+        QCOMPARE(static_cast<uint8_t>(m_ordner->read(QStringLiteral("Ze240309.erg")).at(40)), 1);
+    }
+
+private:
+    std::unique_ptr<TestFolder> m_ordner;
+    std::unique_ptr<TQuenErgListXDruckAllDlg> m_fenster;
+    Vereinsabend m_v{};
+};
+
+QTEST_MAIN(TstKomplettausgabeFenster)
+#include "tst_komplettausgabefenster.moc"
