@@ -4,9 +4,11 @@
 #include "data/QuenEinstellungen.h"
 #include "data/QuenErgebnisliste.h"
 #include "evaluation/QuenRangliste.h"
+#include "evaluation/ui/EvaluationPrintouts.h"
 #include "platform/Farben.h"
 #include "platform/FileIO.h"
 #include "platform/Hilfe.h"
+#include "platform/PrintCanvas.h"
 #include "platform/TextCodec.h"
 #include "platform/UiServices.h"
 
@@ -93,7 +95,6 @@ void TQuenErgListXSortAusgbDlg::baueMenue() {
     NachnamevorVorname1->setCheckable(true);
     VornamevorNachname1->setCheckable(true);
     Drucken1 = aktion(MainMenu1, "Drucken1", QStringLiteral("Drucken"));
-    Drucken1->setEnabled(false); // until the printout of the sorted list exists
     Export1 = untermenue("Export1", QStringLiteral("Export"));
     Datei1 = aktion(Export1, "Datei1", QStringLiteral("in Datei"));
     Zwischenspeicher1 = aktion(Export1, "Zwischenspeicher1", QStringLiteral("in Zwischenspeicher"));
@@ -414,7 +415,10 @@ void TQuenErgListXSortAusgbDlg::VornamevorNachname1Click() {
     ErgebnisseAnzeigen();
 }
 
-void TQuenErgListXSortAusgbDlg::Drucken1Click() {}
+void TQuenErgListXSortAusgbDlg::Drucken1Click() {
+    if (platform::ui().printDialog(this, &platform::printer()))
+        ErgebnislisteDrucken(Zeilenanzahl);
+}
 
 void TQuenErgListXSortAusgbDlg::AusgabeTextErstellen(int scheibe) {
     SortedOutputOptions o = optionen();

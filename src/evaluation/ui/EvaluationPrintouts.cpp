@@ -1,0 +1,166 @@
+#include "evaluation/ui/EvaluationPrintouts.h"
+
+#include "data/QuenAusgabeHilfen.h"
+#include "data/QuenEinstellungen.h"
+#include "data/QuenErgebnisliste.h"
+#include "data/QuenSortliste.h"
+#include "evaluation/SortedOutput.h"
+#include "platform/PrintCanvas.h"
+#include "platform/TextCodec.h"
+
+#include <algorithm>
+
+using platform::cutToInt;
+
+namespace {
+
+// Column multipliers of the sorted list, with and without the club column.
+constexpr int kMitVerein[16] = {1, 5, 26, 48, 54, 60, 66, 72, 78, 86, 86, 86, 86, 86, 86, 87};
+constexpr int kOhneVerein[16] = {1, 6, 32, 40, 48, 56, 64, 72, 80, 85, 86, 87, 87, 87, 87, 87};
+
+_drucklayout layoutFuer(const platform::PrintCanvas& c) {
+    _drucklayout l{};
+    platform::toFeld(l.Listentitel, platform::fromFeld(ErgKopf.Kopfzeile));
+    l.EinheitX = c.pageWidth() / 100;
+    l.EinheitY = c.pageHeight() / 70;
+    l.KopfKlein = 0;
+    l.RandLinks = 5 * l.EinheitX;
+    l.RandRechts = c.pageWidth() - 2 * l.EinheitX;
+    l.RandOben = 2 * l.EinheitY;
+    l.ZeilenProSeite = 60;
+    const int* m = CnfDat.VereinsnameAnzeigen >= 1 ? kMitVerein : kOhneVerein;
+    for (int i = 0; i < 16; ++i)
+        l.Spalten[i] = l.RandLinks + m[i] * l.EinheitX;
+    return l;
+}
+
+// The foot of every page: a rule and the program's line.
+void fuss(platform::PrintCanvas& c, const _drucklayout& l) {
+    const int y = c.pageHeight() - 3 * l.EinheitY;
+    c.rule(l, y);
+    c.setFontSize(6);
+    const QString text = QStringLiteral("..") + platform::fussText();
+    c.text(l.RandLinks / 2 + c.textWidth(text) / 2, y + l.EinheitY / 4, text);
+}
+
+// One value on the six value columns: a row's values wrap after six.
+struct Werte {
+    platform::PrintCanvas& c;
+    const _drucklayout& l;
+    int& y;
+    int spalte = 0;
+    void setze(const QString& text) {
+        if (spalte == 6) {
+            y += l.EinheitY;
+            spalte = 0;
+        }
+        c.text(l.Spalten[3 + spalte++], y, text);
+    }
+};
+
+} // namespace
+
+void DruckKopf(platform::PrintCanvas& c, _drucklayout l) {
+    const int xu = l.EinheitX, yu = l.EinheitY;
+    int y = l.RandOben;
+    c.userName(l, y, platform::fromFeld(CnfDat.AnwenderName));
+    c.setFontSize(12);
+    y += 2 * yu;
+    c.rule(l, y);
+    y = cutToInt(y + 0.8 * yu);
+    c.text(l.RandLinks, y, platform::fromFeld(l.Listentitel));
+    c.textRight(l.RandRechts - xu, y, platform::druckDatum());
+    y = cutToInt(y + 1.2 * yu);
+    const SortedOutputOptions o = SortedOutputOptionsAusListe();
+    QString wertung = sortedScoringLine(o);
+    if (o.wertungsart == 0) {
+        const _scheibe& s = ErgKopf.Scheiben[o.aktuelleScheibe];
+        wertung = QStringLiteral("Ergebnisliste ") + wertung;
+        if (s.Teilereingabe != 0 && s.Bezugsteiler >= 1)
+            wertung += QStringLiteral(", Bezugsteiler : %1").arg(s.Bezugsteiler);
+    }
+    c.text(l.RandLinks, y, wertung);
+    y = cutToInt(y + 1.2 * yu);
+    if (CnfDat.Klassensystem >= 1)
+        c.text(l.RandLinks, y, sortedClassLine(o, QStringLiteral("Alle Klassen")));
+    c.setFontSize(10);
+    y = cutToInt(y + 0.8 * yu + yu);
+    c.rule(l, y);
+    c.setPenWidth(2);
+}
+
+int ErgebnislisteDrucken(int n) {
+    platform::PrintCanvas c(platform::printer());
+    if (!c.begin(QStringLiteral("Ergebnisliste"), QPageLayout::Portrait))
+        return 0;
+    c.setPenWidth(2);
+    _drucklayout l = layoutFuer(c);
+    const int yu = l.EinheitY;
+    const SortedOutputOptions o = SortedOutputOptionsAusListe();
+    const bool tenths = ErgKopf.Scheiben[o.anzeigeScheibe].Zehntelwertung != 0;
+    const bool teilerScheibe = ErgKopf.Scheiben[o.aktuelleScheibe].Teilereingabe != 0;
+    auto seite = [&] {
+        fuss(c, l);
+        DruckKopf(c, l);
+        c.setFontSize(10);
+        return l.RandOben + 8 * yu;
+    };
+    int y = seite();
+    const int ende = c.pageHeight() - 3 * yu; // the foot's rule
+    const int zeilen = std::clamp(n, 0, static_cast<int>(Sortliste.size()));
+    for (int i = 0; i < zeilen; ++i) {
+        const _zsort& z = Sortliste[static_cast<std::size_t>(i)];
+        const int werte = [&] {
+            int k = 0;
+            for (int j = 0; j < 12; ++j)
+                k = z.Ringe[j] > 0 ? j + 1 : k;
+            return k;
+        }();
+        const int hoehe = (werte > 6 || o.wertungsart == 3 ? 2 : 1) * yu;
+        if (y + hoehe > ende) {
+            ++l.KopfKlein;
+            c.newPage();
+            y = seite();
+        }
+        c.text(l.Spalten[0], y, QString::asprintf("%3d", i + 1));
+        c.text(l.Spalten[1], y, FormatTlnName(ErgKopf.Namensfolge, z.Name));
+        if (CnfDat.VereinsnameAnzeigen >= 1)
+            c.text(l.Spalten[2], y, z.Verein);
+        const int zeileY = y;
+        Werte w{c, l, y};
+        auto ring = [&](int v, const char* ganz, const char* zehntel) {
+            return tenths ? QString::asprintf(zehntel, v * 0.1) : QString::asprintf(ganz, v);
+        };
+        if (o.wertungsart == 0 && !teilerScheibe) {
+            // The values close up, six to a line.
+            for (int j = 0; j < 12; ++j)
+                if (z.Ringe[j] > 0)
+                    w.setze(ring(z.Ringe[j], "%4d", "%4.1f"));
+            if (z.JwErgebnis > 0)
+                c.text(l.Spalten[15], zeileY, ring(z.JwErgebnis, "JW %5d", "JW %5.1f"));
+        } else if (o.wertungsart == 0) {
+            for (int j = 0; j < 3; ++j)
+                if (z.Teiler[j] > 0)
+                    c.text(l.Spalten[3 + 3 * j], y, QString::asprintf("%6.1f", z.Teiler[j] * 0.01));
+        } else if (o.wertungsart == 3) {
+            w.setze(QString::asprintf("%6.1f", z.Teiler[0] * 0.01));
+            w.setze(QString::asprintf("%6.1f", z.Teiler[1] * 0.01));
+            for (int j = 0; j < 8; ++j)
+                w.setze(z.Ringe[j] > 0 ? QString::asprintf("%4d", z.Ringe[j]) : QString());
+        } else if (z.Zeilenart == 0) {
+            // Each position keeps its column; positions 7 to 12 on a second line.
+            for (int j = 0; j < werte; ++j)
+                w.setze(z.Ringe[j] > 0 ? ring(z.Ringe[j], "%4d", "%5.1f") : QString());
+            c.text(l.Spalten[15], zeileY, QStringLiteral("Ringe"));
+        } else {
+            for (int j = 0; j < 3; ++j)
+                c.text(l.Spalten[3 + 2 * j], y,
+                       z.Teiler[j] > 0 ? QString::asprintf("%6.1f", z.Teiler[j] * 0.01)
+                                       : QStringLiteral("    "));
+            c.text(l.Spalten[15], zeileY, QStringLiteral("Teiler"));
+        }
+        y += yu;
+    }
+    c.end();
+    return 1;
+}

@@ -1,0 +1,114 @@
+// The printed sorted list, read back from PDF: values per mode, the second line
+// of a row with more than six values, and the pages a long list goes on to.
+#include "ListenFixture.h"
+#include "PdfLesen.h"
+#include "data/QuenEinstellungen.h"
+#include "data/QuenSortliste.h"
+#include "evaluation/QuenRangliste.h"
+#include "evaluation/ui/EvaluationPrintouts.h"
+#include "platform/Clock.h"
+#include "platform/TextCodec.h"
+
+#include <QRegularExpression>
+#include <QtTest>
+
+class TstErgebnislisteDruck : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { platform::setClockForTests(QDateTime(QDate(2024, 3, 9), QTime(19, 5))); }
+    void cleanupTestCase() { platform::setClockForTests(std::nullopt); }
+
+    // Mode 0 on a ring target: the values close up, the seventh starts a second
+    // line at the first value column, the annual value at the right.
+    void standardRinge() {
+        ListenFixture f;
+        f.klassen({QStringLiteral("Schützen")});
+        const int s = f.ringScheibe(QStringLiteral("Luftgewehr"));
+        f.tln(1, QStringLiteral("Adler, Anna"))
+            .serien(s, {91, 92, 93, 94, 95, 96, 97, 98})
+            .jw(s, 380);
+        f.tln(2, QStringLiteral("Bauer, Bernd")).serien(s, {90, 0, 89});
+        platform::toFeld(CnfDat.AnwenderName, QStringLiteral("SG Tell"));
+        platform::toFeld(ErgKopf.Kopfzeile, QStringLiteral("Vereinsabend"));
+        ZintDat.Wertungsart = 0;
+        ZintDat.AktuelleScheibe = s;
+        const int n = ErstelleRangliste(s, ErgKopf.Scheiben[s].Klassenauswahl);
+        const QString pdf = pdfPfad(QStringLiteral("ergebnisliste_standard.pdf"));
+        druckeInPdf(pdf);
+        QCOMPARE(ErgebnislisteDrucken(n), 1);
+        const QStringList seiten = pdfSeiten(pdf);
+        QCOMPARE(seiten.size(), 1);
+        const QString t = seiten[0];
+        QVERIFY2(t.contains(QStringLiteral("Ergebnisliste Luftgewehr")), qPrintable(t));
+        QVERIFY(t.contains(QStringLiteral("Alle Klassen")));
+        QVERIFY(
+            QRegularExpression(
+                QStringLiteral("1\\s+Adler Anna\\s+98\\s+97\\s+96\\s+95\\s+94\\s+93\\s+JW\\s+380"))
+                .match(t)
+                .hasMatch());
+        QVERIFY(QRegularExpression(QStringLiteral("\\n\\s+92\\s+91\\s*\\n")).match(t).hasMatch());
+        QVERIFY(QRegularExpression(QStringLiteral("2\\s+Bauer Bernd\\s+90\\s+89\\s*\\n"))
+                    .match(t)
+                    .hasMatch());
+        // The second line starts at the first value column.
+        const auto woerter = pdfWoerter(pdf);
+        QCOMPARE(findeWort(woerter, QStringLiteral("92"))->box.left(),
+                 findeWort(woerter, QStringLiteral("98"))->box.left());
+        pdfSeiteAlsPng(pdf, 1, pdfPfad(QStringLiteral("ergebnisliste_standard")));
+    }
+
+    // A long list goes on to further pages, each with its head and foot; nothing
+    // is lost.
+    void seitenumbruch() {
+        ListenFixture f;
+        f.klassen({QStringLiteral("Schützen")});
+        const int s = f.ringScheibe(QStringLiteral("Luftgewehr"));
+        for (int i = 1; i <= 120; ++i)
+            f.tln(i, QStringLiteral("Schütze%1, Max").arg(i, 3, 10, QLatin1Char('0')))
+                .serien(s, {200 - i});
+        ZintDat.Wertungsart = 0;
+        ZintDat.AktuelleScheibe = s;
+        const int n = ErstelleRangliste(s, ErgKopf.Scheiben[s].Klassenauswahl);
+        const QString pdf = pdfPfad(QStringLiteral("ergebnisliste_lang.pdf"));
+        druckeInPdf(pdf);
+        QCOMPARE(ErgebnislisteDrucken(n), 1);
+        const QStringList seiten = pdfSeiten(pdf);
+        QVERIFY(seiten.size() >= 2);
+        int gefunden = 0;
+        for (const QString& seite : seiten) {
+            QVERIFY(seite.contains(QStringLiteral("Ergebnisliste Luftgewehr")));
+            QVERIFY(seite.contains(QStringLiteral("ein Ausdruck von Quendo.exe")));
+            gefunden += static_cast<int>(seite.count(QStringLiteral("Schütze")));
+        }
+        QCOMPARE(gefunden, 120);
+        QVERIFY(seiten.last().contains(QStringLiteral("Schütze001 Max")) ||
+                seiten.last().contains(QStringLiteral("Schütze120 Max")));
+    }
+
+    // The cup ranking: key, best Teiler and the ring values each in a column of
+    // its own, six to a line.
+    void pokal() {
+        const Vereinsabend v = BaueVereinsabend();
+        (void)v;
+        ZintDat.Wertungsart = 3;
+        _wertungauswahl& w = ZintDat.WertungAuswahlPokal;
+        w = {};
+        w.Ringscheiben[0] = 1;
+        w.Teilerscheiben[0] = 1;
+        std::fill(std::begin(w.Klassen), std::end(w.Klassen), 1);
+        const int n = ErstelleRanglistePokal(w);
+        const QString pdf = pdfPfad(QStringLiteral("ergebnisliste_pokal.pdf"));
+        druckeInPdf(pdf);
+        QCOMPARE(ErgebnislisteDrucken(n), 1);
+        const QString t = pdfSeiten(pdf).value(0);
+        QVERIFY2(t.contains(QStringLiteral("Pokalwertung Luftgewehr / Luftgewehr Teiler")),
+                 qPrintable(t));
+        QVERIFY(QRegularExpression(
+                    QStringLiteral("1\\s+Huber Anna\\s+27\\.1\\s+12\\.1\\s+285\\s+95\\s+97\\s+93"))
+                    .match(t)
+                    .hasMatch());
+    }
+};
+
+QTEST_MAIN(TstErgebnislisteDruck)
+#include "tst_ergebnislistedruck.moc"
