@@ -4,6 +4,7 @@
 #include "data/QuenEinstellungen.h"
 #include "data/QuenErgebnisliste.h"
 #include "data/QuenSortliste.h"
+#include "evaluation/CompleteOutput.h"
 #include "evaluation/SortedOutput.h"
 #include "platform/PrintCanvas.h"
 #include "platform/TextCodec.h"
@@ -161,6 +162,160 @@ int ErgebnislisteDrucken(int n) {
         }
         y += yu;
     }
+    c.end();
+    return 1;
+}
+
+// ---- complete output ------------------------------------------------------------
+
+namespace {
+
+constexpr int kKomplettMitVerein[16] = {1,  5,  26, 48, 54, 60, 66, 72,
+                                        78, 84, 84, 84, 84, 84, 84, 87};
+constexpr int kKomplettOhneVerein[16] = {1,  6,  32, 40, 48, 56, 64, 72,
+                                         80, 88, 88, 88, 88, 88, 88, 87};
+
+int blattKopf(platform::PrintCanvas& c, const _drucklayout& l, int beteiligung) {
+    const int xu = l.EinheitX, yu = l.EinheitY;
+    int y = l.RandOben;
+    c.setFontSize(18);
+    c.text(l.RandLinks, y, platform::fromFeld(CnfDat.AnwenderName));
+    c.setFontSize(10);
+    const QString blatt = platform::blattText(c.pageNumber());
+    c.text(l.RandRechts - (c.textWidth(blatt) + xu), cutToInt(y + 0.8 * yu), blatt);
+    c.setFontSize(12);
+    y += 2 * yu;
+    c.rule(l, y);
+    y = cutToInt(y + 0.5 * yu);
+    c.text(l.RandLinks, y, QStringLiteral("Ergebnisliste ") + platform::fromFeld(l.Listentitel));
+    const QString datum = platform::druckDatum();
+    c.text(l.RandRechts - (c.textWidth(datum) + xu), y, datum);
+    y = cutToInt(y + 1.3 * yu);
+    c.text(l.RandLinks, y, QStringLiteral("Beteiligung: %1 Schützen").arg(beteiligung));
+    return cutToInt(y + 1.3 * yu);
+}
+
+struct KomplettDruck {
+    platform::PrintCanvas& c;
+    _drucklayout l;
+    CompleteOutputOptions o;
+
+    int neueSeite() {
+        c.newPage();
+        fuss(c, l);
+        return blattKopf(c, l, o.beteiligung);
+    }
+
+    int zielZeile(int y, const CompleteOutputBlock& b) {
+        const _scheibe& s = o.scheiben[static_cast<std::size_t>(b.scheibe)];
+        QString text = platform::fromFeld(s.Scheibenname);
+        if (s.Teilereingabe != 0 && s.Bezugsteiler >= 1)
+            text += QStringLiteral(", Bezugsteiler : %1").arg(s.Bezugsteiler);
+        c.setFontSize(12);
+        c.rule(l, y);
+        y = cutToInt(y + 0.8 * l.EinheitY);
+        c.text(l.RandLinks, y, text);
+        return y;
+    }
+
+    int block(int y, const CompleteOutputBlock& b) {
+        const int n = static_cast<int>(b.rows.size());
+        if (n == 0)
+            return y;
+        const int xu = l.EinheitX, yu = l.EinheitY;
+        const int unten = c.pageHeight() - yu;
+        if (unten < y + (n + 4) * yu)
+            y = neueSeite();
+        y = zielZeile(y, b);
+        if (o.klassensystem >= 1) {
+            y = cutToInt(y + 1.2 * yu);
+            int x = l.RandLinks;
+            QStringList namen;
+            for (int k = 0; k < o.klassen.size(); ++k)
+                if (b.maske[static_cast<std::size_t>(k)] > 0)
+                    namen << o.klassen[k];
+            if (namen.size() == o.klassen.size()) {
+                c.text(x, y, QStringLiteral("Alle Klassen (%1)").arg(n));
+            } else {
+                for (int i = 0; i < namen.size(); ++i) {
+                    if (i > 0) {
+                        c.text(x, y, QStringLiteral("+"));
+                        x += c.textWidth(QStringLiteral("+")) + xu;
+                    }
+                    if (x + c.textWidth(namen[i]) > l.RandRechts) {
+                        x = l.RandLinks;
+                        y += yu;
+                    }
+                    c.text(x, y, namen[i]);
+                    x += c.textWidth(namen[i]) + xu;
+                }
+                c.text(x + xu, y, QStringLiteral("(%1)").arg(n));
+            }
+        }
+        y = cutToInt(y + 1.6 * yu);
+        c.setFontSize(10);
+        const _druckprofil& p = o.profil;
+        const bool tenths = o.scheiben[static_cast<std::size_t>(b.scheibe)].Zehntelwertung != 0;
+        const int zeilen = completeOutputRowCount(b, p);
+        for (int i = 0; i < zeilen; ++i) {
+            const _zsort& z = b.rows[static_cast<std::size_t>(i)];
+            const bool ring = z.Zeilenart < 1;
+            const bool zweiZeilen = ring && z.Ringe[6] > 0 && completeOutputValueLimit(z, p) > 6;
+            // A block taller than the page goes on under its target line.
+            if (y + (zweiZeilen ? 2 : 1) * yu > c.pageHeight() - 3 * yu) {
+                y = zielZeile(neueSeite(), b);
+                y = cutToInt(y + 1.6 * yu);
+                c.setFontSize(10);
+            }
+            c.text(l.Spalten[0], y, QString::asprintf("%3d", i + 1));
+            c.text(l.Spalten[1], y, FormatTlnName(p.VornameVorNachname, z.Name));
+            if (o.vereinsname)
+                c.text(l.Spalten[2], y, z.Verein);
+            const int grenze = completeOutputValueLimit(z, p);
+            if (ring) {
+                for (int k = 0; k < grenze; ++k) {
+                    if (k == 6 && z.Ringe[6] > 0)
+                        y += yu;
+                    if (z.Ringe[k] <= 0)
+                        continue;
+                    const QString wert = tenths ? QString::asprintf("%4.1f ", z.Ringe[k] * 0.1)
+                                                : QString::asprintf("%4d ", z.Ringe[k]);
+                    c.text(l.Spalten[3 + (k >= 6 && z.Ringe[6] > 0 ? k - 6 : k)], y, wert);
+                }
+                if (p.JwDrucken > 0 && z.JwErgebnis > 0)
+                    c.text(l.Spalten[15], y,
+                           tenths ? QString::asprintf("JW %5.1f", z.JwErgebnis * 0.1)
+                                  : QString::asprintf("JW %5d", z.JwErgebnis));
+            } else {
+                for (int k = 0; k < grenze; ++k)
+                    if (z.Teiler[k] > 0)
+                        c.text(l.Spalten[4 + 2 * k], y,
+                               QString::asprintf("%6.1f", z.Teiler[k] * 0.01));
+            }
+            y += yu;
+        }
+        y += yu;
+        c.setFontSize(12);
+        return y;
+    }
+};
+
+} // namespace
+
+int KomplettausgabeDrucken() {
+    platform::PrintCanvas c(platform::printer());
+    if (!c.begin(QStringLiteral("Ergebnisliste"), QPageLayout::Portrait))
+        return 0;
+    c.setPenWidth(2);
+    _drucklayout l = layoutFuer(c);
+    const int* m = CnfDat.VereinsnameAnzeigen >= 1 ? kKomplettMitVerein : kKomplettOhneVerein;
+    for (int i = 0; i < 16; ++i)
+        l.Spalten[i] = l.RandLinks + m[i] * l.EinheitX;
+    KomplettDruck d{c, l, CompleteOutputOptionsAusListe(ZintDat.AktuellesDruckprofil)};
+    fuss(c, l);
+    int y = blattKopf(c, l, d.o.beteiligung);
+    for (const CompleteOutputBlock& b : completeOutputBlocks(d.o))
+        y = d.block(y, b);
     c.end();
     return 1;
 }

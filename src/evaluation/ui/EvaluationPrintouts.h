@@ -13,5 +13,10 @@ class PrintCanvas;
 // with the head repeated; every page has the foot. 1, or 0 when the printer
 // could not be opened.
 int ErgebnislisteDrucken(int n);
+// Prints the complete output of the current print profile: a block per target
+// and class group, kept together on a page when it fits, else continued on the
+// next page under its target line. 1, or 0 when the printer could not be opened.
+int KomplettausgabeDrucken();
+
 // The head of a sorted-list page: user name, title and date, scoring and classes.
 void DruckKopf(platform::PrintCanvas& canvas, _drucklayout layout);

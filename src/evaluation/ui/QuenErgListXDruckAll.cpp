@@ -5,11 +5,13 @@
 #include "data/QuenErgebnisliste.h"
 #include "evaluation/CompleteOutput.h"
 #include "evaluation/PrintProfiles.h"
+#include "evaluation/ui/EvaluationPrintouts.h"
 #include "evaluation/ui/QuenErgListXDruckProfilNamen.h"
 #include "forms/QuenForms.h"
 #include "platform/FileIO.h"
 #include "platform/FormHilfen.h"
 #include "platform/Hilfe.h"
+#include "platform/PrintCanvas.h"
 #include "platform/RadioGroup.h"
 #include "platform/TextCodec.h"
 #include "platform/UiServices.h"
@@ -181,7 +183,6 @@ void TQuenErgListXDruckAllDlg::baueKnoepfe() {
     };
     DruckenBtn = knopf("DruckenBtn", QStringLiteral("&Drucken"));
     DruckenBtn->setDefault(true);
-    DruckenBtn->setEnabled(false); // until the printout of the complete output exists
     DateiButton = knopf("DateiButton", QStringLiteral("in D&atei speichern"));
     ZAButton = knopf("ZAButton", QStringLiteral("in &Zwischenablage"));
     StaticText7 = new QLabel(this);
@@ -441,7 +442,13 @@ void TQuenErgListXDruckAllDlg::Hilfe1Click() {
     platform::zeigeHilfe(hilfeThema(), this);
 }
 
-void TQuenErgListXDruckAllDlg::DruckenBtnClick() {}
+void TQuenErgListXDruckAllDlg::DruckenBtnClick() {
+    ProfilUebernehmen(aktuellesProfil());
+    if (!platform::ui().printDialog(this, &platform::printer()))
+        return;
+    KomplettausgabeDrucken();
+    WriteErgebnislisteKopf(ZintDat.ErgDateiPfad);
+}
 
 void TQuenErgListXDruckAllDlg::KomplettausgabeText() {
     ProfilUebernehmen(aktuellesProfil());

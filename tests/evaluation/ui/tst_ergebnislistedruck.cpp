@@ -108,6 +108,47 @@ private slots:
                     .match(t)
                     .hasMatch());
     }
+
+    // The complete output: blocks that do not fit start a new page ("Blatt 2"),
+    // a ring row with seven values takes two lines, and no row is lost.
+    void komplettausgabe() {
+        ListenFixture f;
+        f.klassen({QStringLiteral("Schützen"), QStringLiteral("Damen")});
+        const int a = f.ringScheibe(QStringLiteral("Luftgewehr"));
+        const int b = f.ringScheibe(QStringLiteral("Luftpistole"));
+        f.tln(1, QStringLiteral("Adler, Anna"), 1)
+            .serien(a, {91, 92, 93, 94, 95, 96, 97})
+            .jw(a, 380);
+        for (int i = 2; i <= 40; ++i)
+            f.tln(i, QStringLiteral("Schütze%1, Max").arg(i, 3, 10, QLatin1Char('0')))
+                .serien(a, {50 + i})
+                .serien(b, {40 + i});
+        _druckprofil& p = CnfDat.Druckprofile[0];
+        p = _druckprofil{};
+        p.RingErgebnisseAlle = 1;
+        p.RingTeilnehmerAlle = 1;
+        p.JwDrucken = 1;
+        for (int t : {a, b}) {
+            std::fill(std::begin(p.Klassen[t]), std::end(p.Klassen[t]), 1);
+            p.KlassenGemeinsam[t] = 1;
+        }
+        ZintDat.AktuellesDruckprofil = 0;
+        const QString pdf = pdfPfad(QStringLiteral("komplettausgabe.pdf"));
+        druckeInPdf(pdf);
+        QCOMPARE(KomplettausgabeDrucken(), 1);
+        const QStringList seiten = pdfSeiten(pdf);
+        QCOMPARE(seiten.size(), 2);
+        QVERIFY(seiten[1].contains(QStringLiteral("Blatt 2")));
+        QVERIFY(seiten[1].contains(QStringLiteral("Luftpistole")));
+        QVERIFY(!seiten[0].contains(QStringLiteral("Luftpistole")));
+        QVERIFY(QRegularExpression(QStringLiteral("1\\s+Adler Anna")).match(seiten[0]).hasMatch());
+        QVERIFY(QRegularExpression(QStringLiteral("\\n\\s+91\\s+JW\\s+380"))
+                    .match(seiten[0])
+                    .hasMatch());
+        QCOMPARE(seiten[0].count(QStringLiteral(" Max")), 39);
+        QCOMPARE(seiten[1].count(QStringLiteral(" Max")), 39);
+        pdfSeiteAlsPng(pdf, 1, pdfPfad(QStringLiteral("komplettausgabe_druck")));
+    }
 };
 
 QTEST_MAIN(TstErgebnislisteDruck)
