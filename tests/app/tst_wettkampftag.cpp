@@ -24,6 +24,7 @@
 #include "data/QuenEinstellungen.h"
 #include "data/QuenErgebnisliste.h"
 #include "data/QuenStammDaten.h"
+#include "evaluation/ui/QuenErgListXSortAusgb.h"
 #include "platform/Clock.h"
 #include "platform/RadioGroup.h"
 #include "platform/TextCodec.h"
@@ -33,6 +34,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -151,6 +153,7 @@ void TestWettkampftag::einTagVomErstenStartBisZumNeustart() {
     const QString pdf = pdfPfad(QStringLiteral("wettkampftag-anmeldeliste.pdf"));
     druckeInPdf(pdf);
     RecordingUi ui;
+    int rangZeilen = 0;
 
     // First start in an empty folder.
     ResetEinstellungen();
@@ -312,6 +315,22 @@ void TestWettkampftag::einTagVomErstenStartBisZumNeustart() {
                 });
                 QVERIFY(aktiviere(l));
                 QTest::keyClick(l, Qt::Key_F3);
+
+                // The ranking of the first target, saved as an HTML page and as text.
+                ui.fileNames << ordner.file(QStringLiteral("rangliste"))
+                             << ordner.file(QStringLiteral("rangliste"));
+                ui.selectedFilters << QStringLiteral("Hypertext Markup Language(*.html)")
+                                   << QStringLiteral("Textdatei(*.txt)");
+                imFenster<TQuenErgListXSortAusgbDlg>([&](TQuenErgListXSortAusgbDlg* s) {
+                    QCOMPARE(s->ListBoxScheiben->currentItem()->text(),
+                             QStringLiteral("Luftgewehr Meister"));
+                    rangZeilen = s->ListView1->topLevelItemCount();
+                    s->Datei1->trigger();
+                    s->Datei1->trigger();
+                    s->Ende1->trigger();
+                });
+                QVERIFY(aktiviere(l));
+                QTest::keyClick(l, Qt::Key_F4);
                 QVERIFY(aktiviere(l));
                 QTest::keyClick(l, Qt::Key_F2);
             });
@@ -324,7 +343,10 @@ void TestWettkampftag::einTagVomErstenStartBisZumNeustart() {
     QVERIFY(listeGesehen);
     QVERIFY(!FormErgebnisListen->isVisible()); // a new list returns to the main window
     QCOMPARE(ui.printDialogs, 1);
-    QVERIFY(ui.messages.isEmpty());
+    QCOMPARE(ui.texts(), (QStringList{QStringLiteral("Datei\n%1\nerfolgreich gespeichert!")
+                                          .arg(ordner.file(QStringLiteral("rangliste.html"))),
+                                      QStringLiteral("Datei\n%1\nerfolgreich gespeichert!")
+                                          .arg(ordner.file(QStringLiteral("rangliste.txt")))}));
 
     // The day ends.
     QuenForm1->ActionEnde->trigger();
@@ -354,6 +376,19 @@ void TestWettkampftag::einTagVomErstenStartBisZumNeustart() {
     QCOMPARE(serien(saetze[1]), QList<int>({100, 99, 0, 0, 0, 199, 0}));
     QCOMPARE(serien(saetze[2]), QList<int>({0, 0, 0, 0, 0, 0, 0}));
     QCOMPARE(serien(saetze[4]), QList<int>({88, 0, 0, 0, 0, 88, 10490}));
+
+    // The ranking as the files hold it: every ranked participant, and the page
+    // with the list's title.
+    const QString text = platform::fromWin1252(ordner.read(QStringLiteral("rangliste.txt")));
+    QVERIFY(text.startsWith(QStringLiteral("SV Grün-Weiß Übach 1921 e.V.\r\nErgebnisliste 2. "
+                                           "Vereinsmeisterschaft LG\r\nBeteiligung: 3 Schützen\r\n"
+                                           "Luftgewehr Meister\r\n")));
+    QVERIFY(rangZeilen > 0);
+    QCOMPARE(text.count(QStringLiteral("\tJW:")), rangZeilen);
+    const QByteArray seite = ordner.read(QStringLiteral("rangliste.html"));
+    QVERIFY(seite.contains("<h2>Ergebnisse vom 2. Vereinsmeisterschaft LG</h2>"));
+    QVERIFY(seite.contains("Luftgewehr Meister, "));
+    QCOMPARE(seite.count("style=\"width: 30px;"), rangZeilen);
 
     const QStringList seiten = pdfSeiten(pdf);
     QCOMPARE(seiten.size(), 1);
@@ -418,7 +453,7 @@ void TestWettkampftag::einTagVomErstenStartBisZumNeustart() {
     });
     QTest::mouseClick(QuenForm1->ToolButton2, Qt::LeftButton);
     QVERIFY(wiederGeoeffnet);
-    QVERIFY(ui.messages.isEmpty());
+    QCOMPARE(ui.messages.size(), 2); // only the two saved rankings
     ProgrammBeenden();
 }
 
