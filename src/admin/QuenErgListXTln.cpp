@@ -106,7 +106,7 @@ TQuenErgListXTlnDlg::TQuenErgListXTlnDlg(QWidget* parent) : QDialog(parent) {
     haupt->addLayout(rechts);
 
     connect(ListView1, &QTreeWidget::itemSelectionChanged, this, [this] {
-        const int i = GewaehlteZeile();
+        const int i = GewaehlterSatz();
         if (i >= 0)
             TlnAnzeigen(i);
     });
@@ -161,8 +161,22 @@ int TQuenErgListXTlnDlg::GewaehlteZeile() const {
     return sel.isEmpty() ? -1 : ListView1->indexOfTopLevelItem(sel.first());
 }
 
-void TQuenErgListXTlnDlg::ZeileWaehlen(int i) {
-    QTreeWidgetItem* item = ListView1->topLevelItem(i);
+int TQuenErgListXTlnDlg::GewaehlterSatz() const {
+    const auto sel = ListView1->selectedItems();
+    return sel.isEmpty() ? -1 : TlnIndexVonNr(sel.first()->text(0).toInt());
+}
+
+void TQuenErgListXTlnDlg::NrWaehlen(int nr) {
+    for (int row = 0; row < ListView1->topLevelItemCount(); ++row)
+        if (ListView1->topLevelItem(row)->text(0).toInt() == nr) {
+            ZeileWaehlen(row);
+            return;
+        }
+    ListView1->clearSelection();
+}
+
+void TQuenErgListXTlnDlg::ZeileWaehlen(int row) {
+    QTreeWidgetItem* item = ListView1->topLevelItem(row);
     // Selecting the row that is already selected shows nothing anew, so what
     // was typed for that participant stays.
     if (item && ListView1->selectedItems() == QList<QTreeWidgetItem*>{item}) {
@@ -179,7 +193,7 @@ void TQuenErgListXTlnDlg::TlnAnzeigen(int i) {
     MaskEditSNr->setText(QString::number(s.TlnNr));
     EditName->setText(platform::fromFeld(s.Name));
     EditVerein->setText(platform::fromFeld(s.Verein));
-    RadioGroupGeschl->setItemIndex(s.Geschlecht == 1 ? 1 : 0);
+    RadioGroupGeschl->zeige(s.Geschlecht);
     KlasseSetzen(s);
 }
 
@@ -210,23 +224,21 @@ int TQuenErgListXTlnDlg::Klassenwahl() const {
 void TQuenErgListXTlnDlg::MaskEditSNrExit() {
     const auto v = platform::parseInt(MaskEditSNr->text());
     const int n = v && *v >= 1 ? static_cast<int>(std::min<std::int64_t>(*v, INT32_MAX)) : 1;
-    for (int i = 0; i < ErgebnisListe.Count(); ++i)
-        if (ErgebnisListe[i].TlnNr == n) {
-            ZeileWaehlen(i);
-            ListView1->setFocus();
-            return;
-        }
-    ListView1->clearSelection();
+    // The row is selected and shown; the focus stays in the inputs.
+    NrWaehlen(n);
 }
 
 void TQuenErgListXTlnDlg::ButtonNeuClick() {
     int nr = 0;
     int klasse = 0;
-    if (ErgebnisListe.Count() > 0) {
-        const _ergsatz& letzter = ErgebnisListe[ErgebnisListe.Count() - 1];
-        nr = letzter.TlnNr;
-        klasse = CnfDat.Klassensystem >= 1 ? letzter.Klasse : letzter.Klasse2;
-    }
+    // The last listed participant: records numbered 0 are no participants.
+    for (int i = ErgebnisListe.Count() - 1; i >= 0; --i)
+        if (ErgebnisListe[i].TlnNr > 0) {
+            const _ergsatz& letzter = ErgebnisListe[i];
+            nr = letzter.TlnNr;
+            klasse = CnfDat.Klassensystem >= 1 ? letzter.Klasse : letzter.Klasse2;
+            break;
+        }
     ListView1->clearSelection();
     MaskEditSNr->setText(QString::number(nr + 1));
     EingabenFreigeben(true);
@@ -244,7 +256,7 @@ bool TQuenErgListXTlnDlg::TlnSpeichern() {
     auto uebernehmen = [this](_ergsatz& s) {
         platform::toFeld(s.Name, EditName->text());
         platform::toFeld(s.Verein, EditVerein->text());
-        s.Geschlecht = static_cast<uint8_t>(RadioGroupGeschl->itemIndex() == 1 ? 1 : 0);
+        RadioGroupGeschl->speichere(s.Geschlecht);
         // Without a chosen class the record keeps its class (never 255).
         if (Klassenwahl() >= 0) {
             if (CnfDat.Klassensystem >= 1)
@@ -254,11 +266,15 @@ bool TQuenErgListXTlnDlg::TlnSpeichern() {
         }
     };
 
-    int index = GewaehlteZeile();
+    int index = GewaehlterSatz();
+    // The name under which the list knew the participant before this save.
+    QString bisher = EditName->text();
     if (index >= 0) {
+        bisher = platform::fromFeld(ErgebnisListe[index].Name);
         uebernehmen(ErgebnisListe[index]);
-        ListView1->topLevelItem(index)->setText(1, EditName->text());
-        ScrollListViewToItem(ListView1->topLevelItem(index), ListView1);
+        QTreeWidgetItem* zeile = ListView1->selectedItems().first();
+        zeile->setText(1, EditName->text());
+        ScrollListViewToItem(zeile, ListView1);
     } else {
         const QString text = MaskEditSNr->text();
         const auto v = platform::parseInt(text);
@@ -271,7 +287,7 @@ bool TQuenErgListXTlnDlg::TlnSpeichern() {
         // Participant numbers share the master's range, so a copy always has a
         // slot.
         if (*v > 999) {
-            platform::fehler(QStringLiteral("Die Stamm-Nr. muss zwischen 1 und 999 liegen."), this);
+            platform::fehler(StammNrBereichText(), this);
             return false;
         }
         const int nr = *v < 1 ? 1 : static_cast<int>(*v);
@@ -282,19 +298,35 @@ bool TQuenErgListXTlnDlg::TlnSpeichern() {
         index = TlnEinfuegeIndex(nr);
         ErgebnisListe.Insert(index, neu);
         TlnListeAufbauen();
-        ZeileWaehlen(index);
+        NrWaehlen(nr);
         ListView1->setFocus();
     }
 
-    if (CheckBox1->isChecked()) {
+    const _ergsatz& satz = ErgebnisListe[index];
+    if (CheckBox1->isChecked() &&
+        StammKopieErlaubt(satz.TlnNr, bisher, platform::fromFeld(satz.Name))) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        TlnInStammKopieren(ErgebnisListe[index]);
+        TlnInStammKopieren(satz);
         const bool ok = WriteStammTln(2, ZintDat.StammDbfPfad);
         QApplication::restoreOverrideCursor();
         if (!ok)
             platform::fehler(platform::schreibFehlerText(), this);
     }
     return true;
+}
+
+// A participant of the list may carry a number that the master gives to someone
+// else (a guest numbered freely in the list): that person is replaced only when
+// the user says so. A renamed participant is still the same person.
+bool TQuenErgListXTlnDlg::StammKopieErlaubt(int nr, const QString& bisher, const QString& neu) {
+    if (!StammSlotGehoertAnderem(nr, bisher))
+        return true;
+    const QString text = QStringLiteral("Achtung!\nIm Stamm ist unter Nr: %1\n%2\neingetragen.\n"
+                                        "Mit %3 überschreiben?")
+                             .arg(nr)
+                             .arg(platform::fromFeld(StammTln[nr].Name), neu);
+    return platform::frage(QStringLiteral("Stamm-Teilnehmer überschreiben"), text,
+                           platform::Buttons::YesNo, this) == platform::Answer::Yes;
 }
 
 void TQuenErgListXTlnDlg::ButtonSpeichernClick() {
@@ -307,8 +339,9 @@ void TQuenErgListXTlnDlg::ButtonSpeichernClick() {
 }
 
 void TQuenErgListXTlnDlg::ButtonEntfernenClick() {
-    const int index = GewaehlteZeile();
-    if (index < 0 || index >= ErgebnisListe.Count())
+    const int zeile = GewaehlteZeile();
+    const int index = GewaehlterSatz();
+    if (index < 0)
         return;
     const _ergsatz& s = ErgebnisListe[index];
     const auto antwort =
@@ -325,7 +358,7 @@ void TQuenErgListXTlnDlg::ButtonEntfernenClick() {
     if (anzahl == 0)
         TlnEingabeLeeren();
     else
-        ZeileWaehlen(std::min(index, anzahl - 1));
+        ZeileWaehlen(std::min(zeile, anzahl - 1));
     ButtonEntfernen->setEnabled(ErgebnisListe.Count() > 0);
 }
 

@@ -54,8 +54,11 @@ private:
     void TlnEingabeLeeren();
     bool TlnSpeichern();
     void EingabenFreigeben(bool an);
-    void ZeileWaehlen(int i);
+    void ZeileWaehlen(int row);
+    void NrWaehlen(int nr);
     int GewaehlteZeile() const;
+    int GewaehlterSatz() const;
+    bool StammKopieErlaubt(int nr, const QString& bisher, const QString& neu);
     int Klassenwahl() const;
     void KlasseSetzen(const struct _ergsatz& satz);
 };

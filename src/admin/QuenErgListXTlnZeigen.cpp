@@ -55,10 +55,15 @@ void TQuenErgListXTlnZeigenDlg::showEvent(QShowEvent* event) {
     // Every way of closing other than a choice yields -1, also from another list.
     AuswahlNr = -1;
     ListenTeilnehmerZeigen(ListView1);
-    if (QTreeWidgetItem* item = ListView1->topLevelItem(ZintDat.TlnAuswahlIndex)) {
-        ListView1->setCurrentItem(item);
-        item->setSelected(true);
-    }
+    // The caller names a record; its row is found by the record's number.
+    const int i = ZintDat.TlnAuswahlIndex;
+    const int nr = i >= 0 && i < ErgebnisListe.Count() ? ErgebnisListe[i].TlnNr : 0;
+    for (int row = 0; nr > 0 && row < ListView1->topLevelItemCount(); ++row)
+        if (QTreeWidgetItem* item = ListView1->topLevelItem(row); item->text(0).toInt() == nr) {
+            ListView1->setCurrentItem(item);
+            item->setSelected(true);
+            break;
+        }
     Sortieren();
     const auto sel = ListView1->selectedItems();
     ScrollListViewToItem(sel.isEmpty() ? nullptr : sel.first(), ListView1);

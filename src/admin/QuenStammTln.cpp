@@ -232,7 +232,7 @@ void TStammTlnDlg::TlnAnzeigen(int nr) {
         return;
     const _tln2& t = StammTln[nr];
     MaskEditSNr->setText(QString::number(nr));
-    RadioGroupGeschl->setItemIndex(t.Geschlecht == 1 ? 1 : 0);
+    RadioGroupGeschl->zeige(t.Geschlecht);
     EditName->setText(platform::fromFeld(t.Name));
     EditStr->setText(platform::fromFeld(t.Strasse));
     EditPlz->setText(platform::fromFeld(t.Plz));
@@ -244,7 +244,7 @@ void TStammTlnDlg::TlnAnzeigen(int nr) {
 
 void TStammTlnDlg::TlnUebernehmen(int nr) {
     _tln2& t = StammTln[nr];
-    t.Geschlecht = static_cast<uint8_t>(RadioGroupGeschl->itemIndex() == 1 ? 1 : 0);
+    RadioGroupGeschl->speichere(t.Geschlecht);
     platform::toFeld(t.Name, EditName->text());
     platform::toFeld(t.Strasse, EditStr->text());
     platform::toFeld(t.Plz, EditPlz->text());
@@ -311,6 +311,14 @@ void TStammTlnDlg::ButtonBearbeitenClick() {
 }
 
 void TStammTlnDlg::ButtonSpeichernClick() {
+    // Without a number there is nobody to store (an empty master shows none):
+    // slot 1 is not filled with whatever the inputs happen to show.
+    if (MaskEditSNr->text().trimmed().isEmpty()) {
+        platform::fehler(StammNrBereichText(), this);
+        if (MaskEditSNr->isEnabled())
+            MaskEditSNr->setFocus();
+        return;
+    }
     // F6 keeps the focus in the number field, so it is left here first: the number is
     // corrected (nothing goes to slot 0) and a number that is taken shows its
     // participant, who is then stored unchanged instead of being overwritten.

@@ -6,6 +6,7 @@
 
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 QTreeWidget* TeilnehmerListView(QWidget* parent, bool spaltenKlickbar) {
@@ -21,6 +22,10 @@ QTreeWidget* TeilnehmerListView(QWidget* parent, bool spaltenKlickbar) {
     l->setEditTriggers(QAbstractItemView::NoEditTriggers);
     l->setAllColumnsShowFocus(true);
     l->header()->setSectionsClickable(spaltenKlickbar);
+    // The columns fit beside the vertical scroll bar, so a click on a name
+    // never scrolls the number column out of sight.
+    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    l->setMinimumWidth(38 + 185 + l->verticalScrollBar()->sizeHint().width() + 2 * l->frameWidth());
     return l;
 }
 

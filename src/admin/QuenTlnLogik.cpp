@@ -19,6 +19,10 @@ int StammNrKorrigiert(const QString& text) {
     return v && *v >= 1 && *v <= 999 ? static_cast<int>(*v) : 1;
 }
 
+QString StammNrBereichText() {
+    return QStringLiteral("Die Stamm-Nr. muss zwischen 1 und 999 liegen.");
+}
+
 QString ExportDateiname(const QString& name, int filterIndex) {
     const QString endung = filterIndex == 1   ? QStringLiteral(".CSV")
                            : filterIndex == 2 ? QStringLiteral(".DBF")
@@ -54,6 +58,23 @@ int TlnEinfuegeIndex(int nr) {
         if (ErgebnisListe[i].TlnNr > nr)
             return i;
     return ErgebnisListe.Count();
+}
+
+int TlnIndexVonNr(int nr) {
+    if (nr < 1)
+        return -1;
+    for (int i = 0; i < ErgebnisListe.Count(); ++i)
+        if (ErgebnisListe[i].TlnNr == nr)
+            return i;
+    return -1;
+}
+
+bool StammSlotGehoertAnderem(int nr, const QString& name) {
+    if (nr < 1 || nr >= kStammSlots)
+        return false;
+    const _tln2& t = StammTln[nr];
+    const QString stammName = platform::fromFeld(t.Name);
+    return t.TlnNr > 0 && !stammName.isEmpty() && stammName != name;
 }
 
 bool TlnInStammKopieren(const _ergsatz& satz) {

@@ -14,6 +14,9 @@ int FreieStammNr();
 // anything that is no number from 1 to 999 becomes 1.
 int StammNrKorrigiert(const QString& text);
 
+// The message that refuses a number without a master slot.
+QString StammNrBereichText();
+
 // The export file name: ".csv" (filter 1) or ".dbf" (filter 2) is appended
 // unless the name already ends in it, in any mix of cases.
 QString ExportDateiname(const QString& name, int filterIndex);
@@ -27,6 +30,15 @@ int KlassennamenUebernehmen(const std::array<QString, 15>& namen);
 // Where a new participant with number `nr` goes in the open list: before the first
 // record with a greater number.
 int TlnEinfuegeIndex(int nr);
+
+// The record of the open list with participant number `nr` (1 or more); -1 when
+// there is none. Rows of a participant list are matched to records by number:
+// the list may hold records numbered 0, which no row shows.
+int TlnIndexVonNr(int nr);
+
+// True when master slot `nr` holds another participant than the one the list
+// knows under `name` (a stored name that differs), whom a copy would overwrite.
+bool StammSlotGehoertAnderem(int nr, const QString& name);
 
 // Copies a participant of the open list into his master slot (number 1..999):
 // number, name, club, sex and both class bytes, and the birth date when the record

@@ -1,4 +1,5 @@
 // The heading, the participants and the participant chooser of the open list.
+#include "FensterBedienung.h"
 #include "ListenBuilder.h"
 #include "ModalDriver.h"
 #include "RecordingUi.h"
@@ -40,6 +41,12 @@ private slots:
     void removingTheOnlyParticipant();
     void chooserReturnsChoiceOrMinusOne();
     void chooserSortsByName();
+    void rowsMatchRecordsByNumber();
+    void leavingTheNumberKeepsTheFocusInTheInputs();
+    void sexByteKeptAsStored_data();
+    void sexByteKeptAsStored();
+    void newParticipantAsksBeforeReplacingAnother_data();
+    void newParticipantAsksBeforeReplacingAnother();
 
 private:
     void zeigen(QDialog& d) {
@@ -52,6 +59,13 @@ private:
         ErgebnisListe.Clear();
         for (std::size_t i = 0; i < saetze.size(); ++i)
             ErgebnisListe.Add(saetze[i], static_cast<int>(i));
+    }
+    // Clicks the row whose number column shows `nr`.
+    void klickeNr(QTreeWidget* l, const QString& nr) {
+        const auto treffer = l->findItems(nr, Qt::MatchExactly, 0);
+        QVERIFY(!treffer.isEmpty());
+        const QRect r = l->visualItemRect(treffer.first());
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, r.center());
     }
     std::unique_ptr<TestFolder> m_dir;
 };
@@ -300,6 +314,144 @@ void TestErgListXTln::chooserSortsByName() {
     for (int i = 0; i < d.ListView1->topLevelItemCount(); ++i)
         nummern << d.ListView1->topLevelItem(i)->text(0);
     QCOMPARE(nummern, (QStringList{"2", "9", "10", "100"}));
+}
+
+// A list may hold records numbered 0 (kept by the reader, or from an older
+// list): no row shows them, so rows are matched to records by number.
+void TestErgListXTln::rowsMatchRecordsByNumber() {
+    RecordingUi ui;
+    _ergsatz a = fixture::ergSatz(Tln(3, "Adler, Anna", 1).mitVerein("SV A").mitKlasse(1));
+    _ergsatz leer = fixture::ergSatz(Tln(0, ""));
+    _ergsatz b = fixture::ergSatz(Tln(57, "Zorn, Zeno").mitVerein("SV Z").mitKlasse(4));
+    listeSchreiben({a, leer, b});
+    StammTln[1] = fixture::stammTln(Tln(1, "Eins, Erster").mitVerein("SV E"));
+    TQuenErgListXTlnDlg d;
+    zeigen(d);
+    QCOMPARE(d.ListView1->topLevelItemCount(), 2);
+    klickeNr(d.ListView1, "57");
+    QCOMPARE(d.MaskEditSNr->text(), QStringLiteral("57"));
+    QCOMPARE(d.EditName->text(), QStringLiteral("Zorn, Zeno"));
+    QCOMPARE(d.ComboBoxKlasse->currentIndex(), 4);
+    QTest::keyClick(&d, Qt::Key_F5);
+    tippe(d.EditName, QStringLiteral("Zorn, Zacharias"));
+    QTest::keyClick(&d, Qt::Key_F6);
+    QCOMPARE(ErgebnisListe.Count(), 3);
+    QCOMPARE(platform::fromFeld(ErgebnisListe[2].Name), QStringLiteral("Zorn, Zacharias"));
+    QCOMPARE(ErgebnisListe[1].TlnNr, 0);
+    QVERIFY(platform::fromFeld(ErgebnisListe[1].Name).isEmpty());
+    QCOMPARE(platform::fromFeld(StammTln[57].Name), QStringLiteral("Zorn, Zacharias"));
+    QCOMPARE(platform::fromFeld(StammTln[1].Name), QStringLiteral("Eins, Erster"));
+    QVERIFY(ui.messages.isEmpty());
+
+    // The chooser preselects the row of the record the caller names.
+    TQuenErgListXTlnZeigenDlg w;
+    ZintDat.TlnAuswahlIndex = 2;
+    zeigen(w);
+    QCOMPARE(w.ListView1->selectedItems().value(0)->text(0), QStringLiteral("57"));
+    w.close();
+
+    // Removing the row of 57 removes record 57, not the record at its row.
+    klickeNr(d.ListView1, "57");
+    ui.answers << platform::Answer::Ok;
+    QTest::mouseClick(d.ButtonEntfernen, Qt::LeftButton);
+    QCOMPARE(ui.messages.value(0).text,
+             QStringLiteral("\nNr: 57\nZorn, Zacharias\nwirklich entfernen?"));
+    QCOMPARE(ErgebnisListe.Count(), 2);
+    QCOMPARE(ErgebnisListe[0].TlnNr, 3);
+    QCOMPARE(ErgebnisListe[1].TlnNr, 0);
+    QCOMPARE(d.EditName->text(), QStringLiteral("Adler, Anna"));
+}
+
+void TestErgListXTln::leavingTheNumberKeepsTheFocusInTheInputs() {
+    TQuenErgListXTlnDlg d;
+    zeigen(d);
+    QTest::keyClick(&d, Qt::Key_F4);
+    QCOMPARE(QApplication::focusWidget(), d.MaskEditSNr);
+    tippe(d.MaskEditSNr, QStringLiteral("57"));
+    QTest::keyClick(d.MaskEditSNr, Qt::Key_Tab);
+    QCOMPARE(d.ListView1->selectedItems().value(0)->text(0), QStringLiteral("57"));
+    QCOMPARE(d.EditName->text(), QStringLiteral("Zorn, Zeno"));
+    QVERIFY(QApplication::focusWidget() != d.ListView1);
+    QVERIFY(d.GroupBoxEingabe->isAncestorOf(QApplication::focusWidget()));
+}
+
+void TestErgListXTln::sexByteKeptAsStored_data() {
+    QTest::addColumn<int>("geschlecht");
+    QTest::addColumn<int>("knopf"); // the radio button shown, -1 none
+    QTest::newRow("Herr") << 0 << 0;
+    QTest::newRow("Frau") << 1 << 1;
+    QTest::newRow("out of range") << 2 << -1;
+    QTest::newRow("255") << 255 << -1;
+}
+
+void TestErgListXTln::sexByteKeptAsStored() {
+    QFETCH(int, geschlecht);
+    QFETCH(int, knopf);
+    listeSchreiben({fixture::ergSatz(Tln(4, "Solo, Sam", geschlecht))});
+    TQuenErgListXTlnDlg d;
+    zeigen(d);
+    QCOMPARE(d.RadioGroupGeschl->itemIndex(), knopf);
+    QTest::keyClick(&d, Qt::Key_F5);
+    tippe(d.EditName, QStringLiteral("Solo, Samuel"));
+    QTest::keyClick(&d, Qt::Key_F6);
+    QCOMPARE(platform::fromFeld(ErgebnisListe[0].Name), QStringLiteral("Solo, Samuel"));
+    QCOMPARE(int(ErgebnisListe[0].Geschlecht), geschlecht);
+    QCOMPARE(int(StammTln[4].Geschlecht), geschlecht);
+}
+
+void TestErgListXTln::newParticipantAsksBeforeReplacingAnother_data() {
+    QTest::addColumn<QString>("stammName"); // master slot 12; empty = free
+    QTest::addColumn<bool>("frage");
+    QTest::addColumn<int>("antwort");
+    QTest::addColumn<QString>("danach"); // the master's name afterwards
+    QTest::newRow("slot free: copied") << "" << false << 0 << "Gast, Gerd";
+    QTest::newRow("same name: copied") << "Gast, Gerd" << false << 0 << "Gast, Gerd";
+    QTest::newRow("another, Ja: copied")
+        << "Berg, Bert" << true << int(platform::Answer::Yes) << "Gast, Gerd";
+    QTest::newRow("another, Nein: list only")
+        << "Berg, Bert" << true << int(platform::Answer::No) << "Berg, Bert";
+}
+
+void TestErgListXTln::newParticipantAsksBeforeReplacingAnother() {
+    QFETCH(QString, stammName);
+    QFETCH(bool, frage);
+    QFETCH(int, antwort);
+    QFETCH(QString, danach);
+    RecordingUi ui;
+    if (!stammName.isEmpty())
+        StammTln[12] = fixture::stammTln(
+            Tln(12, stammName).mitVerein("SV B").mitAdresse("Bergweg 1", "80331", "München"));
+    if (frage)
+        ui.answers << static_cast<platform::Answer>(antwort);
+    TQuenErgListXTlnDlg d;
+    zeigen(d);
+    QTest::keyClick(&d, Qt::Key_F4);
+    tippe(d.MaskEditSNr, QStringLiteral("12"));
+    QTest::keyClick(d.MaskEditSNr, Qt::Key_Tab);
+    tippe(d.EditName, QStringLiteral("Gast, Gerd"));
+    QTest::keyClick(&d, Qt::Key_F6);
+    QCOMPARE(ErgebnisListe.Count(), 3);
+    QCOMPARE(platform::fromFeld(ErgebnisListe[1].Name), QStringLiteral("Gast, Gerd"));
+    QCOMPARE(platform::fromFeld(StammTln[12].Name), danach);
+    if (frage) {
+        QCOMPARE(ui.messages.size(), 1);
+        QCOMPARE(ui.messages[0].title, QStringLiteral("Stamm-Teilnehmer überschreiben"));
+        QCOMPARE(ui.messages[0].text,
+                 QStringLiteral("Achtung!\nIm Stamm ist unter Nr: 12\nBerg, Bert\neingetragen.\n"
+                                "Mit Gast, Gerd überschreiben?"));
+        QCOMPARE(ui.messages[0].buttons, platform::Buttons::YesNo);
+        QCOMPARE(ui.messages[0].icon, platform::Icon::Frage);
+        QCOMPARE(platform::fromFeld(StammTln[12].Strasse), QStringLiteral("Bergweg 1"));
+    } else {
+        QVERIFY(ui.messages.isEmpty());
+    }
+    // A later change asks again only while the master slot belongs to another.
+    const bool nochmal = danach != QStringLiteral("Gast, Gerd");
+    QTest::keyClick(&d, Qt::Key_F5);
+    tippe(d.EditVerein, QStringLiteral("SV G"));
+    QTest::keyClick(&d, Qt::Key_F6); // no scripted answer: Nein
+    QCOMPARE(ui.messages.size(), (frage ? 1 : 0) + (nochmal ? 1 : 0));
+    QCOMPARE(platform::fromFeld(StammTln[12].Verein), nochmal ? QString("SV B") : QString("SV G"));
 }
 
 QTEST_MAIN(TestErgListXTln)

@@ -1,4 +1,5 @@
 // The participants master window and the class names dialog, driven offscreen.
+#include "FensterBedienung.h"
 #include "ListenBuilder.h"
 #include "RecordingUi.h"
 #include "TestFolder.h"
@@ -9,10 +10,12 @@
 #include "data/QuenStammDaten.h"
 #include "platform/TextCodec.h"
 
+#include "platform/RadioGroup.h"
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -29,7 +32,11 @@ private slots:
     void removing_data();
     void removing();
     void removingWithoutSelectionDoesNothing();
-    void emptyNumberNeverSavesIntoSlotZero();
+    void emptyNumberIsRefused_data();
+    void emptyNumberIsRefused();
+    void sexByteKeptAsStored_data();
+    void sexByteKeptAsStored();
+    void listNeverScrollsSideways();
     void savingUnderATakenNumberInTheFieldKeepsHim();
     void fullMasterRefusesANewEntry();
     void failedWriteIsReported();
@@ -179,19 +186,37 @@ void TestStammTln::removingWithoutSelectionDoesNothing() {
     QCOMPARE(StammTln[1].TlnNr, 1);
 }
 
-void TestStammTln::emptyNumberNeverSavesIntoSlotZero() {
+void TestStammTln::emptyNumberIsRefused_data() {
+    QTest::addColumn<bool>("leer"); // an empty master: no number is shown at all
+    QTest::newRow("number field emptied while editing") << false;
+    QTest::newRow("empty master, browsing") << true;
+}
+
+void TestStammTln::emptyNumberIsRefused() {
+    QFETCH(bool, leer);
     RecordingUi ui;
     StammTln[1].TlnNr = -1; // number 1 is free
     std::memset(StammTln[1].Name, 0, sizeof StammTln[1].Name);
+    if (leer)
+        ResetStammTln();
+    const TStammTabelle vorher = StammTln;
     TStammTlnDlg d;
     zeigen(d);
-    QTest::keyClick(&d, Qt::Key_F4);
-    d.MaskEditSNr->clear();
-    d.EditName->setText(QStringLiteral("Neu, Nina"));
-    QTest::keyClick(d.MaskEditSNr, Qt::Key_F6); // saved while the number field has the focus
-    QCOMPARE(StammTln[0].TlnNr, -1);
-    QCOMPARE(platform::fromFeld(StammTln[1].Name), QStringLiteral("Neu, Nina"));
-    QCOMPARE(platform::fromFeld(ausDatei(1).Name), QStringLiteral("Neu, Nina"));
+    if (leer) {
+        QTest::keyClick(&d, Qt::Key_F6);
+    } else {
+        QTest::keyClick(&d, Qt::Key_F4);
+        d.EditName->setFocus();
+        tippe(d.EditName, QStringLiteral("Neu, Nina"));
+        d.MaskEditSNr->setFocus();
+        d.MaskEditSNr->clear();
+        QTest::keyClick(d.MaskEditSNr, Qt::Key_F6); // saved while the number field has the focus
+        QCOMPARE(QApplication::focusWidget(), d.MaskEditSNr);
+        QVERIFY(d.EditName->isEnabled()); // still editing: nothing typed is lost
+    }
+    QCOMPARE(ui.texts(), QStringList{"Die Stamm-Nr. muss zwischen 1 und 999 liegen."});
+    QVERIFY(std::memcmp(&vorher, &StammTln, sizeof vorher) == 0);
+    QVERIFY(!QFile::exists(ZintDat.StammDbfPfad));
 }
 
 void TestStammTln::savingUnderATakenNumberInTheFieldKeepsHim() {
@@ -202,7 +227,7 @@ void TestStammTln::savingUnderATakenNumberInTheFieldKeepsHim() {
     QTest::keyClick(&d, Qt::Key_F4);
     d.EditName->setText(QStringLiteral("Neu, Nina"));
     d.MaskEditSNr->setFocus();
-    d.MaskEditSNr->clear(); // an empty number becomes 1, which Adler holds
+    tippe(d.MaskEditSNr, QStringLiteral("1")); // Adler's number, the field not yet left
     QTest::keyClick(d.MaskEditSNr, Qt::Key_F6);
     QCOMPARE(platform::fromFeld(StammTln[1].Name), QStringLiteral("Adler, Anna"));
     QCOMPARE(platform::fromFeld(StammTln[1].Verein), QStringLiteral("SV A"));
@@ -454,6 +479,52 @@ void TestStammTln::classNamesCancelChangesNothing() {
     QVERIFY(!d.isVisible());
     QVERIFY(std::memcmp(&vorher, &CnfDat, sizeof vorher) == 0);
     QVERIFY(!QFile::exists(ZintDat.StammDbfPfad));
+}
+
+void TestStammTln::sexByteKeptAsStored_data() {
+    QTest::addColumn<int>("geschlecht");
+    QTest::addColumn<int>("knopf"); // the radio button shown, -1 none
+    QTest::newRow("Herr") << 0 << 0;
+    QTest::newRow("Frau") << 1 << 1;
+    QTest::newRow("out of range") << 2 << -1;
+    QTest::newRow("255") << 255 << -1;
+}
+
+void TestStammTln::sexByteKeptAsStored() {
+    QFETCH(int, geschlecht);
+    QFETCH(int, knopf);
+    RecordingUi ui;
+    StammTln[1].Geschlecht = static_cast<uint8_t>(geschlecht);
+    TStammTlnDlg d;
+    zeigen(d);
+    QCOMPARE(d.RadioGroupGeschl->itemIndex(), knopf);
+    QTest::keyClick(&d, Qt::Key_F5);
+    tippe(d.EditName, QStringLiteral("Adler, Anne"));
+    QTest::keyClick(&d, Qt::Key_F6);
+    // The window keeps the byte (the dBASE file itself holds only "Herr" or "Frau").
+    QCOMPARE(int(StammTln[1].Geschlecht), geschlecht);
+    QCOMPARE(platform::fromFeld(ausDatei(1).Name), QStringLiteral("Adler, Anne"));
+}
+
+// The number column stays in sight: the columns fit the list, so a click on a
+// name never scrolls it sideways, and no horizontal scroll bar is shown.
+void TestStammTln::listNeverScrollsSideways() {
+    StammTln[7] = fixture::stammTln(Tln(7, "Langenscheidt-Oberhausen, Maximiliane"));
+    TStammTlnDlg d;
+    zeigen(d);
+    QTreeWidget* l = d.ListView1;
+    const QTreeWidgetItem* zeile = l->findItems(QStringLiteral("7"), Qt::MatchExactly).value(0);
+    QVERIFY(zeile);
+    const QRect r = l->visualItemRect(zeile);
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, QPoint(r.right() - 4, r.center().y()));
+    QCOMPARE(d.MaskEditSNr->text(), QStringLiteral("7"));
+    QCOMPARE(l->horizontalScrollBar()->value(), 0);
+    QVERIFY(!l->horizontalScrollBar()->isVisible());
+    QVERIFY(l->columnViewportPosition(0) >= 0);
+    d.hide();
+    ResetStammTln();
+    zeigen(d);
+    QVERIFY(!l->horizontalScrollBar()->isVisible());
 }
 
 QTEST_MAIN(TestStammTln)
