@@ -55,6 +55,7 @@ CombinationEditorWindow::CombinationEditorWindow(TargetTable table, const QStrin
         benannt(new QLabel(QStringLiteral("Teiler der Scheibe"), GroupBoxTlUr), "StaticText6");
     StaticText1 = benannt(new QLabel(GroupBoxTlUr), "StaticText1");
     StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    StaticText1->setTextFormat(Qt::PlainText); // a target name
     StaticText1->setMinimumWidth(160);
     StaticText2 = benannt(new QLabel(QStringLiteral("werden zur Speicherung in"), GroupBoxTlUr),
                           "StaticText2");
@@ -85,6 +86,11 @@ CombinationEditorWindow::CombinationEditorWindow(TargetTable table, const QStrin
 
     connect(ListBox1, &QListWidget::currentRowChanged, this, [this] {
         if (!m_fuellt)
+            ListBox1Click();
+    });
+    // A click on the target already chosen shows its combinations anew.
+    connect(ListBox1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        if (!m_fuellt && ListBox1->row(item) == ListBox1->currentRow())
             ListBox1Click();
     });
     connect(ListBox2, &QListWidget::itemSelectionChanged, this, [this] {

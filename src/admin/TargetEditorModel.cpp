@@ -70,7 +70,7 @@ QString TargetEditorModel::name(int slot) const {
 
 void TargetEditorModel::beginne() {
     m_gewaehlt = 0;
-    m_neu = false;
+    m_neuerSlot = -1;
     m_bloeckeVerschoben = false;
 }
 
@@ -97,8 +97,6 @@ bool TargetEditorModel::entfernenErlaubt() const {
 }
 
 void TargetEditorModel::waehle(int row) {
-    if (row != m_gewaehlt)
-        m_neu = false;
     m_gewaehlt = row;
 }
 
@@ -203,12 +201,14 @@ bool TargetEditorModel::speichern(TargetInput& in) {
     if (t == 0)
         s.Anwaehlbar = 1;
 
-    if (m_neu && !p.resetsClassesEverySave) {
+    const bool neu = m_neuerSlot == t;
+    if (neu && !p.resetsClassesEverySave) {
         klassenZuruecksetzen(t);
         for (int profil = 0; profil < 3; ++profil)
             setzeKlassen(CnfDat.Druckprofile[profil].Klassen[t], s.Teilereingabe >= 1);
     }
-    m_neu = false;
+    if (neu)
+        m_neuerSlot = -1;
     return true;
 }
 
@@ -226,7 +226,7 @@ int TargetEditorModel::neu() {
     }
     if (policy().protectsImStamm)
         scheibe(t).ImStamm = 0;
-    m_neu = true;
+    m_neuerSlot = t;
     return t;
 }
 
@@ -281,7 +281,8 @@ void TargetEditorModel::entfernen() {
         for (_kombi& k : tabelle[s].Kombinationen)
             k.Scheibe = -1;
     }
-    m_neu = false;
+    // The slots move: a target opened by "Neu" and not saved is free and gone.
+    m_neuerSlot = -1;
     const int n = rows();
     m_gewaehlt = t < n ? t : n - 1;
 }

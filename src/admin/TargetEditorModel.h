@@ -79,9 +79,11 @@ public:
     bool entfernenErlaubt() const;
 
     int gewaehlteScheibe() const { return m_gewaehlt; }
-    bool neueScheibe() const { return m_neu; }
+    // The chosen target was opened by "Neu" and not saved since.
+    bool neueScheibe() const { return m_neuerSlot >= 0 && m_neuerSlot == m_gewaehlt; }
     bool bloeckeVerschoben() const { return m_bloeckeVerschoben; }
-    // Another row is chosen: a pending "Neu" of the previous row is dropped.
+    // Another row is chosen. A target opened by "Neu" stays new until it is
+    // saved, also when the user looks at another row in between.
     void waehle(int row);
 
     TargetInput anzeigen() const;
@@ -116,6 +118,6 @@ private:
 
     TargetTable m_table;
     int m_gewaehlt = 0;
-    bool m_neu = false;
+    int m_neuerSlot = -1; // the slot opened by "Neu" and not yet saved
     bool m_bloeckeVerschoben = false;
 };

@@ -182,6 +182,12 @@ TargetEditorWindow::TargetEditorWindow(TargetTable table, QWidget* parent)
         if (!m_fuellt)
             ListBox1Click();
     });
+    // A click on the row already chosen shows its stored values again too:
+    // what was typed and not saved is dropped.
+    connect(ListBox1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        if (!m_fuellt && ListBox1->row(item) == ListBox1->currentRow())
+            ListBox1Click();
+    });
     connect(ButtonSpeichern, &QPushButton::clicked, this, [this] { ScheibeSpeichern(); });
     connect(ButtonNeu, &QPushButton::clicked, this, [this] { ButtonNeuClick(); });
     connect(ButtonEntfernen, &QPushButton::clicked, this, [this] { ButtonEntfernenClick(); });

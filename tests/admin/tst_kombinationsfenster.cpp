@@ -56,6 +56,8 @@ private slots:
     void noSelectableTarget();
     void sameNamesResolvedByRow();
     void twinsDiffer();
+    void clickOnChosenTargetShowsItAnew();
+    void factorInputTakesTheKeys();
 };
 
 void TestKombinationsfenster::init() {
@@ -108,6 +110,7 @@ void TestKombinationsfenster::combineAndConvert() {
     QCOMPARE(w->ComboBox1->itemText(0), QStringLiteral("T"));
     QVERIFY(w->GroupBoxTlUr->isEnabled());
     QCOMPARE(w->StaticText1->text(), QStringLiteral("LG"));
+    QCOMPARE(w->StaticText1->textFormat(), Qt::PlainText); // a target name, never markup
     QCOMPARE(w->Edit1->text(), QStringLiteral("1.00"));
 
     QTest::mouseClick(w->Edit1, Qt::LeftButton);
@@ -362,6 +365,46 @@ void TestKombinationsfenster::twinsDiffer() {
     QTest::keyClick(&vg, Qt::Key_Escape);
     QCOMPARE(vg.result(), int(QDialog::Rejected));
     QCOMPARE(int(CnfDat.Scheiben[0].Kombinationen[0].Scheibe), 4);
+}
+
+// Clicking the target already chosen shows its combinations anew: the factor
+// box starts again at its first target.
+void TestKombinationsfenster::clickOnChosenTargetShowsItAnew() {
+    fuelleScheiben(TargetTable::Defaults, {{"LG", 0, 0, 1}, {"T1", 1, 0, 0}, {"T2", 1, 0, 0}});
+    _kombi* k = CnfDat.Scheiben[0].Kombinationen;
+    k[0] = {1, {}, 150};
+    k[1] = {2, {}, 250};
+    RecordingUi ui;
+    TQuenVgSchbKbnDlg w;
+    QVERIFY(zeigeAktiv(&w));
+    w.ComboBox1->setCurrentIndex(1);
+    emit w.ComboBox1->activated(1);
+    QCOMPARE(w.Edit1->text(), QStringLiteral("2.50"));
+    klicke(w.ListBox1, 0);
+    QCOMPARE(w.ComboBox1->currentIndex(), 0);
+    QCOMPARE(w.Edit1->text(), QStringLiteral("1.50"));
+    QVERIFY(ui.messages.isEmpty());
+}
+
+// After a click on a target the keys go to the factor box, not to the list;
+// Tab leads on to the factor, which stands selected, so typing replaces it.
+void TestKombinationsfenster::factorInputTakesTheKeys() {
+    fuelleScheiben(TargetTable::Defaults, {{"LG", 0, 0, 1}, {"LP", 0, 0, 1}, {"T1", 1, 0, 0}});
+    CnfDat.Scheiben[0].Kombinationen[0] = {2, {}, 150};
+    RecordingUi ui;
+    TQuenVgSchbKbnDlg w;
+    QVERIFY(zeigeAktiv(&w));
+    klicke(w.ListBox1, 1);
+    klicke(w.ListBox1, 0);
+    QCOMPARE(w.Edit1->text(), QStringLiteral("1.50"));
+    QCOMPARE(QApplication::focusWidget(), w.ComboBox1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.Edit1);
+    QCOMPARE(w.Edit1->selectedText(), QStringLiteral("1.50"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2,5"));
+    QCOMPARE(w.Edit1->text(), QStringLiteral("2.5"));
+    QTest::mouseClick(w.OkButton, Qt::LeftButton);
+    QCOMPARE(CnfDat.Scheiben[0].Kombinationen[0].Teilerfaktor, 250);
 }
 
 QTEST_MAIN(TestKombinationsfenster)

@@ -86,6 +86,9 @@ private slots:
     void tenthsQuestions();
     void combinationsButton();
     void captionsAndHelp();
+    void clickOnChosenRowDropsTyping_data();
+    void clickOnChosenRowDropsTyping();
+    void newTargetStaysNewAcrossRows();
 
 private:
     std::unique_ptr<TestFolder> m_folder;
@@ -458,6 +461,64 @@ void TestScheibenfenster::captionsAndHelp() {
     QCOMPARE(themen, QStringList({"Quendo_2027_StammVorgabenScheibenKominationen.html",
                                   "Quendo_2172_ErgebnislisteEinstellungenScheibenKombi.html",
                                   "Quendo_2172_ErgebnislisteEinstellungenScheibenKombi.html"}));
+}
+
+void TestScheibenfenster::clickOnChosenRowDropsTyping_data() {
+    QTest::addColumn<int>("table");
+    QTest::newRow("defaults") << int(TargetTable::Defaults);
+    QTest::newRow("open list") << int(TargetTable::OpenList);
+}
+
+// Clicking the row that is already chosen shows the stored target again: what
+// was typed and not saved is dropped.
+void TestScheibenfenster::clickOnChosenRowDropsTyping() {
+    QFETCH(int, table);
+    RecordingUi ui;
+    auto w = fenster(TargetTable(table));
+    QVERIFY(zeigeAktiv(w.get()));
+    klicke(w->ListBox1, 1);
+    const QString name = w->EditScheibenName->text();
+    const QString schuss = w->MaskEditSchussProScheibe->text();
+    tippe(w->EditScheibenName, QStringLiteral("Getippt"));
+    tippe(w->MaskEditSchussProScheibe, QStringLiteral("7"));
+    klicke(w->ListBox1, 1);
+    QCOMPARE(w->EditScheibenName->text(), name);
+    QCOMPARE(w->MaskEditSchussProScheibe->text(), schuss);
+    QCOMPARE(w->ListBox1->currentRow(), 1);
+}
+
+// "Neu", a look at another row, back and saved: the new target still gets its
+// class choice reset (in the list also in print profiles 0-2).
+void TestScheibenfenster::newTargetStaysNewAcrossRows() {
+    RecordingUi ui;
+    for (int p = 0; p < 5; ++p)
+        std::memset(CnfDat.Druckprofile[p].Klassen[3], 1, 15);
+    std::memset(ErgKopf.Scheiben[3].Klassenauswahl, 1, 15);
+    TQuenErgListXScheibenDlg w;
+    QVERIFY(zeigeAktiv(&w));
+    klicke(w.ButtonNeu);
+    QCOMPARE(w.ListBox1->currentRow(), 3);
+    klicke(w.ListBox1, 0);
+    klicke(w.ListBox1, 3);
+    tippe(w.EditScheibenName, QStringLiteral("Gast"));
+    w.RadioGroup1->setItemIndex(0); // a ring target
+    klicke(w.ButtonSpeichern);
+    QCOMPARE(platform::fromFeld(ErgKopf.Scheiben[3].Scheibenname), QStringLiteral("Gast"));
+    QCOMPARE(int(ErgKopf.Scheiben[3].ImStamm), 0);
+    const auto nurKlasse0 = [](const uint8_t* k) {
+        for (int c = 0; c < 15; ++c)
+            if (k[c] != (c == 0 ? 1 : 0))
+                return false;
+        return true;
+    };
+    QVERIFY(nurKlasse0(ErgKopf.Scheiben[3].Klassenauswahl));
+    for (int p = 0; p < 3; ++p)
+        QVERIFY(nurKlasse0(CnfDat.Druckprofile[p].Klassen[3]));
+    QVERIFY(!nurKlasse0(CnfDat.Druckprofile[3].Klassen[3]));
+    // Saved once, it is no longer new: a later save leaves the choices alone.
+    std::memset(ErgKopf.Scheiben[3].Klassenauswahl, 1, 15);
+    klicke(w.ButtonSpeichern);
+    QVERIFY(!nurKlasse0(ErgKopf.Scheiben[3].Klassenauswahl));
 }
 
 QTEST_MAIN(TestScheibenfenster)
