@@ -7,6 +7,7 @@
 #include "data/QuenErgebnisliste.h"
 #include "forms/QuenForms.h"
 #include "platform/FileIO.h"
+#include "platform/FormHilfen.h"
 #include "platform/Hilfe.h"
 #include "platform/Screen.h"
 #include "platform/TextCodec.h"
@@ -19,9 +20,32 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <cstring>
+
+namespace {
+
+// A cell wraps its text at the width of its column, and its row grows to hold
+// it: a long list title is shown whole within the window.
+class WrappingDelegate : public QStyledItemDelegate {
+public:
+    explicit WrappingDelegate(QTreeView* view) : QStyledItemDelegate(view), m_view(view) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        // The style wraps only within a valid rectangle: the column's width and
+        // room for more lines than a title has.
+        QStyleOptionViewItem o(option);
+        o.rect = QRect(0, 0, m_view->columnWidth(index.column()), 20 * option.fontMetrics.height());
+        return QStyledItemDelegate::sizeHint(o, index);
+    }
+
+private:
+    QTreeView* m_view;
+};
+
+} // namespace
 
 TFormErgebnisListen::TFormErgebnisListen() {
     setObjectName(QStringLiteral("FormErgebnisListen"));
@@ -52,13 +76,19 @@ TFormErgebnisListen::TFormErgebnisListen() {
     Info1 = aktion("Info1", QStringLiteral("Info"), {}, &TFormErgebnisListen::Info1Click);
     Hilfe1 = aktion("Hilfe1", QStringLiteral("Hilfe F1"), {}, &TFormErgebnisListen::Hilfe1Click);
     platform::setzeHilfeThema(this, hilfeThema()); // F1
+    platform::escSchliesstNicht(this);             // "Ende F2" or the close box
 
     ListView1 = new QTreeWidget(this);
     ListView1->setObjectName(QStringLiteral("ListView1"));
     ListView1->setColumnCount(2);
     ListView1->setHeaderLabels({QStringLiteral("Datei"), QStringLiteral("Liste")});
     ListView1->setRootIsDecorated(false);
-    ListView1->setUniformRowHeights(true);
+    // A long title wraps within the window instead of being cut.
+    ListView1->setWordWrap(true);
+    ListView1->setTextElideMode(Qt::ElideNone);
+    ListView1->setItemDelegate(new WrappingDelegate(ListView1));
+    connect(ListView1->header(), &QHeaderView::sectionResized, ListView1,
+            [this] { ListView1->doItemsLayout(); });
     ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -120,6 +150,9 @@ void TFormErgebnisListen::ErgListenEinlesen() {
     }
     ListView1->clear();
     ListView1->addTopLevelItems(zeilen);
+    // The file names stand whole; the titles take the rest.
+    ListView1->resizeColumnToContents(0);
+    ListView1->header()->resizeSection(0, std::max(90, ListView1->columnWidth(0)));
     if (!zeilen.isEmpty()) {
         ListView1->setFocus();
         ListView1->setCurrentItem(zeilen.first());

@@ -89,6 +89,8 @@ TQuenErgListDlg::TQuenErgListDlg() {
     platform::setzeHilfeThema(this, hilfeThema()); // F1
     ber1 = aktion(HilfeF11, "ber1", QStringLiteral("Info"), {}, &D::ber1Click);
 
+    // Closing empties the open list: only "&Ende F2" and the close box do it.
+    platform::escSchliesstNicht(this);
     PokalTaste = platform::fensterTaste(this, Qt::Key_F6, [this] { DSBPokalWertung1Click(); });
     PokalTaste->setObjectName(QStringLiteral("PokalTaste"));
 
@@ -96,6 +98,7 @@ TQuenErgListDlg::TQuenErgListDlg() {
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setWordWrap(true);
+    Label1->setTextFormat(Qt::PlainText); // a title from the file, never markup
     QFont gross = Label1->font();
     gross.setPointSize(gross.pointSize() + 4);
     gross.setBold(true);
@@ -103,6 +106,7 @@ TQuenErgListDlg::TQuenErgListDlg() {
     Label3 = new QLabel(this);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setAlignment(Qt::AlignCenter);
+    Label3->setTextFormat(Qt::PlainText);
     Label2 = new QLabel(QStringLiteral("  Anzahl Teilnehmer mit Ergebnissen:"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
 

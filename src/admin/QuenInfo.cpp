@@ -25,6 +25,7 @@ namespace {
 QLabel* text(QWidget* parent, const QString& name, const QString& inhalt = {}) {
     auto* l = new QLabel(inhalt, parent);
     l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText); // the user's name and the folder come from outside
     return l;
 }
 

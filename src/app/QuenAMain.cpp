@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QIcon>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTextEdit>
@@ -24,6 +25,23 @@ namespace {
 const QColor kSilber(0xC0, 0xC0, 0xC0);
 constexpr std::uint32_t kMemoFarbe = 7569538; // Windows colour value
 constexpr int kKeineMaschine = 4;             // `Maschinentyp` without a machine
+
+// A tool button's picture; disabled it is grey and faint, so that a command the
+// program does not offer does not look as if it could be clicked.
+QIcon werkzeugBild(const QString& pfad) {
+    const QImage farbig = QImage(pfad).convertToFormat(QImage::Format_ARGB32);
+    QImage grau = farbig;
+    for (int y = 0; y < grau.height(); ++y) {
+        auto* zeile = reinterpret_cast<QRgb*>(grau.scanLine(y));
+        for (int x = 0; x < grau.width(); ++x) {
+            const int g = 128 + qGray(zeile[x]) / 2;
+            zeile[x] = qRgba(g, g, g, qAlpha(zeile[x]) * 2 / 5);
+        }
+    }
+    QIcon icon(QPixmap::fromImage(farbig));
+    icon.addPixmap(QPixmap::fromImage(grau), QIcon::Disabled);
+    return icon;
+}
 } // namespace
 
 TQuenForm1::TQuenForm1() {
@@ -195,12 +213,17 @@ QToolButton* TQuenForm1::werkzeug(const QString& name, QAction* a, const QString
     // on the button, so that the menu bar shows the action's caption.
     auto* knopf = new QToolButton(ToolBar1);
     knopf->setObjectName(name);
-    knopf->setIcon(QIcon(QStringLiteral(":/icons/%1.png").arg(bild)));
-    knopf->setToolTip(hinweis);
+    knopf->setIcon(werkzeugBild(QStringLiteral(":/icons/%1.png").arg(bild)));
+    knopf->setAccessibleName(hinweis); // what screen readers announce
     knopf->setFixedSize(39, 38);
-    knopf->setEnabled(a->isEnabled());
+    // A disabled button offers nothing, so it shows no hint either.
+    const auto freigeben = [knopf, hinweis](bool an) {
+        knopf->setEnabled(an);
+        knopf->setToolTip(an ? hinweis : QString());
+    };
+    freigeben(a->isEnabled());
     connect(knopf, &QToolButton::clicked, a, &QAction::trigger);
-    connect(a, &QAction::enabledChanged, knopf, &QWidget::setEnabled);
+    connect(a, &QAction::enabledChanged, knopf, freigeben);
     ToolBar1->addWidget(knopf);
     return knopf;
 }

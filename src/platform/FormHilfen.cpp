@@ -59,6 +59,18 @@ private:
     std::function<void()> m_handler;
 };
 
+// Swallows Esc once it reaches the window itself, that is after every control
+// has passed it on.
+class EscFilter : public QObject {
+public:
+    explicit EscFilter(QWidget* form) : QObject(form) {}
+
+    bool eventFilter(QObject*, QEvent* ev) override {
+        return ev->type() == QEvent::KeyPress &&
+               static_cast<QKeyEvent*>(ev)->matches(QKeySequence::Cancel);
+    }
+};
+
 void installiereAufKindern(QWidget* form, QObject* filter) {
     for (QWidget* w : form->findChildren<QWidget*>())
         w->installEventFilter(filter);
@@ -69,6 +81,10 @@ void installiereAufKindern(QWidget* form, QObject* filter) {
 void enterWechseltFeld(QWidget* form, std::initializer_list<QWidget*> ausser) {
     // Installed on every child that exists now; call after the controls are built.
     installiereAufKindern(form, new EnterFilter(form, ausser));
+}
+
+void escSchliesstNicht(QWidget* form) {
+    form->installEventFilter(new EscFilter(form));
 }
 
 void beimVerlassen(QWidget* feld, std::function<void()> handler) {

@@ -24,4 +24,9 @@ void beimVerlassen(QWidget* feld, std::function<void()> handler);
 // whichever control has the focus, also while the matching button is disabled.
 QShortcut* fensterTaste(QWidget* form, const QKeySequence& taste, std::function<void()> handler);
 
+// Esc no longer closes `form` (a dialog whose closing has consequences, closed
+// only by its own command or the close box); Esc still works inside its
+// controls (a drop-down list closes its popup).
+void escSchliesstNicht(QWidget* form);
+
 } // namespace platform

@@ -61,6 +61,8 @@ private slots:
         dir.write("Ze210101.erg", kopf(kV0704, "abgeschnitten").left(20));
         dir.write("Ze190505.erg", kopf(kV0704, "Maifest") + QByteArray(500, '\1'));
         dir.write("Liste.ERG", kopf(kV0704, "ohne Datum"));
+        dir.write("ZE180303.ERG", kopf(kV0704, "kopiert"));
+        dir.write("ze180304.Erg", kopf(kV0704, "klein"));
         dir.write("Ze170101.txt", kopf(kV0704, "keine Liste"));
         QFile::setPermissions(dir.file("Ze160101.erg"), QFileDevice::ReadOwner);
         QDir(dir.path()).mkdir("Ze180101.erg");
@@ -71,8 +73,11 @@ private slots:
             namen << e.name;
             titel << e.titel;
         }
-        QCOMPARE(namen, (QStringList{"Ze991231.erg", "Ze190505.erg", "Ze160101.erg", "Liste.ERG"}));
-        QCOMPARE(titel, (QStringList{"Silvester", "Maifest", "Neujahr", "ohne Datum"}));
+        // The name is matched without regard to case, as a search on Windows does.
+        QCOMPARE(namen, (QStringList{"Ze991231.erg", "Ze190505.erg", "ze180304.Erg", "ZE180303.ERG",
+                                     "Ze160101.erg", "Liste.ERG"}));
+        QCOMPARE(titel, (QStringList{"Silvester", "Maifest", "klein", "kopiert", "Neujahr",
+                                     "ohne Datum"}));
         // The read-only attribute of a listed file is cleared.
         QVERIFY(QFileInfo(dir.file("Ze160101.erg")).permissions() & QFileDevice::WriteOwner);
     }

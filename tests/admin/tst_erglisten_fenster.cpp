@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
@@ -175,6 +176,77 @@ private slots:
                            60;
             }
         QVERIFY2(flaeche > bild.width() * bild.height() / 2, qPrintable(QString::number(flaeche)));
+    }
+
+    // Esc closes neither the overview nor the window of the open list (which
+    // would empty the list): only "Ende F2" and the close box do.
+    void escSchliesstNicht() {
+        schreibeListe("Ze160101.erg", "Neujahrsschiessen", 2);
+        TFormErgebnisListen* w = zeigeUebersicht();
+        QTest::keyClick(w->ListView1, Qt::Key_Escape);
+        QTest::keyClick(w, Qt::Key_Escape);
+        QVERIFY(w->isVisible());
+        bool gesehen = false;
+        wennSichtbar(QuenErgListDlg, [&] {
+            gesehen = true;
+            QTest::keyClick(QuenErgListDlg, Qt::Key_Escape);
+            QVERIFY(QuenErgListDlg->isVisible());
+            QCOMPARE(ErgebnisListe.Count(), 2);
+            QTest::keyClick(QuenErgListDlg, Qt::Key_F2);
+        });
+        QTest::keyClick(w->ListView1, Qt::Key_Return);
+        QVERIFY(gesehen);
+        QVERIFY(!QuenErgListDlg->isVisible());
+        QVERIFY(w->isVisible());
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTest::keyClick(w, Qt::Key_F2);
+        QVERIFY(!w->isVisible());
+    }
+
+    // Texts from a file are shown as they stand, never read as markup.
+    void texteAusDateienAlsText() {
+        _ergkopf k = listenKopf(fixture::kV0704, "<b>Pokal</b> & <i>Preis</i>");
+        platform::toFeld(k.ListenAnwender, QStringLiteral("<h1>SV</h1>"));
+        dir->write("Ze160101.erg", fixture::ergListe(k, {}));
+        ZintDat.ErgDateiPfad = dir->file("Ze160101.erg");
+        bool gesehen = false;
+        wennSichtbar(QuenErgListDlg, [&] {
+            gesehen = true;
+            for (QLabel* l : {QuenErgListDlg->Label1, QuenErgListDlg->Label3})
+                QCOMPARE(l->textFormat(), Qt::PlainText);
+            QCOMPARE(QuenErgListDlg->Label1->text(), "<b>Pokal</b> & <i>Preis</i>");
+            QuenErgListDlg->close();
+        });
+        QuenErgListDlg->exec();
+        QVERIFY(gesehen);
+    }
+
+    // File names and titles are shown whole: the name column fits its names, a
+    // long title wraps within the window.
+    void ganzeTexte() {
+        const QString lang = QStringLiteral(
+            "Vereinsmeisterschaft Luftgewehr und Luftpistole der Schützengesellschaft "
+            "Tell mit Gästen");
+        schreibeListe("Ze991231.erg", lang, 1);
+        schreibeListe("Ze160101.erg", "Neujahr", 1);
+        TFormErgebnisListen* w = zeigeUebersicht();
+        QTreeWidget* l = w->ListView1;
+        // The text and the item's margins on both sides, as the view measures them.
+        const int rand = l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1;
+        const int name =
+            l->fontMetrics().horizontalAdvance(QStringLiteral("Ze991231.erg")) + 2 * rand;
+        QVERIFY2(l->columnWidth(0) >= name,
+                 qPrintable(QStringLiteral("%1 < %2").arg(l->columnWidth(0)).arg(name)));
+        QVERIFY(l->columnWidth(0) + l->columnWidth(1) <= l->viewport()->width());
+        const QRect zeile = l->visualItemRect(l->topLevelItem(0));
+        const int breite = l->columnWidth(1) - 8; // the item's margins
+        const QRect noetig =
+            l->fontMetrics().boundingRect(QRect(0, 0, breite, 1000), Qt::TextWordWrap, lang);
+        QVERIFY2(zeile.height() >= noetig.height(),
+                 qPrintable(QStringLiteral("%1 < %2").arg(zeile.height()).arg(noetig.height())));
+        const QRect kurz = l->visualItemRect(l->topLevelItem(1));
+        QVERIFY(kurz.height() < zeile.height());
     }
 
     void leererOrdner() {

@@ -44,6 +44,9 @@ private slots:
         QCOMPARE(dlg.StaticTextVersion->text(), QStringLiteral("Anwender"));
         QCOMPARE(dlg.StaticTextAnwender->text(), QStringLiteral("Schützengilde Höhenberg"));
         QCOMPARE(dlg.StaticTextPfad->text(), QStringLiteral("/daten/verein"));
+        // Names from the settings are shown as they stand, never read as markup.
+        QCOMPARE(dlg.StaticTextAnwender->textFormat(), Qt::PlainText);
+        QCOMPARE(dlg.StaticTextPfad->textFormat(), Qt::PlainText);
 
         const QPixmap bild = dlg.Image1->pixmap();
         const int breite = dlg.Panel1->contentsRect().width();

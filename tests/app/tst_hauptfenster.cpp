@@ -127,6 +127,7 @@ private slots:
     void anwendername_data();
     void anwendername();
     void ausnahmeImHandler();
+    void werkzeugknoepfe();
 };
 
 void TestHauptfenster::cleanup() {
@@ -299,7 +300,7 @@ void TestHauptfenster::fensterUndText() {
                                   "Jahreswertung",    "Info",           "Hilfe"};
     for (int i = 0; i < knoepfe.size(); ++i) {
         QCOMPARE(knoepfe[i]->objectName(), QStringLiteral("ToolButton%1").arg(i + 1));
-        QCOMPARE(knoepfe[i]->toolTip(), hinweise[i]);
+        QCOMPARE(knoepfe[i]->toolTip(), knoepfe[i]->isEnabled() ? hinweise[i] : QString());
         QCOMPARE(knoepfe[i]->size(), QSize(39, 38));
         QVERIFY2(!knoepfe[i]->icon().isNull(), qPrintable(hinweise[i]));
     }
@@ -664,6 +665,53 @@ void TestHauptfenster::ausnahmeImHandler() {
     QCOMPARE(ui.messages[0].text, QStringLiteral("Datei ist beschädigt"));
     QCOMPARE(ui.messages[1].text, QStringLiteral("Unbekannter Fehler."));
     QVERIFY(knopf.isVisible());
+}
+
+namespace {
+// The mean colour saturation (0..255) of a button as drawn.
+int saettigung(QToolButton* k) {
+    const QImage bild = k->grab().toImage();
+    long summe = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            summe += std::max(0, bild.pixelColor(x, y).hsvSaturation());
+    return static_cast<int>(summe /
+                            std::max(1LL, static_cast<long long>(bild.width()) * bild.height()));
+}
+} // namespace
+
+// A disabled tool button looks disabled and offers no hint; every button has an
+// accessible name, whether enabled or not.
+void TestHauptfenster::werkzeugknoepfe() {
+    TestFolder ordner;
+    starte();
+    QToolButton* jahreswertung = QuenForm1->ToolButton4;
+    QVERIFY(QuenForm1->ToolButton2->isEnabled());
+    QVERIFY(!jahreswertung->isEnabled()); // its window is not part of the program yet
+    const QStringList namen = {"Programm beenden", "Ergebnislisten", "Training",
+                               "Jahreswertung",    "Info",           "Hilfe"};
+    const QList<QToolButton*> knoepfe = {QuenForm1->ToolButton1, QuenForm1->ToolButton2,
+                                         QuenForm1->ToolButton3, QuenForm1->ToolButton4,
+                                         QuenForm1->ToolButton5, QuenForm1->ToolButton6};
+    for (int i = 0; i < knoepfe.size(); ++i) {
+        QCOMPARE(knoepfe[i]->accessibleName(), namen[i]);
+        QCOMPARE(knoepfe[i]->toolTip().isEmpty(), !knoepfe[i]->isEnabled());
+    }
+    // Drawn disabled, the picture loses its colour.
+    const int gesperrt = saettigung(jahreswertung);
+    jahreswertung->setEnabled(true);
+    const int frei = saettigung(jahreswertung);
+    jahreswertung->setEnabled(false);
+    QVERIFY2(gesperrt * 3 < frei,
+             qPrintable(QStringLiteral("disabled %1, enabled %2").arg(gesperrt).arg(frei)));
+
+    // A window that becomes part of the program brings the hint back.
+    Platzhalter training;
+    RegistriereFormular(&QuenTrainingDlg, &training);
+    QuenForm1->hide();
+    QuenForm1->show();
+    QVERIFY(QuenForm1->ToolButton3->isEnabled());
+    QCOMPARE(QuenForm1->ToolButton3->toolTip(), QStringLiteral("Training"));
 }
 
 int main(int argc, char** argv) {
