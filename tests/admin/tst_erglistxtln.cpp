@@ -1,5 +1,6 @@
 // The heading, the participants and the participant chooser of the open list.
 #include "FensterBedienung.h"
+#include "GeschlechtFaelle.h"
 #include "ListenBuilder.h"
 #include "ModalDriver.h"
 #include "RecordingUi.h"
@@ -376,12 +377,7 @@ void TestErgListXTln::leavingTheNumberKeepsTheFocusInTheInputs() {
 }
 
 void TestErgListXTln::sexByteKeptAsStored_data() {
-    QTest::addColumn<int>("geschlecht");
-    QTest::addColumn<int>("knopf"); // the radio button shown, -1 none
-    QTest::newRow("Herr") << 0 << 0;
-    QTest::newRow("Frau") << 1 << 1;
-    QTest::newRow("out of range") << 2 << -1;
-    QTest::newRow("255") << 255 << -1;
+    geschlechtFaelle();
 }
 
 void TestErgListXTln::sexByteKeptAsStored() {

@@ -1,5 +1,6 @@
 // The participants master window and the class names dialog, driven offscreen.
 #include "FensterBedienung.h"
+#include "GeschlechtFaelle.h"
 #include "ListenBuilder.h"
 #include "RecordingUi.h"
 #include "TestFolder.h"
@@ -482,12 +483,7 @@ void TestStammTln::classNamesCancelChangesNothing() {
 }
 
 void TestStammTln::sexByteKeptAsStored_data() {
-    QTest::addColumn<int>("geschlecht");
-    QTest::addColumn<int>("knopf"); // the radio button shown, -1 none
-    QTest::newRow("Herr") << 0 << 0;
-    QTest::newRow("Frau") << 1 << 1;
-    QTest::newRow("out of range") << 2 << -1;
-    QTest::newRow("255") << 255 << -1;
+    geschlechtFaelle();
 }
 
 void TestStammTln::sexByteKeptAsStored() {
