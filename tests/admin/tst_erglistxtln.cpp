@@ -436,7 +436,7 @@ void TestErgListXTln::newParticipantAsksBeforeReplacingAnother() {
                  QStringLiteral("Achtung!\nIm Stamm ist unter Nr: 12\nBerg, Bert\neingetragen.\n"
                                 "Mit Gast, Gerd überschreiben?"));
         QCOMPARE(ui.messages[0].buttons, platform::Buttons::YesNo);
-        QCOMPARE(ui.messages[0].icon, platform::Icon::Frage);
+        QCOMPARE(ui.messages[0].icon, platform::Icon::Question);
         QCOMPARE(platform::fromFeld(StammTln[12].Strasse), QStringLiteral("Bergweg 1"));
     } else {
         QVERIFY(ui.messages.isEmpty());
