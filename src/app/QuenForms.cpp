@@ -1,6 +1,7 @@
 #include "app/QuenForms.h"
 
 // Window headers.
+#include "admin/QuenEinstAWM.h"
 #include "admin/QuenEinstAnmldListe.h"
 #include "admin/QuenEinstAnzg.h"
 #include "admin/QuenEinstHtml.h"
@@ -60,6 +61,7 @@ void ErzeugeFormulare() {
     erzeuge(QuenVgErgListDlg);
     erzeuge(QuenEinstAnzgDlg);
     erzeuge(QuenVgScheibenDlg);
+    erzeuge(QuenEinstAWMDlg);
     erzeuge(QuenErgListXKopfzlDlg);
     erzeuge(QuenVgSchbKbnDlg);
     erzeuge(QuenErgListXTlnDlg);

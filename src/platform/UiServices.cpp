@@ -18,6 +18,8 @@ public:
                    Buttons buttons) override {
         QMessageBox box(parent);
         box.setWindowTitle(title);
+        // Texts are the program's or a machine's, never markup: shown as they stand.
+        box.setTextFormat(Qt::PlainText);
         box.setText(text);
         switch (icon) {
         case Icon::Information:
