@@ -198,6 +198,17 @@ bool ComPort::write(const QByteArray& bytes) {
     return true;
 }
 
+std::optional<bool> ComPort::dataSetReady() {
+    if (!isOpen())
+        return std::nullopt;
+    const QSerialPort::PinoutSignals pins = m_port->pinoutSignals();
+    if (m_port->error() != QSerialPort::NoError) {
+        m_port->clearError();
+        return std::nullopt;
+    }
+    return pins.testFlag(QSerialPort::DataSetReadySignal);
+}
+
 void ComPort::clearInput() {
     if (isOpen())
         m_port->clear(QSerialPort::Input);

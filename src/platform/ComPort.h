@@ -8,6 +8,7 @@
 #include <QString>
 #include <atomic>
 #include <memory>
+#include <optional>
 
 class QSerialPort;
 
@@ -53,6 +54,8 @@ public:
     QByteArray read(qint64 maxBytes);    // at most maxBytes of what is waiting
     bool write(const QByteArray& bytes); // true when every byte went out
     void clearInput();                   // drops what is waiting, here and in the driver
+    // The DSR line; nothing where the line has none (a pseudo-terminal).
+    std::optional<bool> dataSetReady();
 
     // True as soon as input is waiting; false when `ms` passed or `interrupt`
     // (when given) became true.
