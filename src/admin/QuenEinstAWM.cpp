@@ -232,7 +232,7 @@ void TQuenEinstAWMDlg::ButtonMaschTestClick() {
                   : QStringLiteral("Auswertmaschine SAM 4000\nan %1 nicht gefunden!").arg(port);
     }
     platform::ui().message(this, ok ? QStringLiteral("Info") : QStringLiteral("Fehler"), text,
-                           ok ? Icon::Information : Icon::Fehler, platform::Buttons::Ok);
+                           ok ? Icon::Information : Icon::Error, platform::Buttons::Ok);
 }
 
 void TQuenEinstAWMDlg::ButtonMaschineSuchenClick() {
@@ -278,10 +278,10 @@ void TQuenEinstAWMDlg::ButtonMaschineSuchenClick() {
     using platform::Icon;
     if (typ < 0) {
         platform::ui().message(this, kSuchTitel, QStringLiteral("Keine Maschine gefunden !"),
-                               Icon::Fehler, platform::Buttons::Ok);
+                               Icon::Error, platform::Buttons::Ok);
         return;
     }
-    if (platform::ui().message(this, kSuchTitel, text, Icon::Keins, platform::Buttons::YesNo) !=
+    if (platform::ui().message(this, kSuchTitel, text, Icon::None, platform::Buttons::YesNo) !=
         platform::Answer::Yes)
         return;
     CnfDat.Maschinentyp = int8_t(typ);

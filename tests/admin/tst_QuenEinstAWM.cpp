@@ -176,7 +176,7 @@ void TestQuenEinstAWM::rikaTestUndSuche() {
     QCOMPARE(
         m_ui.messages[1].text,
         QStringLiteral("Auswertmaschine Rika SAG Version 123\nan COM5 gefunden!\n\nÜbernehmen ?"));
-    QCOMPARE(m_ui.messages[1].icon, platform::Icon::Keins);
+    QCOMPARE(m_ui.messages[1].icon, platform::Icon::None);
     QCOMPARE(m_ui.messages[1].buttons, platform::Buttons::YesNo);
     QCOMPARE(int(CnfDat.Maschinentyp), 2);
     QCOMPARE(int(CnfDat.Schnittstelle), 4);
@@ -187,7 +187,7 @@ void TestQuenEinstAWM::rikaTestUndSuche() {
     QCOMPARE(m_ui.messages.last().text,
              QStringLiteral("Auswertmaschine Rika SAG \nan COM5 nicht gefunden!"));
     QCOMPARE(m_ui.messages.last().title, QStringLiteral("Fehler"));
-    QCOMPARE(m_ui.messages.last().icon, platform::Icon::Fehler);
+    QCOMPARE(m_ui.messages.last().icon, platform::Icon::Error);
     // A reply with control bytes is shown without them.
     rika.setVersion("1\x07"
                     "23\r");
@@ -232,7 +232,7 @@ void TestQuenEinstAWM::nichtsGefunden() {
     QCOMPARE(m_ui.messages.size(), 1);
     QCOMPARE(m_ui.messages[0].text, QStringLiteral("Keine Maschine gefunden !"));
     QCOMPARE(m_ui.messages[0].title, QStringLiteral("Info Maschinensuche"));
-    QCOMPARE(m_ui.messages[0].icon, platform::Icon::Fehler);
+    QCOMPARE(m_ui.messages[0].icon, platform::Icon::Error);
     // Five scans, one for each machine name: the start byte of each Rika probe.
     QCOMPARE(still.sessions(), 5);
     QCOMPARE(int(CnfDat.Maschinentyp), 1);
