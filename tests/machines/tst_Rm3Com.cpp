@@ -101,7 +101,7 @@ void TestRm3Com::endeWartetAufDsr() {
     m_line->send("ENDE\r");
     QTRY_COMPARE(m_line->fromProgram(), QByteArray("131501121\r131501121\r"));
     QVERIFY2(uhr.elapsed() >= 90, qPrintable(QString::number(uhr.elapsed())));
-    QCOMPARE(m_ereignisse.value(0), QStringLiteral("D:ENDE"));
+    QTRY_COMPARE(m_ereignisse.value(0), QStringLiteral("D:ENDE"));
 }
 
 void TestRm3Com::dsrWaechter() {
