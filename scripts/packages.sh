@@ -11,6 +11,7 @@ PACKAGES=(
   libbenchmark-dev
   socat poppler-utils
   python3-dbfread libxml2-utils
+  clang-format git
   xvfb xauth xdotool
 )
 

@@ -1,3 +1,5 @@
 #include "app/QuenStart.h"
 
-int main(int argc, char** argv) { return QuendoMain(argc, argv); }
+int main(int argc, char** argv) {
+    return QuendoMain(argc, argv);
+}

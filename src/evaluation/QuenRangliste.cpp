@@ -221,9 +221,9 @@ private:
 
 int ErstelleRangliste(int s, const uint8_t (&klassen)[15]) {
     const bool klassensystem = CnfDat.Klassensystem >= 1;
-    begrenzeKlassen(KlassenAnzahl(klassensystem ? CnfDat.Klassenbezeichnungen
-                                                    : CnfDat.Klassenbezeichnungen2),
-                    true);
+    begrenzeKlassen(
+        KlassenAnzahl(klassensystem ? CnfDat.Klassenbezeichnungen : CnfDat.Klassenbezeichnungen2),
+        true);
     ErneuereSortliste(ErgebnisListe.Count());
     if (!klassensystem || s < 0 || s >= kAnzahlScheiben)
         return 0;

@@ -1,12 +1,12 @@
 // The participants master: its dBASE file byte for byte, the older .dat, the CSV
 // export and import, and the import of the old DOS file.
+#include "ListenBuilder.h"
+#include "TestFolder.h"
 #include "data/QuenEinstellungen.h"
 #include "data/QuenStammDaten.h"
 #include "platform/Clock.h"
 #include "platform/FileIO.h"
 #include "platform/TextCodec.h"
-#include "ListenBuilder.h"
-#include "TestFolder.h"
 
 #include <QtTest>
 #include <cstring>
