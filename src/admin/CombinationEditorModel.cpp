@@ -15,21 +15,21 @@ bool gueltig(int slot) {
 
 CombinationEditorModel::CombinationEditorModel(TargetTable table) : m_table(table) {}
 
-_kombi* CombinationEditorModel::kombis(int t) {
-    return gueltig(t) ? m_kopie[t] : nullptr;
+_kombi* CombinationEditorModel::combinations(int t) {
+    return gueltig(t) ? m_copy[t] : nullptr;
 }
-const _kombi* CombinationEditorModel::kombis(int t) const {
-    return gueltig(t) ? m_kopie[t] : nullptr;
+const _kombi* CombinationEditorModel::combinations(int t) const {
+    return gueltig(t) ? m_copy[t] : nullptr;
 }
 
 QString CombinationEditorModel::name(int slot) const {
     return gueltig(slot) ? platform::fromFeld(scheibenOf(m_table)[slot].Scheibenname) : QString();
 }
 
-void CombinationEditorModel::beginne() {
+void CombinationEditorModel::start() {
     const _scheibe* tabelle = scheibenOf(m_table);
     for (int s = 0; s < kSlots; ++s)
-        std::memcpy(m_kopie[s], tabelle[s].Kombinationen, sizeof m_kopie[s]);
+        std::memcpy(m_copy[s], tabelle[s].Kombinationen, sizeof m_copy[s]);
     m_links.clear();
     m_rechts.clear();
     for (int s = 0; s < kSlots; ++s) {
@@ -38,7 +38,7 @@ void CombinationEditorModel::beginne() {
         (tabelle[s].Anwaehlbar ? m_links : m_rechts) << s;
     }
     for (int s : m_links)
-        ordneWieListe(m_kopie[s]);
+        orderLikeList(m_copy[s]);
 }
 
 // The window gives a target's combinations back in the order of the right list,
@@ -47,7 +47,7 @@ void CombinationEditorModel::beginne() {
 // targets as soon as the target is shown. So the used slots are put into the
 // right list's order first, each factor moving with its target; slots naming
 // targets outside the list follow in their order.
-void CombinationEditorModel::ordneWieListe(_kombi* k) const {
+void CombinationEditorModel::orderLikeList(_kombi* k) const {
     int benutzt = 0;
     while (benutzt < MaxKombinationen && k[benutzt].Scheibe >= 0)
         ++benutzt;
@@ -59,9 +59,9 @@ void CombinationEditorModel::ordneWieListe(_kombi* k) const {
                      [&](const _kombi& a, const _kombi& b) { return zeile(a) < zeile(b); });
 }
 
-QList<int> CombinationEditorModel::markierteZeilen(int t) const {
+QList<int> CombinationEditorModel::markedRows(int t) const {
     QList<int> zeilen;
-    const _kombi* k = kombis(t);
+    const _kombi* k = combinations(t);
     if (!k)
         return zeilen;
     for (int i = 0; i < MaxKombinationen && k[i].Scheibe >= 0; ++i) {
@@ -72,8 +72,8 @@ QList<int> CombinationEditorModel::markierteZeilen(int t) const {
     return zeilen;
 }
 
-void CombinationEditorModel::uebernehmen(int t, const QList<int>& rechteZeilen) {
-    _kombi* k = kombis(t);
+void CombinationEditorModel::apply(int t, const QList<int>& rechteZeilen) {
+    _kombi* k = combinations(t);
     if (!k)
         return;
     for (int i = 0; i < MaxKombinationen; ++i)
@@ -87,7 +87,7 @@ void CombinationEditorModel::uebernehmen(int t, const QList<int>& rechteZeilen) 
     }
 }
 
-QList<int> CombinationEditorModel::unpassendeZeilen(int t, const QList<int>& rechteZeilen) const {
+QList<int> CombinationEditorModel::mismatchedRows(int t, const QList<int>& rechteZeilen) const {
     QList<int> refused;
     if (!gueltig(t))
         return refused;
@@ -105,9 +105,9 @@ QList<int> CombinationEditorModel::unpassendeZeilen(int t, const QList<int>& rec
     return refused;
 }
 
-QList<int> CombinationEditorModel::faktorZiele(int t) const {
+QList<int> CombinationEditorModel::factorTargets(int t) const {
     QList<int> ziele;
-    const _kombi* k = kombis(t);
+    const _kombi* k = combinations(t);
     if (!k)
         return ziele;
     const _scheibe* tabelle = scheibenOf(m_table);
@@ -117,16 +117,16 @@ QList<int> CombinationEditorModel::faktorZiele(int t) const {
     return ziele;
 }
 
-QString CombinationEditorModel::faktorText(int t, int ziel) const {
-    const _kombi* k = kombis(t);
+QString CombinationEditorModel::factorText(int t, int ziel) const {
+    const _kombi* k = combinations(t);
     for (int i = 0; k && ziel >= 0 && i < MaxKombinationen; ++i)
         if (k[i].Scheibe == ziel)
             return k[i].Teilerfaktor > 0 ? platform::formatScaled(k[i].Teilerfaktor, 2) : QString();
     return {};
 }
 
-bool CombinationEditorModel::setzeFaktor(int t, int ziel, int wert) {
-    _kombi* k = kombis(t);
+bool CombinationEditorModel::setFactor(int t, int ziel, int wert) {
+    _kombi* k = combinations(t);
     for (int i = 0; k && ziel >= 0 && i < MaxKombinationen; ++i) {
         if (k[i].Scheibe == ziel) {
             k[i].Teilerfaktor = wert;
@@ -136,7 +136,7 @@ bool CombinationEditorModel::setzeFaktor(int t, int ziel, int wert) {
     return false;
 }
 
-FactorParse CombinationEditorModel::leseFaktor(const QString& text) {
+FactorParse CombinationEditorModel::parseFactor(const QString& text) {
     FactorParse r;
     const auto v = platform::parseScaled(text, 2);
     if (!v)
@@ -154,8 +154,8 @@ FactorParse CombinationEditorModel::leseFaktor(const QString& text) {
     return r;
 }
 
-void CombinationEditorModel::uebernehmeInTabelle() const {
+void CombinationEditorModel::applyToTable() const {
     _scheibe* tabelle = scheibenOf(m_table);
     for (int s = 0; s < kSlots; ++s)
-        std::memcpy(tabelle[s].Kombinationen, m_kopie[s], sizeof m_kopie[s]);
+        std::memcpy(tabelle[s].Kombinationen, m_copy[s], sizeof m_copy[s]);
 }

@@ -28,42 +28,42 @@ public:
     // targets into the selectable ones (left) and the combinable ones (right).
     // The combinations of a selectable target are put in the right list's order,
     // each factor with its target.
-    void beginne();
+    void start();
 
     // Row maps: the target slot behind each row.
-    const QList<int>& anwaehlbarZeilen() const { return m_links; }
-    const QList<int>& kombiZeilen() const { return m_rechts; }
+    const QList<int>& selectableRows() const { return m_links; }
+    const QList<int>& combinableRows() const { return m_rechts; }
     QString name(int slot) const;
 
     // The right rows that the working slots of target t name, in slot order.
-    QList<int> markierteZeilen(int t) const;
+    QList<int> markedRows(int t) const;
     // The selected right rows, top to bottom, become t's slots 0, 1, ...; the
     // factors stay in their slots.
-    void uebernehmen(int t, const QList<int>& rechteZeilen);
+    void apply(int t, const QList<int>& rechteZeilen);
     // Of the selected right rows, those that cannot be combined with t: ring
     // targets whose tenths setting differs from that of a ring target t.
-    QList<int> unpassendeZeilen(int t, const QList<int>& rechteZeilen) const;
+    QList<int> mismatchedRows(int t, const QList<int>& rechteZeilen) const;
     // The combined Teiler targets of t, in slot order (the rows of the factor box).
-    QList<int> faktorZiele(int t) const;
+    QList<int> factorTargets(int t) const;
 
     // The factor of the slot of t that names `ziel`, as shown ("1.25"); empty
     // when it is 0 or less or no slot names it.
-    QString faktorText(int t, int ziel) const;
+    QString factorText(int t, int ziel) const;
     // Stores a factor into the slot of t that names `ziel`; false when none does.
-    bool setzeFaktor(int t, int ziel, int wert);
-    static FactorParse leseFaktor(const QString& text);
+    bool setFactor(int t, int ziel, int wert);
+    static FactorParse parseFactor(const QString& text);
 
-    const _kombi (&KombiKopie() const)[15][5] { return m_kopie; }
+    const _kombi (&combinationCopy() const)[15][5] { return m_copy; }
     // "O&K": the table's combinations := the working copy.
-    void uebernehmeInTabelle() const;
+    void applyToTable() const;
 
 private:
-    _kombi* kombis(int t);
-    const _kombi* kombis(int t) const;
-    void ordneWieListe(_kombi* k) const;
+    _kombi* combinations(int t);
+    const _kombi* combinations(int t) const;
+    void orderLikeList(_kombi* k) const;
 
     TargetTable m_table;
-    _kombi m_kopie[15][5] = {};
+    _kombi m_copy[15][5] = {};
     QList<int> m_links;
     QList<int> m_rechts;
 };

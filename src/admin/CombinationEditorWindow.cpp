@@ -103,7 +103,7 @@ CombinationEditorWindow::CombinationEditorWindow(TargetTable table, const QStrin
 }
 
 int CombinationEditorWindow::zielLinks(int row) const {
-    const QList<int>& z = m_modell.anwaehlbarZeilen();
+    const QList<int>& z = m_modell.selectableRows();
     return row >= 0 && row < z.size() ? z[row] : -1;
 }
 
@@ -126,13 +126,13 @@ void CombinationEditorWindow::setzeRechteAuswahl(const QList<int>& rows) {
 void CombinationEditorWindow::FormShow() {
     setWindowTitle(titel());
     FaktorZeile = 0;
-    m_modell.beginne();
+    m_modell.start();
     m_fuellt = true;
     ListBox1->clear();
     ListBox2->clear();
-    for (int s : m_modell.anwaehlbarZeilen())
+    for (int s : m_modell.selectableRows())
         ListBox1->addItem(m_modell.name(s));
-    for (int s : m_modell.kombiZeilen())
+    for (int s : m_modell.combinableRows())
         ListBox2->addItem(m_modell.name(s));
     AktuelleZeile = ListBox1->count() > 0 ? 0 : -1;
     ListBox1->setCurrentRow(AktuelleZeile);
@@ -146,17 +146,17 @@ void CombinationEditorWindow::KombiMarkieren(int t) {
     m_fuellt = true;
     ComboBox1->clear();
     m_fuellt = false;
-    setzeRechteAuswahl(m_modell.markierteZeilen(t));
+    setzeRechteAuswahl(m_modell.markedRows(t));
 }
 
 void CombinationEditorWindow::KombiUebernehmen(int t) {
-    m_modell.uebernehmen(t, rechteAuswahl());
+    m_modell.apply(t, rechteAuswahl());
 }
 
 void CombinationEditorWindow::KombiAnzeigen(int t) {
     FaktorZeile = 0;
     KombiUebernehmen(t);
-    FaktorZeilen = m_modell.faktorZiele(t);
+    FaktorZeilen = m_modell.factorTargets(t);
     m_fuellt = true;
     ComboBox1->clear();
     for (int s : FaktorZeilen)
@@ -180,7 +180,7 @@ void CombinationEditorWindow::FaktorAnzeigen(int t) {
         return;
     }
     StaticText1->setText(m_modell.name(t));
-    Edit1->setText(m_modell.faktorText(t, FaktorZeilen.value(FaktorZeile, -1)));
+    Edit1->setText(m_modell.factorText(t, FaktorZeilen.value(FaktorZeile, -1)));
     Edit1->selectAll();
     ComboBox1->setFocus();
 }
@@ -202,7 +202,7 @@ void CombinationEditorWindow::ListBox2Click() {
         setzeRechteAuswahl({});
         return;
     }
-    const QList<int> unpassend = m_modell.unpassendeZeilen(t, rechteAuswahl());
+    const QList<int> unpassend = m_modell.mismatchedRows(t, rechteAuswahl());
     for (int row : unpassend) {
         fehlerDialog(this, QStringLiteral("Es können nur Ringscheiben\n\rmit gleicher "
                                           "Zehnteleinstellung\n\rkombiniert werden !"));
@@ -258,7 +258,7 @@ bool CombinationEditorWindow::Edit1Exit() {
     const int ziel = FaktorZeilen.value(FaktorZeile, -1);
     if (t < 0 || ziel < 0 || !Edit1->isEnabled())
         return true;
-    const FactorParse f = CombinationEditorModel::leseFaktor(Edit1->text());
+    const FactorParse f = CombinationEditorModel::parseFactor(Edit1->text());
     if (!f.gueltig) {
         // The stored factor stays as it was.
         platform::fehler(QStringLiteral("Fehlerhafte Eingabe"), this);
@@ -267,12 +267,12 @@ bool CombinationEditorWindow::Edit1Exit() {
     }
     if (!f.ersatz.isEmpty())
         Edit1->setText(f.ersatz);
-    m_modell.setzeFaktor(t, ziel, f.wert);
+    m_modell.setFactor(t, ziel, f.wert);
     return true;
 }
 
 void CombinationEditorWindow::OkClick() {
     if (linkeScheibe() >= 0)
         KombiUebernehmen(linkeScheibe());
-    m_modell.uebernehmeInTabelle();
+    m_modell.applyToTable();
 }

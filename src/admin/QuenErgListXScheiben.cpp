@@ -24,5 +24,5 @@ void TQuenErgListXScheibenDlg::KombinationenOeffnen() {
 
 // The header in place, or the whole list after a removal; a failure is not reported.
 void TQuenErgListXScheibenDlg::schreiben() {
-    m_modell.schreiben();
+    m_modell.write();
 }

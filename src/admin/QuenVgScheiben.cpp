@@ -20,5 +20,5 @@ void TQuenVgScheibenDlg::KombinationenOeffnen() {
 
 // The settings file is written whole; a failure is not reported.
 void TQuenVgScheibenDlg::schreiben() {
-    m_modell.schreiben();
+    m_modell.write();
 }

@@ -68,18 +68,18 @@ QString TargetEditorModel::name(int slot) const {
     return platform::fromFeld(scheibe(slot).Scheibenname);
 }
 
-void TargetEditorModel::beginne() {
-    m_gewaehlt = 0;
-    m_neuerSlot = -1;
-    m_bloeckeVerschoben = false;
+void TargetEditorModel::start() {
+    m_selected = 0;
+    m_newSlot = -1;
+    m_blocksMoved = false;
 }
 
-QStringList TargetEditorModel::namen() {
+QStringList TargetEditorModel::names() {
     QStringList rows;
     for (int s = 0; s < Slots; ++s)
         if (!name(s).isEmpty())
             rows << name(s);
-    if (m_gewaehlt == 0)
+    if (m_selected == 0)
         scheibe(0).Anwaehlbar = 1;
     return rows;
 }
@@ -92,20 +92,20 @@ int TargetEditorModel::rows() const {
     return n;
 }
 
-bool TargetEditorModel::entfernenErlaubt() const {
-    return rows() >= 2 && m_gewaehlt > 0 && m_gewaehlt < Slots;
+bool TargetEditorModel::canRemove() const {
+    return rows() >= 2 && m_selected > 0 && m_selected < Slots;
 }
 
-void TargetEditorModel::waehle(int row) {
-    m_gewaehlt = row;
+void TargetEditorModel::select(int row) {
+    m_selected = row;
 }
 
-TargetInput TargetEditorModel::anzeigen() const {
+TargetInput TargetEditorModel::shown() const {
     TargetInput in;
-    if (m_gewaehlt < 0 || m_gewaehlt >= Slots)
+    if (m_selected < 0 || m_selected >= Slots)
         return in;
-    const _scheibe& s = scheibe(m_gewaehlt);
-    in.name = name(m_gewaehlt);
+    const _scheibe& s = scheibe(m_selected);
+    in.name = name(m_selected);
     in.anwaehlbar = s.Anwaehlbar != 0;
     in.scheibenspiegel = s.Scheibenspiegel;
     in.streifentyp = s.Streifentyp;
@@ -122,12 +122,12 @@ TargetInput TargetEditorModel::anzeigen() const {
     return in;
 }
 
-void TargetEditorModel::klassenZuruecksetzen(int slot) {
+void TargetEditorModel::resetClasses(int slot) {
     setzeKlassen(scheibe(slot).Klassenauswahl, scheibe(slot).Teilereingabe >= 1);
 }
 
-bool TargetEditorModel::speichern(TargetInput& in) {
-    const int t = m_gewaehlt;
+bool TargetEditorModel::save(TargetInput& in) {
+    const int t = m_selected;
     if (t < 0 || t >= Slots)
         return false;
     const TargetPolicy& p = policy();
@@ -136,7 +136,7 @@ bool TargetEditorModel::speichern(TargetInput& in) {
     // An empty name would free a slot between used ones; the proposal is stored instead.
     QString name = in.name.left(30);
     if (name.isEmpty())
-        name = vorschlag(t);
+        name = suggestedName(t);
     platform::toFeld(s.Scheibenname, name);
     in.name = name;
 
@@ -167,7 +167,7 @@ bool TargetEditorModel::speichern(TargetInput& in) {
         s.Zehntelwertung = static_cast<uint8_t>(in.zehntel);
 
     if (p.resetsClassesEverySave)
-        klassenZuruecksetzen(t);
+        resetClasses(t);
 
     // A ranking sums at most the 12 series a record holds.
     if (in.nachSumme) {
@@ -201,41 +201,41 @@ bool TargetEditorModel::speichern(TargetInput& in) {
     if (t == 0)
         s.Anwaehlbar = 1;
 
-    const bool neu = m_neuerSlot == t;
-    if (neu && !p.resetsClassesEverySave) {
-        klassenZuruecksetzen(t);
+    const bool addNew = m_newSlot == t;
+    if (addNew && !p.resetsClassesEverySave) {
+        resetClasses(t);
         for (int profil = 0; profil < 3; ++profil)
             setzeKlassen(CnfDat.Druckprofile[profil].Klassen[t], s.Teilereingabe >= 1);
     }
-    if (neu)
-        m_neuerSlot = -1;
+    if (addNew)
+        m_newSlot = -1;
     return true;
 }
 
-int TargetEditorModel::neu() {
+int TargetEditorModel::addNew() {
     int t = -1;
     for (int s = 0; s < Slots && t < 0; ++s)
         if (name(s).isEmpty())
             t = s;
     if (t < 0)
         return -1;
-    m_gewaehlt = t;
+    m_selected = t;
     for (_kombi& k : scheibe(t).Kombinationen) {
         k.Scheibe = -1;
         k.Teilerfaktor = 100;
     }
     if (policy().protectsImStamm)
         scheibe(t).ImStamm = 0;
-    m_neuerSlot = t;
+    m_newSlot = t;
     return t;
 }
 
-bool TargetEditorModel::entfernenGesperrt() const {
-    return policy().protectsImStamm && m_gewaehlt >= 0 && m_gewaehlt < Slots &&
-           scheibe(m_gewaehlt).ImStamm == 1;
+bool TargetEditorModel::removalLocked() const {
+    return policy().protectsImStamm && m_selected >= 0 && m_selected < Slots &&
+           scheibe(m_selected).ImStamm == 1;
 }
 
-void TargetEditorModel::verschiebeKombinationen(int entfernt) {
+void TargetEditorModel::moveCombinations(int entfernt) {
     // Combinations name targets by slot: after the removal they must still name
     // the same targets, or results would be entered into the wrong target.
     for (int s = 0; s < Slots; ++s) {
@@ -252,11 +252,11 @@ void TargetEditorModel::verschiebeKombinationen(int entfernt) {
     }
 }
 
-void TargetEditorModel::entfernen() {
-    const int t = m_gewaehlt;
-    if (!entfernenErlaubt())
+void TargetEditorModel::remove() {
+    const int t = m_selected;
+    if (!canRemove())
         return;
-    verschiebeKombinationen(t);
+    moveCombinations(t);
 
     if (policy().shiftsResultBlocks) {
         for (int r = 0; r < ErgebnisListe.Count(); ++r) {
@@ -267,7 +267,7 @@ void TargetEditorModel::entfernen() {
                          sizeof(_ergblock) * static_cast<std::size_t>(Slots - 1 - t));
             std::memset(&satz.Bloecke[Slots - 1], 0, sizeof(_ergblock));
         }
-        m_bloeckeVerschoben = true;
+        m_blocksMoved = true;
     }
 
     _scheibe* tabelle = scheibenOf(m_table);
@@ -282,12 +282,12 @@ void TargetEditorModel::entfernen() {
             k.Scheibe = -1;
     }
     // The slots move: a target opened by "Neu" and not saved is free and gone.
-    m_neuerSlot = -1;
+    m_newSlot = -1;
     const int n = rows();
-    m_gewaehlt = t < n ? t : n - 1;
+    m_selected = t < n ? t : n - 1;
 }
 
-bool TargetEditorModel::KeineErgebnisse(int slot) {
+bool TargetEditorModel::hasNoResults(int slot) {
     if (slot < 0 || slot >= Slots)
         return true;
     if (ErgKopf.Scheiben[slot].Teilereingabe >= 1)
@@ -305,20 +305,20 @@ bool TargetEditorModel::KeineErgebnisse(int slot) {
     return summe < 1;
 }
 
-TenthsChange TargetEditorModel::zehntelAendern(int neuerWert) const {
-    if (m_gewaehlt < 0 || m_gewaehlt >= Slots)
+TenthsChange TargetEditorModel::tenthsChange(int neuerWert) const {
+    if (m_selected < 0 || m_selected >= Slots)
         return TenthsChange::None;
-    const _scheibe& s = scheibe(m_gewaehlt);
+    const _scheibe& s = scheibe(m_selected);
     if (s.Teilereingabe != 0 || s.Zehntelwertung == neuerWert)
         return TenthsChange::None;
     if (!policy().refusesTenthsWithResults)
         return TenthsChange::Warned;
-    return KeineErgebnisse(m_gewaehlt) ? TenthsChange::Allowed : TenthsChange::Refused;
+    return hasNoResults(m_selected) ? TenthsChange::Allowed : TenthsChange::Refused;
 }
 
-int TargetEditorModel::schreiben() const {
+int TargetEditorModel::write() const {
     if (m_table == TargetTable::Defaults)
         return WriteEinstellungen(ZintDat.KfgDateiPfad);
-    return m_bloeckeVerschoben ? WriteErgebnisliste(ZintDat.ErgDateiPfad)
-                               : WriteErgebnislisteKopf(ZintDat.ErgDateiPfad);
+    return m_blocksMoved ? WriteErgebnisliste(ZintDat.ErgDateiPfad)
+                         : WriteErgebnislisteKopf(ZintDat.ErgDateiPfad);
 }

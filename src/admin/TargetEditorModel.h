@@ -67,57 +67,57 @@ public:
     QString name(int slot) const;
 
     // Shown: target 0 is chosen, nothing is new or moved yet.
-    void beginne();
+    void start();
 
     // The names of the used slots, slot 0 upwards (the rows of the target list).
     // Choosing target 0 marks it selectable again.
-    QStringList namen();
+    QStringList names();
     int rows() const;
-    bool neuErlaubt() const { return rows() < Slots; }
+    bool canAdd() const { return rows() < Slots; }
     // Removal and "not selectable" are open for a chosen target other than 0
     // when at least two targets exist.
-    bool entfernenErlaubt() const;
+    bool canRemove() const;
 
-    int gewaehlteScheibe() const { return m_gewaehlt; }
+    int selectedSlot() const { return m_selected; }
     // The chosen target was opened by "Neu" and not saved since.
-    bool neueScheibe() const { return m_neuerSlot >= 0 && m_neuerSlot == m_gewaehlt; }
-    bool bloeckeVerschoben() const { return m_bloeckeVerschoben; }
+    bool isNew() const { return m_newSlot >= 0 && m_newSlot == m_selected; }
+    bool blocksMoved() const { return m_blocksMoved; }
     // Another row is chosen. A target opened by "Neu" stays new until it is
     // saved, also when the user looks at another row in between.
-    void waehle(int row);
+    void select(int row);
 
-    TargetInput anzeigen() const;
+    TargetInput shown() const;
     // Stores the inputs into the chosen target, clamped; the inputs get back
     // what the window shows afterwards. An empty name stores the proposal
     // "Scheibe %d". Returns false when no target is chosen.
-    bool speichern(TargetInput& input);
+    bool save(TargetInput& input);
 
     // Opens the first free slot for a new target; -1 when the table is full.
-    int neu();
+    int addNew();
 
     // The open list refuses to remove a target it took over from the defaults.
-    bool entfernenGesperrt() const;
+    bool removalLocked() const;
     // Removes the chosen target: later targets and their result blocks move
     // down, references of combinations follow. Chooses the same row or the last.
-    void entfernen();
+    void remove();
 
     // No counted results for the slot in the open list (a Teiler target never has any).
-    static bool KeineErgebnisse(int slot);
-    TenthsChange zehntelAendern(int neuerWert) const;
+    static bool hasNoResults(int slot);
+    TenthsChange tenthsChange(int neuerWert) const;
 
     // Writes the table where it belongs: the settings file, or the open list
     // (the header in place, the whole list after a removal moved result blocks).
     // 1 when written, 0 otherwise.
-    int schreiben() const;
+    int write() const;
 
-    static QString vorschlag(int slot) { return QStringLiteral("Scheibe %1").arg(slot + 1); }
+    static QString suggestedName(int slot) { return QStringLiteral("Scheibe %1").arg(slot + 1); }
 
 private:
-    void klassenZuruecksetzen(int slot);
-    void verschiebeKombinationen(int entfernt);
+    void resetClasses(int slot);
+    void moveCombinations(int entfernt);
 
     TargetTable m_table;
-    int m_gewaehlt = 0;
-    int m_neuerSlot = -1; // the slot opened by "Neu" and not yet saved
-    bool m_bloeckeVerschoben = false;
+    int m_selected = 0;
+    int m_newSlot = -1; // the slot opened by "Neu" and not yet saved
+    bool m_blocksMoved = false;
 };

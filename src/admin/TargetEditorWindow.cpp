@@ -226,7 +226,7 @@ void TargetEditorWindow::FormShow() {
         "Ist eine Scheibe als 'Anwählbar' markiert, ist diese bei der Ergebniseingabe auswählbar "
         "und kann unter 'Kombinationen' mit bis zu fünf als 'Nicht anwählbar, da kombiniert' "
         "markierten Scheiben kombiniert werden."));
-    m_modell.beginne();
+    m_modell.start();
     ComboBoxSchbSpiegel->clear();
     for (const QString& n : ZintDat.ScheibenspiegelNamen)
         if (!n.isEmpty())
@@ -250,16 +250,16 @@ void TargetEditorWindow::knoepfeFuerZeile(int row) {
 void TargetEditorWindow::ListAufbauen() {
     m_fuellt = true;
     ListBox1->clear();
-    ListBox1->addItems(m_modell.namen());
-    knoepfeFuerZeile(m_modell.gewaehlteScheibe());
-    ButtonNeu->setEnabled(m_modell.neuErlaubt());
+    ListBox1->addItems(m_modell.names());
+    knoepfeFuerZeile(m_modell.selectedSlot());
+    ButtonNeu->setEnabled(m_modell.canAdd());
     ButtonKombinationen->setEnabled(true);
-    ListBox1->setCurrentRow(m_modell.gewaehlteScheibe());
+    ListBox1->setCurrentRow(m_modell.selectedSlot());
     m_fuellt = false;
 }
 
 void TargetEditorWindow::ScheibeAnzeigen() {
-    const TargetInput in = m_modell.anzeigen();
+    const TargetInput in = m_modell.shown();
     EditScheibenName->setText(in.name);
     (in.anwaehlbar ? RadioButtonSchbAZ : RadioButtonSchbNAZ)->setChecked(true);
     AnwaehlbarClick();
@@ -305,10 +305,10 @@ TargetInput TargetEditorWindow::eingaben() const {
 void TargetEditorWindow::ScheibeSpeichern() {
     if (ListBox1->currentRow() < 0)
         return;
-    const int t = m_modell.gewaehlteScheibe();
+    const int t = m_modell.selectedSlot();
     TargetInput in = eingaben();
     const bool ohneName = in.name.isEmpty();
-    if (!m_modell.speichern(in))
+    if (!m_modell.save(in))
         return;
     EditScheibenName->setText(in.name);
     MaskEditSchussProScheibe->setText(in.schuss);
@@ -322,29 +322,29 @@ void TargetEditorWindow::ScheibeSpeichern() {
     if (ohneName)
         EditScheibenName->setFocus();
     knoepfeFuerZeile(t);
-    ButtonNeu->setEnabled(m_modell.neuErlaubt());
+    ButtonNeu->setEnabled(m_modell.canAdd());
 }
 
 void TargetEditorWindow::ListBox1Click() {
     const int row = ListBox1->currentRow();
     if (row < 0)
         return;
-    m_modell.waehle(row);
+    m_modell.select(row);
     knoepfeFuerZeile(row);
     ScheibeAnzeigen();
 }
 
 void TargetEditorWindow::ButtonNeuClick() {
-    const int t = m_modell.neu();
+    const int t = m_modell.addNew();
     if (t < 0)
         return;
     m_fuellt = true;
     while (ListBox1->count() <= t)
         ListBox1->addItem(QString());
-    ListBox1->item(t)->setText(TargetEditorModel::vorschlag(t));
+    ListBox1->item(t)->setText(TargetEditorModel::suggestedName(t));
     ListBox1->setCurrentRow(t);
     m_fuellt = false;
-    EditScheibenName->setText(TargetEditorModel::vorschlag(t));
+    EditScheibenName->setText(TargetEditorModel::suggestedName(t));
     EditScheibenName->setFocus();
     ButtonNeu->setEnabled(false);
     ButtonEntfernen->setEnabled(false);
@@ -358,9 +358,9 @@ void TargetEditorWindow::ButtonNeuClick() {
 }
 
 void TargetEditorWindow::ButtonEntfernenClick() {
-    if (ListBox1->currentRow() < 0 || !m_modell.entfernenErlaubt())
+    if (ListBox1->currentRow() < 0 || !m_modell.canRemove())
         return;
-    if (m_modell.entfernenGesperrt()) {
+    if (m_modell.removalLocked()) {
         warnung(this, QStringLiteral("Achtung !,\n\rgewählte Scheibe wurde im Stamm erstellt!\n\r"
                                      "Das Entfernen ist deshalb hier nicht möglich.\n\r"));
         return;
@@ -378,7 +378,7 @@ void TargetEditorWindow::ButtonEntfernenClick() {
     if (platform::ui().message(this, QStringLiteral("Warnung"), frage, platform::Icon::Warning,
                                platform::Buttons::YesNo) != platform::Answer::Yes)
         return;
-    m_modell.entfernen();
+    m_modell.remove();
     ListAufbauen();
     ScheibeAnzeigen();
 }
@@ -416,7 +416,7 @@ void TargetEditorWindow::RadioGroupAuswertmodusClick() {
     }
     const bool summe = RadioGroupAuswertmodus->itemIndex() == 1;
     if (summe)
-        RadioGroup2->setItemIndex(m_modell.anzeigen().summierung);
+        RadioGroup2->setItemIndex(m_modell.shown().summierung);
     RadioGroup2->setEnabled(summe);
 }
 
@@ -424,11 +424,11 @@ void TargetEditorWindow::ZehntelClick() {
     // A click on the choice already shown changes nothing.
     if (RadioGroupZehntelWahl->itemIndex() == m_zehntelGezeigt)
         return;
-    const TenthsChange c = m_modell.zehntelAendern(RadioGroupZehntelWahl->itemIndex());
+    const TenthsChange c = m_modell.tenthsChange(RadioGroupZehntelWahl->itemIndex());
     m_zehntelGezeigt = RadioGroupZehntelWahl->itemIndex();
     if (c == TenthsChange::None)
         return;
-    const int t = m_modell.gewaehlteScheibe();
+    const int t = m_modell.selectedSlot();
     if (c == TenthsChange::Warned)
         platform::info(
             QStringLiteral("Die Umstellung ganze Ringe/Zehntelringe sollte nur für "

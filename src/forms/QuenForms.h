@@ -91,7 +91,8 @@ extern TQuenRzNameGrossDlg* QuenRzNameGrossDlg;           // 38 large name windo
 extern TQuenEinstColSSpiegelDlg* QuenEinstColSSpiegelDlg; // 39 shot colours
 
 // Destroys every window registered with an owner's deleter, in reverse order of
-// registration, and resets its form variable.
+// registration, and resets its form variable; then the registry is empty
+// (entries without a deleter, such as stand-ins of tests, are only removed).
 void ZerstoereFormulare();
 
 class QWidget;

@@ -1,4 +1,5 @@
 // The printed master list and the registration list, read back from PDF.
+#include "FreshWindows.h"
 #include "PdfLesen.h"
 #include "admin/QuenEinstAnmldListeDruck.h"
 #include "data/QuenEinstellungen.h"
@@ -11,6 +12,7 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QtTest>
+#include <optional>
 
 namespace {
 
@@ -71,12 +73,10 @@ double xPunkte(double pixel) {
 
 class TstAnmeldeliste : public QObject {
     Q_OBJECT
+    std::optional<FreshWindows> m_frisch;
 private slots:
     void init() {
-        ResetEinstellungen();
-        SetStandardEinstellungen();
-        ResetStammTln();
-        ResetSortliste();
+        m_frisch.emplace();
         platform::toFeld(CnfDat.AnwenderName, QStringLiteral("Schützengesellschaft Au"));
         for (int k = 0; k < 15; ++k) {
             platform::toFeld(CnfDat.Klassenbezeichnungen[k], QStringLiteral("Klasse%1").arg(k));

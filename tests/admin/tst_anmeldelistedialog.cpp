@@ -2,6 +2,7 @@
 // options, "Drucken" stores them (also when the printer choice is cancelled),
 // asks for the printer and prints the master titled by where it was opened
 // from; "Abbrechen" and Esc store nothing; the help topic follows the opener.
+#include "FreshWindows.h"
 #include "PdfLesen.h"
 #include "RecordingUi.h"
 #include "admin/QuenEinstAnmldListe.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <optional>
 
 namespace {
 
@@ -33,14 +35,12 @@ void teilnehmer(int nr, const char* name) {
 
 class TstAnmeldelisteDialog : public QObject {
     Q_OBJECT
+    std::optional<FreshWindows> m_frisch;
     QString m_pdf;
 
 private slots:
     void init() {
-        ResetEinstellungen();
-        SetStandardEinstellungen();
-        ResetStammTln();
-        ResetSortliste();
+        m_frisch.emplace();
         teilnehmer(3, "Zorn, Udo");
         teilnehmer(8, "Abel, Max");
         m_pdf = pdfPfad(QStringLiteral("anmeldeliste-dialog.pdf"));

@@ -1,6 +1,7 @@
 // The result-list overview, the new-list dialog and the window of the open list,
 // driven offscreen by keys and clicks over a data folder.
 #include "FensterBedienung.h"
+#include "FreshWindows.h"
 #include "ListenBuilder.h"
 #include "RecordingUi.h"
 #include "TestFolder.h"
@@ -26,6 +27,7 @@
 #include <QtTest>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -70,6 +72,7 @@ QStringList spalte(QTreeWidget* v, int c) {
 
 class TstErgListenFenster : public QObject {
     Q_OBJECT
+    std::optional<FreshWindows> m_frisch;
 
     std::unique_ptr<TestFolder> dir;
     std::unique_ptr<RecordingUi> ui;
@@ -94,12 +97,7 @@ private slots:
     void init() {
         dir = std::make_unique<TestFolder>();
         ui = std::make_unique<RecordingUi>();
-        ResetEinstellungen();
-        InitLaufzeitDaten();
-        SetStandardEinstellungen();
-        ResetStammTln();
-        ClearErgebnisListe();
-        std::memset(&ErgKopf, 0, sizeof ErgKopf);
+        m_frisch.emplace();
         hilfe.clear();
         platform::setHilfeHookForTests([this](const QString& t) { hilfe << t; });
         FormErgebnisListen = new TFormErgebnisListen;
@@ -113,12 +111,7 @@ private slots:
         FormErgebnisListen = nullptr;
         QuenErgListNameDlg = nullptr;
         QuenErgListDlg = nullptr;
-        for (const void* v :
-             {(const void*)&QuenErgListXSortAusgbDlg, (const void*)&QuenEinstAnmldListeDlg,
-              (const void*)&QuenTrainingDlg, (const void*)&QuenErgListXErgebniseingabeDlg,
-              (const void*)&QuenErgListXDruckAllDlg, (const void*)&QuenErgListXTlnDlg,
-              (const void*)&QuenErgListXKopfzlDlg, (const void*)&QuenErgListXScheibenDlg})
-            RegistriereFormular(v, nullptr);
+        m_frisch.reset(); // the stand-ins leave the registry
         platform::setHilfeHookForTests({});
         ui.reset();
         dir.reset();

@@ -1,5 +1,6 @@
 // The heading, the participants and the participant chooser of the open list.
 #include "FensterBedienung.h"
+#include "FreshWindows.h"
 #include "GeschlechtFaelle.h"
 #include "ListenBuilder.h"
 #include "ModalDriver.h"
@@ -21,11 +22,13 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QtTest>
+#include <optional>
 
 using fixture::Tln;
 
 class TestErgListXTln : public QObject {
     Q_OBJECT
+    std::optional<FreshWindows> m_frisch;
 private slots:
     void init();
     void cleanup() { m_dir.reset(); }
@@ -74,9 +77,7 @@ private:
 void TestErgListXTln::init() {
     m_dir.reset();
     m_dir = std::make_unique<TestFolder>();
-    ResetEinstellungen();
-    InitLaufzeitDaten();
-    SetStandardEinstellungen();
+    m_frisch.emplace();
     CnfDat.VereinsnameAnzeigen = 1;
     ResetStammTln();
     ZintDat.ErgDateiPfad = m_dir->file("Ze260307.erg");

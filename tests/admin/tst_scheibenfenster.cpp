@@ -2,6 +2,7 @@
 // saving, new and removed targets, the tenths questions, and what closing leaves
 // in the settings file or the list file.
 #include "FensterBedienung.h"
+#include "FreshWindows.h"
 #include "ListenBuilder.h"
 #include "ModalDriver.h"
 #include "RecordingUi.h"
@@ -25,6 +26,7 @@
 #include <QtTest>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -69,6 +71,7 @@ const QString kZweiteBoxZehntel = QString(kZweiteBoxGanz).replace("ganze Ringe",
 
 class TestScheibenfenster : public QObject {
     Q_OBJECT
+    std::optional<FreshWindows> m_frisch;
 private slots:
     void init();
     void cleanup();
@@ -97,9 +100,7 @@ private:
 
 void TestScheibenfenster::init() {
     m_folder = std::make_unique<TestFolder>();
-    ResetEinstellungen();
-    InitLaufzeitDaten();
-    SetStandardEinstellungen();
+    m_frisch.emplace();
     ZintDat.KfgDateiPfad = m_folder->file(QStringLiteral("Quenstd.kfg"));
     m_liste = listenDatei(*m_folder);
     QCOMPARE(ReadErgebnisliste(ZintDat.ErgDateiPfad), 1);
@@ -373,7 +374,7 @@ void TestScheibenfenster::tenthsQuestions() {
     auto w = fenster(tab);
     QVERIFY(zeigeAktiv(w.get()));
     klicke(w->ListBox1, 1 + (tab == TargetTable::Defaults ? 1 : 0)); // a ring target
-    const int vorher = scheibenOf(tab)[w->modell().gewaehlteScheibe()].Zehntelwertung;
+    const int vorher = scheibenOf(tab)[w->modell().selectedSlot()].Zehntelwertung;
     QCOMPARE(vorher, 0);
     klicke(w->RadioGroupZehntelWahl->button(1));
     QStringList titel;
@@ -397,9 +398,9 @@ void TestScheibenfenster::tenthsQuestions() {
     klicke(w->RadioGroupZehntelWahl->button(danach));
     QCOMPARE(ui.messages.size(), anzahl);
     // The change is stored only by saving.
-    QCOMPARE(int(scheibenOf(tab)[w->modell().gewaehlteScheibe()].Zehntelwertung), 0);
+    QCOMPARE(int(scheibenOf(tab)[w->modell().selectedSlot()].Zehntelwertung), 0);
     klicke(w->ButtonSpeichern);
-    QCOMPARE(int(scheibenOf(tab)[w->modell().gewaehlteScheibe()].Zehntelwertung), danach);
+    QCOMPARE(int(scheibenOf(tab)[w->modell().selectedSlot()].Zehntelwertung), danach);
 
     // A Teiler target never asks.
     ui.messages.clear();

@@ -1,6 +1,7 @@
 // The editing rules of the target and combination tables, without a window:
 // clamps, new and removed targets with the records' result blocks, tenths
 // changes, combinations with their factors.
+#include "FreshGlobals.h"
 #include "ListenBuilder.h"
 #include "ScheibenTabelle.h"
 #include "TestFolder.h"
@@ -12,6 +13,7 @@
 
 #include <QtTest>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -32,13 +34,14 @@ _ergsatz satzMitBloecken(int tlnNr) {
 }
 
 TargetInput eingabe(const TargetEditorModel& m) {
-    return m.anzeigen();
+    return m.shown();
 }
 
 } // namespace
 
 class TestScheibenModell : public QObject {
     Q_OBJECT
+    std::optional<FreshGlobals> m_frisch;
 private slots:
     void init();
 
@@ -66,11 +69,7 @@ private slots:
 };
 
 void TestScheibenModell::init() {
-    ResetEinstellungen();
-    InitLaufzeitDaten();
-    SetStandardEinstellungen();
-    std::memset(&ErgKopf, 0, sizeof ErgKopf);
-    ErgebnisListe.Clear();
+    m_frisch.emplace();
 }
 
 void TestScheibenModell::clamps_data() {
@@ -141,8 +140,8 @@ void TestScheibenModell::clamps() {
     fuelleScheiben(tab, {{"Ring", 0, 0, 1}, {"Teiler", 1, 0, 1}});
     scheibenOf(tab)[1].JwSerien = 4;
     TargetEditorModel m(tab);
-    m.beginne();
-    m.waehle(1);
+    m.start();
+    m.select(1);
     TargetInput in = eingabe(m);
     in.schuss = schuss;
     in.nachSumme = true;
@@ -150,7 +149,7 @@ void TestScheibenModell::clamps() {
     in.teilergrenze = grenze;
     in.bezugsteiler = bezug;
     in.jwSerien = jw;
-    QVERIFY(m.speichern(in));
+    QVERIFY(m.save(in));
 
     const _scheibe& s = scheibenOf(tab)[1];
     QTEST(int(s.SchussProScheibe), "schussGespeichert");
@@ -172,16 +171,16 @@ void TestScheibenModell::emptyNameStoresProposal() {
     fuelleScheiben(TargetTable::Defaults,
                    {{"A", 0, 0, 1}, {"B", 0, 0, 1}, {"C", 0, 0, 1}, {"D", 0, 0, 1}});
     TargetEditorModel m(TargetTable::Defaults);
-    m.beginne();
-    m.waehle(2);
+    m.start();
+    m.select(2);
     TargetInput in = eingabe(m);
     in.name.clear();
-    QVERIFY(m.speichern(in));
+    QVERIFY(m.save(in));
     QCOMPARE(in.name, QStringLiteral("Scheibe 3"));
-    QCOMPARE(m.namen(), QStringList({"A", "B", "Scheibe 3", "D"}));
+    QCOMPARE(m.names(), QStringList({"A", "B", "Scheibe 3", "D"}));
     // A name longer than a field holds is cut to 30 characters.
     in.name = QString(40, u'x');
-    QVERIFY(m.speichern(in));
+    QVERIFY(m.save(in));
     QCOMPARE(m.name(2), QString(30, u'x'));
 }
 
@@ -190,18 +189,18 @@ void TestScheibenModell::nonSelectableClearsCombinations() {
     CnfDat.Scheiben[0].Kombinationen[0] = {2, {}, 250};
     CnfDat.Scheiben[1].Kombinationen[0] = {2, {}, 250};
     TargetEditorModel m(TargetTable::Defaults);
-    m.beginne();
+    m.start();
     // Target 0 stays selectable whatever the input says.
     TargetInput in = eingabe(m);
     in.anwaehlbar = false;
-    QVERIFY(m.speichern(in));
+    QVERIFY(m.save(in));
     QCOMPARE(int(CnfDat.Scheiben[0].Anwaehlbar), 1);
     QCOMPARE(int(CnfDat.Scheiben[0].Kombinationen[0].Scheibe), 2);
 
-    m.waehle(1);
+    m.select(1);
     in = eingabe(m);
     in.anwaehlbar = false;
-    QVERIFY(m.speichern(in));
+    QVERIFY(m.save(in));
     QCOMPARE(int(CnfDat.Scheiben[1].Anwaehlbar), 0);
     for (const _kombi& k : CnfDat.Scheiben[1].Kombinationen) {
         QCOMPARE(int(k.Scheibe), -1);
@@ -212,41 +211,41 @@ void TestScheibenModell::nonSelectableClearsCombinations() {
 void TestScheibenModell::newDisabledAtFifteenAndSlotFreedByRemoval() {
     fuelleNummeriert(TargetTable::Defaults, 14);
     TargetEditorModel m(TargetTable::Defaults);
-    m.beginne();
-    QVERIFY(m.neuErlaubt());
-    QCOMPARE(m.neu(), 14);
-    QVERIFY(m.neueScheibe());
+    m.start();
+    QVERIFY(m.canAdd());
+    QCOMPARE(m.addNew(), 14);
+    QVERIFY(m.isNew());
     TargetInput in = eingabe(m);
     in.name = QStringLiteral("Z14");
-    QVERIFY(m.speichern(in));
+    QVERIFY(m.save(in));
     QCOMPARE(m.rows(), 15);
-    QVERIFY(!m.neuErlaubt());
-    QCOMPARE(m.neu(), -1);
+    QVERIFY(!m.canAdd());
+    QCOMPARE(m.addNew(), -1);
 
-    m.waehle(3);
-    QVERIFY(m.entfernenErlaubt());
-    m.entfernen();
-    QVERIFY(m.neuErlaubt());
-    QCOMPARE(m.gewaehlteScheibe(), 3);
+    m.select(3);
+    QVERIFY(m.canRemove());
+    m.remove();
+    QVERIFY(m.canAdd());
+    QCOMPARE(m.selectedSlot(), 3);
     QCOMPARE(m.name(14), QString());
-    QStringList namen = m.namen();
+    QStringList namen = m.names();
     QCOMPARE(namen.size(), 14);
     QCOMPARE(namen.removeDuplicates(), 0);
     QVERIFY(!namen.contains("Z3"));
     // The last row removed: the new last row is chosen.
-    m.waehle(13);
-    m.entfernen();
-    QCOMPARE(m.gewaehlteScheibe(), 12);
+    m.select(13);
+    m.remove();
+    QCOMPARE(m.selectedSlot(), 12);
 
     // Target 0, or a single target, cannot be removed.
-    m.waehle(0);
-    QVERIFY(!m.entfernenErlaubt());
-    m.entfernen();
+    m.select(0);
+    QVERIFY(!m.canRemove());
+    m.remove();
     QCOMPARE(m.name(0), QStringLiteral("Z0"));
     QCOMPARE(m.rows(), 13);
     fuelleNummeriert(TargetTable::Defaults, 1);
-    m.waehle(1);
-    QVERIFY(!m.entfernenErlaubt());
+    m.select(1);
+    QVERIFY(!m.canRemove());
 }
 
 void TestScheibenModell::removalShiftsHeaderAndEveryRecord() {
@@ -259,11 +258,11 @@ void TestScheibenModell::removalShiftsHeaderAndEveryRecord() {
     ErgebnisListe.Add(satzMitBloecken(7), 2);
 
     TargetEditorModel m(TargetTable::OpenList);
-    m.beginne();
-    m.waehle(4);
-    QVERIFY(!m.bloeckeVerschoben());
-    m.entfernen();
-    QVERIFY(m.bloeckeVerschoben());
+    m.start();
+    m.select(4);
+    QVERIFY(!m.blocksMoved());
+    m.remove();
+    QVERIFY(m.blocksMoved());
 
     for (int s = 0; s < 14; ++s) {
         const int vorher = s < 4 ? s : s + 1;
@@ -302,9 +301,9 @@ void TestScheibenModell::removalRenumbersCombinations() {
     k[2] = {4, {}, 140};
     CnfDat.Scheiben[1].Kombinationen[0] = {4, {}, 150};
     TargetEditorModel m(TargetTable::Defaults);
-    m.beginne();
-    m.waehle(3);
-    m.entfernen();
+    m.start();
+    m.select(3);
+    m.remove();
 
     QCOMPARE(int(k[0].Scheibe), 2);
     QCOMPARE(k[0].Teilerfaktor, 120);
@@ -333,10 +332,10 @@ void TestScheibenModell::listFileAfterRemovalByteExact() {
     QCOMPARE(ReadErgebnisliste(pfad), 1);
 
     TargetEditorModel m(TargetTable::OpenList);
-    m.beginne();
-    m.waehle(2);
-    m.entfernen();
-    QCOMPARE(m.schreiben(), 1);
+    m.start();
+    m.select(2);
+    m.remove();
+    QCOMPARE(m.write(), 1);
 
     // The expected file, shifted by hand: targets 3..5 and blocks 3..14 one down.
     _ergkopf k2 = kopf;
@@ -369,11 +368,11 @@ void TestScheibenModell::listHeaderWrittenInPlace() {
     ErgebnisListe[0].Bloecke[0].Serien[0] = 77;
 
     TargetEditorModel m(TargetTable::OpenList);
-    m.beginne();
-    TargetInput in = m.anzeigen();
+    m.start();
+    TargetInput in = m.shown();
     in.name = QStringLiteral("Luftgewehr");
-    QVERIFY(m.speichern(in));
-    QCOMPARE(m.schreiben(), 1);
+    QVERIFY(m.save(in));
+    QCOMPARE(m.write(), 1);
     QByteArray erwartet = vorher;
     erwartet.replace(0, sizeof ErgKopf,
                      QByteArray(reinterpret_cast<const char*>(&ErgKopf), sizeof ErgKopf));
@@ -382,7 +381,7 @@ void TestScheibenModell::listHeaderWrittenInPlace() {
 
     // No list file: nothing is written, and nothing else happens.
     ZintDat.ErgDateiPfad = folder.file(QStringLiteral("Ze990101.erg"));
-    QCOMPARE(m.schreiben(), 0);
+    QCOMPARE(m.write(), 0);
     QVERIFY(!QFile::exists(ZintDat.ErgDateiPfad));
 }
 
@@ -390,10 +389,10 @@ void TestScheibenModell::defaultsWriteSettingsFile() {
     TestFolder folder;
     ZintDat.KfgDateiPfad = folder.file(QStringLiteral("Quenstd.kfg"));
     TargetEditorModel m(TargetTable::Defaults);
-    m.beginne();
-    m.waehle(1);
-    m.entfernen();
-    QCOMPARE(m.schreiben(), 1);
+    m.start();
+    m.select(1);
+    m.remove();
+    QCOMPARE(m.write(), 1);
     QCOMPARE(folder.read(QStringLiteral("Quenstd.kfg")),
              QByteArray(reinterpret_cast<const char*>(&CnfDat), sizeof CnfDat));
     QCOMPARE(platform::fromFeld(CnfDat.Scheiben[1].Scheibenname),
@@ -408,8 +407,8 @@ void TestScheibenModell::newTargetClassChoiceOnlyOnFirstSave() {
     ErgKopf.Scheiben[1].ImStamm = 1;
     ErgKopf.Scheiben[1].Kombinationen[0] = {0, {}, 250};
     TargetEditorModel m(TargetTable::OpenList);
-    m.beginne();
-    QCOMPARE(m.neu(), 1);
+    m.start();
+    QCOMPARE(m.addNew(), 1);
     QCOMPARE(int(ErgKopf.Scheiben[1].ImStamm), 0);
     for (const _kombi& k : ErgKopf.Scheiben[1].Kombinationen) {
         QCOMPARE(int(k.Scheibe), -1);
@@ -418,7 +417,7 @@ void TestScheibenModell::newTargetClassChoiceOnlyOnFirstSave() {
     TargetInput in = eingabe(m);
     in.name = QStringLiteral("Neuer Teiler");
     in.teilereingabe = 1;
-    QVERIFY(m.speichern(in));
+    QVERIFY(m.save(in));
     const QByteArray alle(15, '\1');
     auto zeile = [](const uint8_t* p) { return QByteArray(reinterpret_cast<const char*>(p), 15); };
     QCOMPARE(zeile(ErgKopf.Scheiben[1].Klassenauswahl), alle);
@@ -430,7 +429,7 @@ void TestScheibenModell::newTargetClassChoiceOnlyOnFirstSave() {
     // A later save leaves the class choice alone, also when the kind changes.
     ErgKopf.Scheiben[1].Klassenauswahl[3] = 0;
     in.teilereingabe = 0;
-    QVERIFY(m.speichern(in));
+    QVERIFY(m.save(in));
     QCOMPARE(int(ErgKopf.Scheiben[1].Klassenauswahl[3]), 0);
     QCOMPARE(int(CnfDat.Druckprofile[0].Klassen[1][3]), 1);
 }
@@ -439,12 +438,12 @@ void TestScheibenModell::newTargetForgottenOnRowChange() {
     fuelleScheiben(TargetTable::OpenList, {{"LG", 0, 0, 1}, {"LP", 0, 0, 1}});
     std::memset(ErgKopf.Scheiben[0].Klassenauswahl, 1, 15);
     TargetEditorModel m(TargetTable::OpenList);
-    m.beginne();
-    QCOMPARE(m.neu(), 2);
-    m.waehle(0);
-    QVERIFY(!m.neueScheibe());
+    m.start();
+    QCOMPARE(m.addNew(), 2);
+    m.select(0);
+    QVERIFY(!m.isNew());
     TargetInput in = eingabe(m);
-    QVERIFY(m.speichern(in));
+    QVERIFY(m.save(in));
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(ErgKopf.Scheiben[0].Klassenauswahl), 15),
              QByteArray(15, '\1'));
 }
@@ -453,9 +452,9 @@ void TestScheibenModell::defaultsResetClassChoiceOnEverySave() {
     fuelleScheiben(TargetTable::Defaults, {{"LG", 0, 0, 1}});
     std::memset(CnfDat.Scheiben[0].Klassenauswahl, 1, 15);
     TargetEditorModel m(TargetTable::Defaults);
-    m.beginne();
+    m.start();
     TargetInput in = eingabe(m);
-    QVERIFY(m.speichern(in));
+    QVERIFY(m.save(in));
     QByteArray nurKlasse0(15, '\0');
     nurKlasse0[0] = 1;
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(CnfDat.Scheiben[0].Klassenauswahl), 15),
@@ -504,9 +503,9 @@ void TestScheibenModell::tenthsChange() {
     satz.Bloecke[0].Serien[0] = 100; // results of another target do not count
     ErgebnisListe.Add(satz, 0);
     TargetEditorModel m(tab);
-    m.beginne();
-    m.waehle(1);
-    QTEST(int(m.zehntelAendern(neu)), "erwartet");
+    m.start();
+    m.select(1);
+    QTEST(int(m.tenthsChange(neu)), "erwartet");
 }
 
 void TestScheibenModell::factorParser_data() {
@@ -529,7 +528,7 @@ void TestScheibenModell::factorParser_data() {
 
 void TestScheibenModell::factorParser() {
     QFETCH(QString, text);
-    const FactorParse r = CombinationEditorModel::leseFaktor(text);
+    const FactorParse r = CombinationEditorModel::parseFactor(text);
     QTEST(r.gueltig, "gueltig");
     QTEST(r.wert, "wert");
     QTEST(r.ersatz, "ersatz");
@@ -541,31 +540,31 @@ void TestScheibenModell::factorsStayWithTheirSlot() {
     CnfDat.Scheiben[0].Kombinationen[0] = {1, {}, 150};
     CnfDat.Scheiben[0].Kombinationen[1] = {2, {}, 250};
     CombinationEditorModel m(TargetTable::Defaults);
-    m.beginne();
-    QCOMPARE(m.anwaehlbarZeilen(), QList<int>({0}));
-    QCOMPARE(m.kombiZeilen(), QList<int>({1, 2, 3}));
-    QCOMPARE(m.markierteZeilen(0), QList<int>({0, 1}));
-    QCOMPARE(m.faktorZiele(0), QList<int>({1, 2}));
-    QCOMPARE(m.faktorText(0, 2), QStringLiteral("2.50"));
+    m.start();
+    QCOMPARE(m.selectableRows(), QList<int>({0}));
+    QCOMPARE(m.combinableRows(), QList<int>({1, 2, 3}));
+    QCOMPARE(m.markedRows(0), QList<int>({0, 1}));
+    QCOMPARE(m.factorTargets(0), QList<int>({1, 2}));
+    QCOMPARE(m.factorText(0, 2), QStringLiteral("2.50"));
 
     // The first is deselected, the ring target added: T2 moves into slot 0.
-    m.uebernehmen(0, {1, 2});
-    const auto& k = m.KombiKopie()[0];
+    m.apply(0, {1, 2});
+    const auto& k = m.combinationCopy()[0];
     QCOMPARE(int(k[0].Scheibe), 2);
     QCOMPARE(k[0].Teilerfaktor, 150);
     QCOMPARE(int(k[1].Scheibe), 3);
     QCOMPARE(k[1].Teilerfaktor, 250);
-    QCOMPARE(m.faktorZiele(0), QList<int>({2}));
-    QCOMPARE(m.faktorText(0, 2), QStringLiteral("1.50"));
-    QVERIFY(m.setzeFaktor(0, 2, 125));
+    QCOMPARE(m.factorTargets(0), QList<int>({2}));
+    QCOMPARE(m.factorText(0, 2), QStringLiteral("1.50"));
+    QVERIFY(m.setFactor(0, 2, 125));
     QCOMPARE(k[0].Teilerfaktor, 125);
-    QVERIFY(!m.setzeFaktor(0, 1, 300));
+    QVERIFY(!m.setFactor(0, 1, 300));
 
     // More than five selected rows: only five slots exist.
     fuelleMitTeilern(TargetTable::Defaults, 6);
-    m.beginne();
-    m.uebernehmen(0, {0, 1, 2, 3, 4, 5});
-    QCOMPARE(m.markierteZeilen(0), QList<int>({0, 1, 2, 3, 4}));
+    m.start();
+    m.apply(0, {0, 1, 2, 3, 4, 5});
+    QCOMPARE(m.markedRows(0), QList<int>({0, 1, 2, 3, 4}));
 }
 
 void TestScheibenModell::ringTargetsOfOtherTenthsRefused() {
@@ -575,11 +574,11 @@ void TestScheibenModell::ringTargetsOfOtherTenthsRefused() {
                                            {"R ganz", 0, 0, 0},
                                            {"T", 1, 0, 0}});
     CombinationEditorModel m(TargetTable::OpenList);
-    m.beginne();
-    QCOMPARE(m.kombiZeilen(), QList<int>({2, 3, 4}));
-    QCOMPARE(m.unpassendeZeilen(0, {0, 1, 2}), QList<int>({0}));
+    m.start();
+    QCOMPARE(m.combinableRows(), QList<int>({2, 3, 4}));
+    QCOMPARE(m.mismatchedRows(0, {0, 1, 2}), QList<int>({0}));
     // A Teiler target on the left takes every target.
-    QCOMPARE(m.unpassendeZeilen(1, {0, 1, 2}), QList<int>());
+    QCOMPARE(m.mismatchedRows(1, {0, 1, 2}), QList<int>());
 }
 
 void TestScheibenModell::cancelLeavesTableOkTakesCopy() {
@@ -588,18 +587,18 @@ void TestScheibenModell::cancelLeavesTableOkTakesCopy() {
     const QByteArray vorher(reinterpret_cast<const char*>(&ErgKopf), sizeof ErgKopf);
     {
         CombinationEditorModel m(TargetTable::OpenList);
-        m.beginne();
-        m.uebernehmen(0, {1});
-        QVERIFY(m.setzeFaktor(0, 2, 300));
+        m.start();
+        m.apply(0, {1});
+        QVERIFY(m.setFactor(0, 2, 300));
         // dropped without "O&K"
     }
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(&ErgKopf), sizeof ErgKopf), vorher);
 
     CombinationEditorModel m(TargetTable::OpenList);
-    m.beginne();
-    m.uebernehmen(0, {1});
-    QVERIFY(m.setzeFaktor(0, 2, 300));
-    m.uebernehmeInTabelle();
+    m.start();
+    m.apply(0, {1});
+    QVERIFY(m.setFactor(0, 2, 300));
+    m.applyToTable();
     QCOMPARE(int(ErgKopf.Scheiben[0].Kombinationen[0].Scheibe), 2);
     QCOMPARE(ErgKopf.Scheiben[0].Kombinationen[0].Teilerfaktor, 300);
     QCOMPARE(int(ErgKopf.Scheiben[0].Kombinationen[1].Scheibe), -1);

@@ -1,5 +1,6 @@
 // The participants master window and the class names dialog, driven offscreen.
 #include "FensterBedienung.h"
+#include "FreshWindows.h"
 #include "GeschlechtFaelle.h"
 #include "ListenBuilder.h"
 #include "RecordingUi.h"
@@ -19,11 +20,13 @@
 #include <QScrollBar>
 #include <QTreeWidget>
 #include <QtTest>
+#include <optional>
 
 using fixture::Tln;
 
 class TestStammTln : public QObject {
     Q_OBJECT
+    std::optional<FreshWindows> m_frisch;
 private slots:
     void init();
     void cleanup() { m_dir.reset(); }
@@ -74,12 +77,9 @@ private:
 void TestStammTln::init() {
     m_dir.reset(); // the old folder restores the current directory first
     m_dir = std::make_unique<TestFolder>();
-    ResetEinstellungen();
-    InitLaufzeitDaten();
-    SetStandardEinstellungen();
+    m_frisch.emplace();
     CnfDat.VereinsnameAnzeigen = 1;
     ZintDat.AnwenderNameKopie = QStringLiteral("SV Test");
-    ResetStammTln();
     StammTln[1] = fixture::stammTln(Tln(1, "Adler, Anna", 1).mitVerein("SV A").mitKlasse(1));
     StammTln[2] = fixture::stammTln(Tln(2, "Berg, Bernd").mitVerein("SV B").mitKlasse(2));
     StammTln[5] = fixture::stammTln(Tln(5, "Ernst, Emil").mitAdresse("Weg 1", "12345", "Ort"));

@@ -1,5 +1,6 @@
 // Result list files: reading (with the conversion of the older layout), the three
 // writers, and creating a new list from the master.
+#include "FreshGlobals.h"
 #include "ListenBuilder.h"
 #include "TestFolder.h"
 #include "data/QuenEinstellungen.h"
@@ -11,6 +12,7 @@
 #include <QtTest>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 using fixture::Tln;
 
@@ -44,6 +46,7 @@ QByteArray bytesOf(const _ergkopf& k) {
 
 class TestErgebnisliste : public QObject {
     Q_OBJECT
+    std::optional<FreshGlobals> m_frisch;
 
 private:
     std::unique_ptr<TestFolder> m_folder;
@@ -75,7 +78,7 @@ private:
 private slots:
     void init() {
         m_folder = std::make_unique<TestFolder>();
-        fixture::frischeDaten();
+        m_frisch.emplace();
     }
     void cleanup() {
         platform::setWriteFaultAfter(-1);

@@ -1,5 +1,6 @@
 // The participants master: its dBASE file byte for byte, the older .dat, the CSV
 // export and import, and the import of the old DOS file.
+#include "FreshGlobals.h"
 #include "ListenBuilder.h"
 #include "TestFolder.h"
 #include "data/QuenEinstellungen.h"
@@ -11,6 +12,7 @@
 #include <QtTest>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -83,6 +85,7 @@ QByteArray dosSatz(int nr, const QByteArray& name, const QByteArray& anrede, int
 
 class TestStammDaten : public QObject {
     Q_OBJECT
+    std::optional<FreshGlobals> m_frisch;
 
 private:
     std::unique_ptr<TestFolder> m_folder;
@@ -120,7 +123,7 @@ private:
 private slots:
     void init() {
         m_folder = std::make_unique<TestFolder>();
-        fixture::frischeDaten();
+        m_frisch.emplace();
         platform::setClockForTests(QDateTime(QDate(2026, 3, 7), QTime(9, 30)));
     }
     void cleanup() {

@@ -1,6 +1,7 @@
 // Result entry driven offscreen by keys: participants by number and chooser,
 // targets, the fields and their filters, and what ends up in the list file.
 #include "FensterBedienung.h"
+#include "FreshWindows.h"
 #include "ListenBuilder.h"
 #include "ModalDriver.h"
 #include "RecordingUi.h"
@@ -26,6 +27,7 @@
 #include <QtTest>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -116,6 +118,7 @@ template <class T> struct Platzhalter {
 
 class TestErgebniseingabe : public QObject {
     Q_OBJECT
+    std::optional<FreshWindows> m_frisch;
 private slots:
     void init();
     void cleanup();
@@ -147,7 +150,7 @@ private:
 void TestErgebniseingabe::init() {
     m_ordner = std::make_unique<TestFolder>();
     m_ui = std::make_unique<RecordingUi>();
-    fixture::frischeDaten();
+    m_frisch.emplace();
 }
 
 void TestErgebniseingabe::cleanup() {

@@ -12,15 +12,6 @@ template <typename T> void anhaengen(QByteArray& d, const T& satz) {
 }
 } // namespace
 
-void frischeDaten() {
-    ResetEinstellungen();
-    InitLaufzeitDaten();
-    SetStandardEinstellungen();
-    ResetStammTln();
-    ClearErgebnisListe();
-    std::memset(&ErgKopf, 0, sizeof ErgKopf);
-}
-
 _ergkopf ergKopf(const QString& kennung, const QString& titel) {
     _ergkopf k;
     std::memset(&k, 0, sizeof k);

@@ -14,10 +14,6 @@
 
 namespace fixture {
 
-// Fresh data for one test, in the current folder (a TestFolder): the default
-// settings, the run-time block, an empty master, no open list.
-void frischeDaten();
-
 inline const QString kV0704 = QStringLiteral("Ergebnisdatei für Quendo.exe, V0704");
 inline const QString kV0601 = QStringLiteral("Ergebnisdatei für Quendo.exe, V0601");
 

@@ -1,8 +1,12 @@
 #include "FensterBedienung.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -70,4 +74,50 @@ void wennSichtbar(QWidget* fenster, std::function<void()> aktion) {
         }
     });
     timer->start();
+}
+
+static QAction* aktionMitText(const QList<QAction*>& aktionen, const QString& text) {
+    for (QAction* a : aktionen)
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
+bool waehle(QMenuBar* leiste, const QStringList& pfad) {
+    QAction* a = aktionMitText(leiste->actions(), pfad.value(0));
+    if (!a || !a->isEnabled())
+        return false;
+    QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->actionGeometry(a).center());
+    for (int i = 1; i < pfad.size(); ++i) {
+        QMenu* menue = a->menu();
+        if (!menue || !QTest::qWaitFor([menue] { return menue->isVisible(); }))
+            return false;
+        a = aktionMitText(menue->actions(), pfad[i]);
+        if (!a || !a->isEnabled() || !a->isVisible())
+            return false;
+        QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(a).center());
+    }
+    return true;
+}
+
+bool aktiviere(QWidget* w) {
+    // Asked again while the closing window's own deactivation may still be on its way.
+    for (int versuch = 0; versuch < 50; ++versuch) {
+        w->activateWindow();
+        if (QTest::qWaitForWindowActive(w, 100))
+            return true;
+    }
+    return false;
+}
+
+QWidget* fokus() {
+    return QApplication::focusWidget();
+}
+
+void felder(const QStringList& texte) {
+    for (const QString& t : texte) {
+        if (!t.isEmpty())
+            tippeZeichen(fokus(), t);
+        QTest::keyClick(fokus(), Qt::Key_Return);
+    }
 }
