@@ -32,6 +32,7 @@
 #include "scoring/QuenRzSchussEdit.h"
 #include "scoring/QuenRzSchussSchb.h"
 #include "scoring/QuenScheibe.h"
+#include "scoring/QuenTraining.h"
 
 #include <QPointer>
 
@@ -58,6 +59,7 @@ void ErzeugeFormulare() {
     erzeuge(QuenInfoDlg);
     erzeuge(StammTlnDlg);
     erzeuge(QuenLKlassenlDlg);
+    erzeuge(QuenTrainingDlg);
     erzeuge(QuenVgErgListDlg);
     erzeuge(QuenEinstAnzgDlg);
     erzeuge(QuenVgScheibenDlg);
