@@ -1,7 +1,7 @@
 #include "scoring/QuenTraining.h"
 
-#include "app/QuenForms.h"
 #include "data/QuenEinstellungen.h"
+#include "forms/QuenForms.h"
 #include "machines/RikaCom.h"
 #include "machines/Rm3WinCom.h"
 #include "machines/SamCom.h"
@@ -251,7 +251,7 @@ bool TQuenTrainingDlg::oeffne(MachineComponent* component) {
     platform::ui().beep();
     platform::ui().message(
         this, QString(), QStringLiteral("Konnte ") + portText() + QStringLiteral(" nicht öffnen!"),
-        platform::Icon::Keins, platform::Buttons::Ok);
+        platform::Icon::None, platform::Buttons::Ok);
     return false;
 }
 
@@ -500,7 +500,7 @@ void TQuenTrainingDlg::MaschineFehler(MachineComponent* component) {
                            QStringLiteral("Auswertmaschine %1\nan COM%2 nicht gefunden!")
                                .arg(QString::fromLatin1(namen[typ]))
                                .arg(int(CnfDat.Schnittstelle) + 1),
-                           platform::Icon::Fehler, platform::Buttons::Ok);
+                           platform::Icon::Error, platform::Buttons::Ok);
     // The reset button covers the clear button and offers to register the machine anew.
     ButtonDeleteAll->hide();
     ButtonReset->setText(
