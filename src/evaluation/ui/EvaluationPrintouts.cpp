@@ -199,6 +199,7 @@ struct KomplettDruck {
     platform::PrintCanvas& c;
     _drucklayout l;
     CompleteOutputOptions o;
+    int kopfY = 0; // the first y below a sheet head
 
     int neueSeite() {
         c.newPage();
@@ -224,7 +225,10 @@ struct KomplettDruck {
             return y;
         const int xu = l.EinheitX, yu = l.EinheitY;
         const int unten = c.pageHeight() - yu;
-        if (unten < y + (n + 4) * yu)
+        // A block that fits on a page is kept together; one taller than a page
+        // starts where it is and goes on (a fresh page would stay empty).
+        const int hoehe = (n + 4) * yu;
+        if (unten < y + hoehe && kopfY + hoehe <= unten)
             y = neueSeite();
         y = zielZeile(y, b);
         if (o.klassensystem >= 1) {
@@ -314,6 +318,7 @@ int KomplettausgabeDrucken() {
     KomplettDruck d{c, l, CompleteOutputOptionsAusListe(ZintDat.AktuellesDruckprofil)};
     fuss(c, l);
     int y = blattKopf(c, l, d.o.beteiligung);
+    d.kopfY = y;
     for (const CompleteOutputBlock& b : completeOutputBlocks(d.o))
         y = d.block(y, b);
     c.end();

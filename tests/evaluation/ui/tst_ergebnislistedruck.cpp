@@ -149,6 +149,40 @@ private slots:
         QCOMPARE(seiten[1].count(QStringLiteral(" Max")), 39);
         pdfSeiteAlsPng(pdf, 1, pdfPfad(QStringLiteral("komplettausgabe_druck")));
     }
+
+    // Class names that do not fit wrap to the next line ("+" stays behind), and a
+    // block taller than a page goes on under its target line.
+    void komplettausgabeLangerBlock() {
+        ListenFixture f;
+        QStringList klassen;
+        for (int k = 0; k < 8; ++k)
+            klassen << QStringLiteral("Altersklasse Nummer %1 lang").arg(k + 1);
+        f.klassen(klassen);
+        const int a = f.ringScheibe(QStringLiteral("Luftgewehr"));
+        for (int i = 1; i <= 90; ++i)
+            f.tln(i, QStringLiteral("Schütze%1, Max").arg(i, 3, 10, QLatin1Char('0')),
+                  static_cast<uint8_t>(i % 7))
+                .serien(a, {100 - i / 2});
+        _druckprofil& p = CnfDat.Druckprofile[0];
+        p = _druckprofil{};
+        p.RingErgebnisseAlle = p.RingTeilnehmerAlle = 1;
+        std::fill(std::begin(p.Klassen[a]), std::begin(p.Klassen[a]) + 7, 1);
+        p.KlassenGemeinsam[a] = 1;
+        ZintDat.AktuellesDruckprofil = 0;
+        const QString pdf = pdfPfad(QStringLiteral("komplettausgabe_lang.pdf"));
+        druckeInPdf(pdf);
+        QCOMPARE(KomplettausgabeDrucken(), 1);
+        const QStringList seiten = pdfSeiten(pdf);
+        QCOMPARE(seiten.size(), 2);
+        QVERIFY(QRegularExpression(QStringLiteral("lang\\s+\\+\\s*\\n\\s*Altersklasse"))
+                    .match(seiten[0])
+                    .hasMatch());
+        QVERIFY(seiten[0].contains(QStringLiteral("(90)")));
+        QVERIFY(seiten[1].contains(QStringLiteral("Luftgewehr")));
+        QCOMPARE(seiten[0].count(QStringLiteral(" Max")) + seiten[1].count(QStringLiteral(" Max")),
+                 90);
+        pdfSeiteAlsPng(pdf, 1, pdfPfad(QStringLiteral("komplettausgabe_klassen")));
+    }
 };
 
 QTEST_MAIN(TstErgebnislisteDruck)
