@@ -65,7 +65,7 @@ TQuenEinstAnmldListeDlg::TQuenEinstAnmldListeDlg(QWidget* parent) : QDialog(pare
     haupt->addLayout(knoepfe);
     setDialogFrame(this, false);
     // F1 as "&Hilfe": the topic follows where the dialog was opened from.
-    platform::fensterTaste(this, QKeySequence(Qt::Key_F1), [this] { ButtonHilfeClick(); });
+    platform::setzeHilfeThema(this, [] { return AnmeldelisteHilfeThema(); });
 }
 
 void TQuenEinstAnmldListeDlg::showEvent(QShowEvent* event) {

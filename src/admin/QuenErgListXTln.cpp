@@ -111,7 +111,7 @@ TQuenErgListXTlnDlg::TQuenErgListXTlnDlg(QWidget* parent) : QDialog(parent) {
             TlnAnzeigen(i);
     });
     platform::beimVerlassen(MaskEditSNr, [this] { MaskEditSNrExit(); });
-    platform::fensterTaste(this, Qt::Key_F1, [this] { ButtonHilfe->click(); });
+    platform::setzeHilfeThema(this, QStringLiteral("Quendo_2140_ErgebnislisteTeilnehmer.html"));
     platform::fensterTaste(this, Qt::Key_F2, [this] { ButtonBeenden->click(); });
     platform::fensterTaste(this, Qt::Key_F4, [this] { ButtonNeu->click(); });
     platform::fensterTaste(this, Qt::Key_F5, [this] { ButtonBearbeiten->click(); });

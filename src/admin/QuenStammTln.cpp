@@ -157,7 +157,7 @@ TStammTlnDlg::TStammTlnDlg(QWidget* parent) : QDialog(parent) {
             TlnAnzeigen(GewaehlteStammNr());
     });
     platform::beimVerlassen(MaskEditSNr, [this] { MaskEditSNrExit(); });
-    platform::fensterTaste(this, Qt::Key_F1, [this] { HilfeClick(); });
+    platform::setzeHilfeThema(this, QStringLiteral("Quendo_2015_StammTeilnehmer.html"));
     platform::fensterTaste(this, Qt::Key_F2, [this] { accept(); });
     platform::fensterTaste(this, Qt::Key_F4, [this] { ButtonNeuClick(); });
     platform::fensterTaste(this, Qt::Key_F5, [this] { ButtonBearbeitenClick(); });

@@ -60,8 +60,12 @@ void zeigeHilfe(const QString& thema, QWidget* parent) {
 }
 
 void setzeHilfeThema(QWidget* fenster, const QString& thema) {
+    setzeHilfeThema(fenster, [thema] { return thema; });
+}
+
+void setzeHilfeThema(QWidget* fenster, std::function<QString()> thema) {
     fensterTaste(fenster, QKeySequence(Qt::Key_F1),
-                 [fenster, thema] { zeigeHilfe(thema, fenster); });
+                 [fenster, thema = std::move(thema)] { zeigeHilfe(thema(), fenster); });
 }
 
 } // namespace platform

@@ -15,6 +15,9 @@ void zeigeHilfe(const QString& thema, QWidget* parent = nullptr);
 
 // Gives a window its topic: F1 anywhere in the window opens it.
 void setzeHilfeThema(QWidget* fenster, const QString& thema);
+// The same for a window whose topic depends on what it shows: `thema` is asked
+// at every F1. Every window's F1 goes through one of these two.
+void setzeHilfeThema(QWidget* fenster, std::function<QString()> thema);
 
 // Test hook: when set, zeigeHilfe() only reports the topic to it.
 void setHilfeHookForTests(std::function<void(const QString&)> hook);
