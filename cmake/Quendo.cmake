@@ -13,10 +13,12 @@
 #   have to be rewritten and re-linked).
 #
 # quendo_drop_pty_sources(LISTVAR)
-#   The machine simulators drive a POSIX pseudo-terminal. On a system without
-#   one (Windows), removes from the list in LISTVAR the simulators
-#   (*Simulator.cpp/.h) and every file that includes one, so that the tests,
-#   tools and benchmarks built on them are left out. Elsewhere: no change.
+#   The machine simulators drive a POSIX pseudo-terminal, and the test helpers
+#   named Posix*.cpp/.h use other POSIX calls (file-size limits of a child
+#   process). On a system without them (Windows), removes from the list in
+#   LISTVAR the simulators (*Simulator.cpp/.h), those helpers and every file that
+#   includes one of them, so that the tests, tools and benchmarks built on them
+#   are left out. Elsewhere: no change.
 
 set(QUENDO_WARNINGS -Wall -Wextra -Wpedantic)
 
@@ -67,8 +69,9 @@ function(quendo_drop_pty_sources var)
   set(kept "")
   foreach(src IN LISTS ${var})
     get_filename_component(name ${src} NAME)
-    file(STRINGS ${src} includes REGEX "#include[ \t]*[\"<][A-Za-z]*Simulator\\.h[\">]")
-    if(NOT name MATCHES "Simulator\\.(cpp|h)$" AND NOT includes)
+    file(STRINGS ${src} includes
+         REGEX "#include[ \t]*[\"<]([A-Za-z]*Simulator|Posix[A-Za-z]*)\\.h[\">]")
+    if(NOT name MATCHES "(Simulator\\.(cpp|h)|^Posix[A-Za-z]*\\.(cpp|h))$" AND NOT includes)
       list(APPEND kept ${src})
     endif()
   endforeach()

@@ -108,10 +108,7 @@ QString HtmlDatenText(const QString& text) {
 
 int WriteTextDatei(const QString& path, const QByteArray& bytes) {
     // Text and HTML outputs do not lift the read-only attribute the user has set.
-    const QFileInfo info(path);
-    if (info.exists() && (!info.isFile() || !(info.permissions() & QFileDevice::WriteOwner)))
-        return 0;
-    return platform::writeWholeFile(path, bytes) ? 1 : 0;
+    return platform::writeWholeFile(path, bytes, platform::ReadOnlyFile::Keep) ? 1 : 0;
 }
 
 int WriteTextDatei(const QString& path, const QString& text) {

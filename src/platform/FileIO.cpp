@@ -37,13 +37,24 @@ void clearReadOnly(const QString& path) {
         f.setPermissions(want);
 }
 
-bool writeWholeFile(const QString& path, const QByteArray& data) {
-    clearReadOnly(path);
+bool writeWholeFile(const QString& path, const QByteArray& data, ReadOnlyFile readOnly) {
+    if (readOnly == ReadOnlyFile::Clear) {
+        clearReadOnly(path);
+    } else if (const QFileInfo info(path);
+               info.exists() &&
+               (!info.isFile() || !(info.permissions() & QFileDevice::WriteOwner))) {
+        return false;
+    }
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return false;
     const qint64 n = allowedBytes(data.size());
-    if (f.write(data.constData(), n) != n || n != data.size()) {
+    // The device buffers small writes: a full disk shows only when the buffer goes
+    // out, and QSaveFile would still rename the cut temporary file over the old
+    // one. So the flush and the device's error are checked before the commit.
+    const bool ok = f.write(data.constData(), n) == n && n == data.size() && f.flush() &&
+                    f.error() == QFileDevice::NoError;
+    if (!ok) {
         f.cancelWriting();
         return false;
     }

@@ -13,8 +13,14 @@ namespace platform {
 // Adds owner read and write permission (the "read-only attribute" of the data files).
 void clearReadOnly(const QString& path);
 
-// Replaces the file with `data` atomically; false when anything failed.
-bool writeWholeFile(const QString& path, const QByteArray& data);
+// What a whole-file writer does with a target whose read-only attribute is set:
+// the data files' writers lift it, the exports leave it and refuse the file.
+enum class ReadOnlyFile { Clear, Keep };
+
+// Replaces the file with `data` atomically; false when anything failed (the old
+// file then stays byte for byte) or, with Keep, when the file is read-only.
+bool writeWholeFile(const QString& path, const QByteArray& data,
+                    ReadOnlyFile readOnly = ReadOnlyFile::Clear);
 
 // Writes `size` bytes at `offset` of an existing file. False when the file
 // cannot be opened, when [offset, offset+size) is not inside the file, or when
