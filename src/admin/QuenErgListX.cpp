@@ -136,8 +136,10 @@ TQuenErgListDlg::TQuenErgListDlg() {
 int TQuenErgListDlg::exec() {
     m_offen = false;
     setWindowTitle(ZintDat.ErgDateiPfad);
-    if (ReadErgebnisliste(ZintDat.ErgDateiPfad) != 1) {
-        platform::fehler(QStringLiteral("Fehler beim Einlesen der Datei"), this);
+    if (const int gelesen = ReadErgebnisliste(ZintDat.ErgDateiPfad); gelesen != 1) {
+        platform::fehler(gelesen < 0 ? QStringLiteral("Fehler beim Schreiben der Datei!")
+                                     : QStringLiteral("Fehler beim Einlesen der Datei"),
+                         this);
         return QDialog::Rejected;
     }
     m_offen = true;

@@ -101,7 +101,13 @@ int ReadErgebnisliste(const QString& path) {
             ErgebnisListe.Add(ausSatz0601(*alt));
         }
         platform::toFeld(ErgKopf.Kennung, ZintDat.ErgKennung0704);
-        WriteErgebnisliste(path);
+        if (WriteErgebnisliste(path) != 1) {
+            // Records without a place in the file could never be stored singly:
+            // the list is not opened at all.
+            leereKopf();
+            ClearErgebnisListe();
+            return -1;
+        }
         return 1;
     }
     return 0;

@@ -124,10 +124,10 @@ void ClearErgebnisListe();
 void FreeErgebnisListe();
 
 // Reads the list file into ErgKopf and ErgebnisListe. An older V0601 file is
-// converted and at once rewritten in the current layout (atomically; if that
-// fails the file stays as it was and the records cannot be stored singly).
-// 1 when a list was read; 0 when the file cannot be opened or is no list: then the
-// header is zeroed and the list is empty. A partial last record is ignored; a
+// converted and at once rewritten in the current layout (atomically).
+// 1 when a list was read; 0 when the file cannot be opened or is no list; -1 when
+// an older list could not be rewritten (the file then stays as it was). Unless 1,
+// the header is zeroed and the list is empty. A partial last record is ignored; a
 // record whose number repeats the one before it is dropped.
 int ReadErgebnisliste(const QString& path);
 

@@ -12,6 +12,7 @@
 #include "data/QuenErgebnisliste.h"
 #include "data/QuenStammDaten.h"
 #include "forms/QuenForms.h"
+#include "platform/FileIO.h"
 #include "platform/Hilfe.h"
 #include "platform/TextCodec.h"
 
@@ -294,10 +295,27 @@ private slots:
         QVERIFY(w->isVisible());
     }
 
+    // A list that cannot be read, or an older list whose conversion cannot be
+    // written, is reported and its window does not open.
+    void nichtLesbareListe_data() {
+        QTest::addColumn<bool>("aelter");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("Datei fehlt") << false << "Fehler beim Einlesen der Datei";
+        QTest::newRow("Umwandlung scheitert") << true << "Fehler beim Schreiben der Datei!";
+    }
     void nichtLesbareListe() {
-        schreibeListe("Ze160101.erg", "Neujahrsschiessen", 2);
+        QFETCH(bool, aelter);
+        QFETCH(QString, meldung);
+        const _ergsatz satz = fixture::ergSatz(fixture::Tln(1, QStringLiteral("Alt, Anna")));
+        const QByteArray alt =
+            fixture::ergListe0601(listenKopf(fixture::kV0601, QStringLiteral("Neujahrsschiessen")),
+                                  {fixture::alsSatz0601(satz)});
+        dir->write("Ze160101.erg", alt);
         TFormErgebnisListen* w = zeigeUebersicht();
-        QFile::remove(dir->file("Ze160101.erg"));
+        if (aelter)
+            platform::setWriteFaultAfter(0);
+        else
+            QFile::remove(dir->file("Ze160101.erg"));
         bool gesehen = false;
         wennSichtbar(QuenErgListDlg, [&] {
             gesehen = true;
@@ -305,11 +323,15 @@ private slots:
         });
         QTest::keyClick(w->ListView1, Qt::Key_Return);
         QTest::qWait(50);
+        platform::setWriteFaultAfter(-1);
         QVERIFY(!gesehen);
         QCOMPARE(ui->messages.size(), 1);
         QCOMPARE(ui->messages[0].title, "Fehler");
-        QCOMPARE(ui->messages[0].text, "Fehler beim Einlesen der Datei");
+        QCOMPARE(ui->messages[0].text, meldung);
+        QCOMPARE(ErgebnisListe.Count(), 0);
         QCOMPARE(w->ListView1->topLevelItem(0)->text(1), "Neujahrsschiessen");
+        if (aelter)
+            QCOMPARE(dir->read("Ze160101.erg"), alt);
     }
 
     void neueListe_data() {

@@ -237,18 +237,17 @@ private slots:
             fixture::ergListe0601(kopf(fixture::kV0601), {fixture::alsSatz0601(s1)});
         schreibe(alt);
         platform::setWriteFaultAfter(1000);
-        QCOMPARE(ReadErgebnisliste(pfad()), 1);
+        QCOMPARE(ReadErgebnisliste(pfad()), -1);
         platform::setWriteFaultAfter(-1);
         QCOMPARE(datei(), alt);
-        QCOMPARE(ErgebnisListe.Count(), 1);
-        QCOMPARE(bytesOf(ErgebnisListe[0]), bytesOf(s1));
-
-        // The records are not yet in the file's layout: in-place writes are refused.
-        QCOMPARE(WriteErgebnisSatz(pfad(), 0), 0);
+        // Nothing is open: no record and no header that a later write could store.
+        QCOMPARE(ErgebnisListe.Count(), 0);
+        QVERIFY(!ErgKennungBekannt(ErgKopf));
         QCOMPARE(WriteErgebnislisteKopf(pfad()), 0);
         QCOMPARE(datei(), alt);
 
-        QCOMPARE(WriteErgebnisliste(pfad()), 1);
+        // The next opening converts it.
+        QCOMPARE(ReadErgebnisliste(pfad()), 1);
         QCOMPARE(datei(), fixture::ergListe(kopf(fixture::kV0704), {s1}));
         QCOMPARE(WriteErgebnisSatz(pfad(), 0), 1);
     }
