@@ -16,6 +16,11 @@ std::optional<std::int64_t> parseScaled(QStringView text, int decimals) {
         ++i;
     }
     constexpr std::int64_t kLimit = 1'000'000'000'000'000LL;
+    std::int64_t scale = 1;
+    for (int k = 0; k < decimals; ++k)
+        scale *= 10;
+    // The whole part is bounded so that whole * scale + fraction stays below the limit.
+    const std::int64_t wholeLimit = kLimit / scale;
     std::int64_t whole = 0;
     std::int64_t frac = 0;
     int fracDigits = 0;
@@ -35,7 +40,7 @@ std::optional<std::int64_t> parseScaled(QStringView text, int decimals) {
         const int d = c.unicode() - u'0';
         if (!point) {
             whole = whole * 10 + d;
-            if (whole >= kLimit)
+            if (whole >= wholeLimit)
                 return std::nullopt;
         } else if (fracDigits < decimals) {
             frac = frac * 10 + d;
@@ -44,9 +49,6 @@ std::optional<std::int64_t> parseScaled(QStringView text, int decimals) {
     }
     if (!anyDigit)
         return std::nullopt;
-    std::int64_t scale = 1;
-    for (int k = 0; k < decimals; ++k)
-        scale *= 10;
     for (int k = fracDigits; k < decimals; ++k)
         frac *= 10;
     const std::int64_t v = whole * scale + frac;

@@ -110,6 +110,12 @@ void TestTextUndZahlen::parseScaled_data() {
     QTest::newRow("only point") << "." << 1 << false << qint64(0);
     QTest::newRow("inner blank") << "1 2" << 0 << false << qint64(0);
     QTest::newRow("too large") << "99999999999999999999" << 0 << false << qint64(0);
+    // The limit holds for the scaled value: long digit strings never overflow.
+    QTest::newRow("largest whole") << "999999999999999" << 0 << true << qint64(999999999999999);
+    QTest::newRow("largest scaled") << "9999999999999.99" << 2 << true << qint64(999999999999999);
+    QTest::newRow("too large scaled") << "999999999999999" << 2 << false << qint64(0);
+    QTest::newRow("too large, nine decimals") << "99999999999999" << 9 << false << qint64(0);
+    QTest::newRow("negative too large") << "-10000000.5" << 9 << false << qint64(0);
 }
 
 void TestTextUndZahlen::parseScaled() {
