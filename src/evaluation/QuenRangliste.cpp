@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdlib>
 #include <functional>
-#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -200,23 +200,6 @@ std::vector<int32_t> positiveTeiler(const _ergsatz& satz, const Scheibenwahl& w)
     return werte;
 }
 
-// Looks up the first row (or record) of a participant number.
-class ErsteNachTlnNr {
-public:
-    template <typename NrOf> ErsteNachTlnNr(int anzahl, NrOf nr) {
-        m_index.reserve(static_cast<std::size_t>(anzahl));
-        for (int i = 0; i < anzahl; ++i)
-            m_index.try_emplace(nr(i), i);
-    }
-    int operator()(int32_t tlnNr) const {
-        const auto it = m_index.find(tlnNr);
-        return it == m_index.end() ? -1 : it->second;
-    }
-
-private:
-    std::unordered_map<int32_t, int> m_index;
-};
-
 } // namespace
 
 int ErstelleRangliste(int s, const uint8_t (&klassen)[15]) {
@@ -312,13 +295,19 @@ int ErstelleRanglisteAlternierend(_wertungauswahl auswahl) {
 
     const int anzahl = ErgebnisListe.Count();
     ErneuereSortliste(anzahl);
-    // Working rows: slot r of each belongs to record r until they are ranked.
-    std::vector<_zsort> ringe(static_cast<std::size_t>(anzahl));
-    std::vector<_zsort> teiler(static_cast<std::size_t>(anzahl));
+    // Working rows: ring row r and Teiler row r belong to record r, and keep its
+    // index through the sort, so a placed row takes its texts from its own record.
+    struct Arbeitszeile {
+        _zsort z;
+        int satz = 0;
+    };
+    std::vector<Arbeitszeile> ringe(static_cast<std::size_t>(anzahl));
+    std::vector<Arbeitszeile> teiler(static_cast<std::size_t>(anzahl));
     for (int r = 0; r < anzahl; ++r) {
         const _ergsatz& satz = ErgebnisListe[r];
-        _zsort& zr = ringe[static_cast<std::size_t>(r)];
-        _zsort& zt = teiler[static_cast<std::size_t>(r)];
+        _zsort& zr = ringe[static_cast<std::size_t>(r)].z;
+        _zsort& zt = teiler[static_cast<std::size_t>(r)].z;
+        ringe[static_cast<std::size_t>(r)].satz = teiler[static_cast<std::size_t>(r)].satz = r;
         std::fill(zt.Teiler, zt.Teiler + 10, kTeilerLeer);
         if (satz.TlnNr <= 0)
             continue;
@@ -341,42 +330,41 @@ int ErstelleRanglisteAlternierend(_wertungauswahl auswahl) {
         zt.Zeilenart = 1;
     }
 
-    std::stable_sort(ringe.begin(), ringe.end(), [](const _zsort& a, const _zsort& b) {
-        return groesserAb(a.Ringe, b.Ringe, 13);
+    std::stable_sort(ringe.begin(), ringe.end(), [](const Arbeitszeile& a, const Arbeitszeile& b) {
+        return groesserAb(a.z.Ringe, b.z.Ringe, 13);
     });
-    std::stable_sort(teiler.begin(), teiler.end(), [](const _zsort& a, const _zsort& b) {
-        return kleinerAb(a.Teiler, b.Teiler, 6);
-    });
-    const int nR = static_cast<int>(
-        std::count_if(ringe.begin(), ringe.end(), [](const _zsort& z) { return z.Ringe[0] > 0; }));
-    const int nT = static_cast<int>(std::count_if(
-        teiler.begin(), teiler.end(), [](const _zsort& z) { return z.Teiler[0] < kTeilerLeer; }));
+    std::stable_sort(teiler.begin(), teiler.end(),
+                     [](const Arbeitszeile& a, const Arbeitszeile& b) {
+                         return kleinerAb(a.z.Teiler, b.z.Teiler, 6);
+                     });
+    const int nR = static_cast<int>(std::count_if(
+        ringe.begin(), ringe.end(), [](const Arbeitszeile& a) { return a.z.Ringe[0] > 0; }));
+    const int nT =
+        static_cast<int>(std::count_if(teiler.begin(), teiler.end(), [](const Arbeitszeile& a) {
+            return a.z.Teiler[0] < kTeilerLeer;
+        }));
 
-    const ErsteNachTlnNr satzVon(anzahl, [](int i) { return ErgebnisListe[i].TlnNr; });
-    const ErsteNachTlnNr ringzeileVon(nR, [&](int i) { return ringe[i].TlnNr; });
-    const ErsteNachTlnNr teilerzeileVon(nT, [&](int i) { return teiler[i].TlnNr; });
-
+    // A participant is placed once: placing one of his rows marks every row of his
+    // number on both sides, also when a list holds the number twice. So there are
+    // never more rows than records.
+    std::unordered_set<int32_t> platziert;
     int n = 0;
-    auto uebernimm = [&](_zsort& zeile, std::vector<_zsort>& andere,
-                         const ErsteNachTlnNr& andereVon) {
-        _zsort& ziel = Sortliste[static_cast<std::size_t>(n++)] = zeile;
-        if (const int satz = satzVon(zeile.TlnNr); satz >= 0) {
-            ziel.Name = platform::fromFeld(ErgebnisListe[satz].Name);
-            ziel.Verein = platform::fromFeld(ErgebnisListe[satz].Verein);
-        }
+    auto uebernimm = [&](const Arbeitszeile& zeile) {
+        _zsort& ziel = Sortliste[static_cast<std::size_t>(n++)] = zeile.z;
+        ziel.Name = platform::fromFeld(ErgebnisListe[zeile.satz].Name);
+        ziel.Verein = platform::fromFeld(ErgebnisListe[zeile.satz].Verein);
         for (int32_t& t : ziel.Teiler)
             if (t > kTeilerGrenze)
                 t = 0;
-        zeile.Platziert = 1;
-        if (const int a = andereVon(zeile.TlnNr); a >= 0)
-            andere[static_cast<std::size_t>(a)].Platziert = 1;
+        platziert.insert(zeile.z.TlnNr);
     };
 
     // The first unplaced row of a side only moves forward, so each side keeps a cursor.
     int naechsteRing = 0;
     int naechsteTeiler = 0;
-    auto naechste = [](std::vector<_zsort>& zeilen, int& cursor, int ende) {
-        while (cursor < ende && zeilen[static_cast<std::size_t>(cursor)].Platziert)
+    auto naechste = [&](const std::vector<Arbeitszeile>& zeilen, int& cursor,
+                        int ende) -> const Arbeitszeile* {
+        while (cursor < ende && platziert.count(zeilen[static_cast<std::size_t>(cursor)].z.TlnNr))
             ++cursor;
         return cursor < ende ? &zeilen[static_cast<std::size_t>(cursor)] : nullptr;
     };
@@ -385,18 +373,18 @@ int ErstelleRanglisteAlternierend(_wertungauswahl auswahl) {
     bool ringDran = ZintDat.Wertungsart == 1;
     for (int runde = 0; runde < 2 * std::max(nR, nT); ++runde) {
         if (ringDran) {
-            if (_zsort* z = naechste(ringe, naechsteRing, nR)) {
-                uebernimm(*z, teiler, teilerzeileVon);
+            if (const Arbeitszeile* z = naechste(ringe, naechsteRing, nR)) {
+                uebernimm(*z);
                 ringDran = false;
             }
-        } else if (_zsort* z = naechste(teiler, naechsteTeiler, nT)) {
-            uebernimm(*z, ringe, ringzeileVon);
+        } else if (const Arbeitszeile* z = naechste(teiler, naechsteTeiler, nT)) {
+            uebernimm(*z);
             ringDran = true;
         }
     }
-    while (_zsort* z = naechste(ringe, naechsteRing, nR))
-        uebernimm(*z, teiler, teilerzeileVon);
-    while (_zsort* z = naechste(teiler, naechsteTeiler, nT))
-        uebernimm(*z, ringe, ringzeileVon);
+    while (const Arbeitszeile* z = naechste(ringe, naechsteRing, nR))
+        uebernimm(*z);
+    while (const Arbeitszeile* z = naechste(teiler, naechsteTeiler, nT))
+        uebernimm(*z);
     return n;
 }

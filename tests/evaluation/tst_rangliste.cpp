@@ -87,6 +87,8 @@ private slots:
     void klassenBegrenzung();
     void zeilenUebernehmenDenSatz();
     void anzeigeScheibeIstDieLetzteRingscheibe();
+    void alternierendDoppelteNummer_data();
+    void alternierendDoppelteNummer();
 };
 
 void TestRangliste::rangfolge_data() {
@@ -456,6 +458,60 @@ void TestRangliste::anzeigeScheibeIstDieLetzteRingscheibe() {
     QCOMPARE(ZintDat.AnzeigeScheibe, 7);
     ErstelleRanglisteAlternierend(auswahl({0, 1}, {0}));
     QCOMPARE(ZintDat.AnzeigeScheibe, zweite);
+}
+
+// A list can hold one participant number twice (an older list keeps an adjacent
+// repeat, a current one a repeat that is not adjacent). The alternating ranking
+// places each number once, in the row of its best record, under that record's name,
+// and never builds more rows than the list has records.
+void TestRangliste::alternierendDoppelteNummer_data() {
+    QTest::addColumn<QList<int>>("nummern");
+    QTest::addColumn<int>("wertungsart");
+    QTest::addColumn<QStringList>("zeilen");
+    QTest::newRow("5, 6, 5, 6, Ringe zuerst")
+        << QList<int>{5, 6, 5, 6} << 1 << QStringList{"5 Satz 3 R99", "6 Satz 2 T300"};
+    QTest::newRow("5, 6, 5, 6, Teiler zuerst")
+        << QList<int>{5, 6, 5, 6} << 2 << QStringList{"5 Satz 3 T200", "6 Satz 2 R95"};
+    QTest::newRow("5, 6, 5, 7, Ringe zuerst")
+        << QList<int>{5, 6, 5, 7} << 1
+        << QStringList{"5 Satz 3 R99", "6 Satz 2 T300", "7 Satz 4 R80"};
+    QTest::newRow("5, 5 nebeneinander")
+        << QList<int>{5, 5, 6, 7} << 1
+        << QStringList{"5 Satz 1 R99", "6 Satz 3 T300", "7 Satz 4 R80"};
+}
+
+void TestRangliste::alternierendDoppelteNummer() {
+    QFETCH(QList<int>, nummern);
+    QFETCH(int, wertungsart);
+    QFETCH(QStringList, zeilen);
+    ListenFixture f;
+    f.klassen({QStringLiteral("Schützenklasse")});
+    const int ring = f.ringScheibe(QStringLiteral("LG"));
+    const int teiler = f.teilerScheibe(QStringLiteral("LG Teiler"));
+    // Record i (from 1) gets these values: record 3 the best ring and Teiler values
+    // unless the repeat is adjacent, where record 1 holds them.
+    const bool nebeneinander = nummern[0] == nummern[1];
+    const QList<std::pair<int32_t, int32_t>> werte =
+        nebeneinander
+            ? QList<std::pair<int32_t, int32_t>>{{99, 200}, {90, 500}, {95, 300}, {80, 900}}
+            : QList<std::pair<int32_t, int32_t>>{{90, 500}, {95, 300}, {99, 200}, {80, 900}};
+    for (int i = 0; i < nummern.size(); ++i)
+        f.tln(nummern[i], QStringLiteral("Satz %1").arg(i + 1))
+            .serien(ring, {werte[i].first})
+            .teiler(teiler, {werte[i].second});
+
+    const int n = alternierend(static_cast<uint8_t>(wertungsart), auswahl({0}, {0}));
+    QCOMPARE(static_cast<int>(Sortliste.size()), nummern.size());
+    QStringList ist;
+    for (int i = 0; i < n; ++i) {
+        const _zsort& z = Sortliste[static_cast<std::size_t>(i)];
+        ist << QStringLiteral("%1 %2 %3%4")
+                   .arg(z.TlnNr)
+                   .arg(z.Name)
+                   .arg(z.Zeilenart == 0 ? "R" : "T")
+                   .arg(z.Zeilenart == 0 ? z.Ringe[0] : z.Teiler[0]);
+    }
+    QCOMPARE(ist, zeilen);
 }
 
 QTEST_GUILESS_MAIN(TestRangliste)
