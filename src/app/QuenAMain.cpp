@@ -284,7 +284,7 @@ void TQuenForm1::ActionDruckenanmeldelisteExecute() {
 
 void TQuenForm1::ActionDruckListeStammTlnExecute() {
     if (platform::ui().printDialog(this, &platform::printer()))
-        StammlisteDrucken();
+        reportPrintFailure(StammlisteDrucken(), this);
 }
 
 void TQuenForm1::ActionVGBezErgListenExecute() {

@@ -7,6 +7,7 @@
 #include "data/QuenSortliste.h"
 #include "data/QuenSounds.h"
 #include "data/QuenStammDaten.h"
+#include "data/UnreadableFiles.h"
 #include "platform/NumText.h"
 #include "platform/Screen.h"
 #include "platform/Sprache.h"
@@ -51,6 +52,7 @@ void ProgrammStarten() {
     ErgebnisListe.Clear();
 
     InitLaufzeitDaten();
+    resetUnreadableFiles();
     LadeEinstellungen(platform::bildschirmGroesse());
     gEinstellungenGeladen = true;
     RepariereSchussFarben();
@@ -62,6 +64,10 @@ void ProgrammStarten() {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quendo.png")));
     ErzeugeFormulare();
     QuenForm1->setWindowTitle(platform::fromFeld(CnfDat.AnwenderName));
+    // The program starts without what it could not read; the user hears which
+    // file it was before any work can replace it.
+    for (const QString& pfad : unreadableFiles())
+        platform::fehler(unreadableFileMessage(pfad));
 }
 
 void ProgrammBeenden() {

@@ -16,7 +16,8 @@ public:
 void AusnahmeAnzeigen(std::exception_ptr ausnahme);
 
 // Everything before the event loop: lists, run-time block, settings, master,
-// the windows, the main window's caption. Needs the application object.
+// the windows, the main window's caption; then a message for each data file that
+// was there but could not be read. Needs the application object.
 void ProgrammStarten();
 // Everything after it: the settings written (only when they were loaded or
 // defaulted, so that a failed start never overwrites a good settings file),

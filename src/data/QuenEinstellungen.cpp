@@ -1,5 +1,6 @@
 #include "data/QuenEinstellungen.h"
 
+#include "data/UnreadableFiles.h"
 #include "platform/Clock.h"
 #include "platform/FileIO.h"
 #include "platform/NumText.h"
@@ -205,11 +206,20 @@ int KlassenAnzahl() {
     return KlassenAnzahl(CnfDat.Klassenbezeichnungen);
 }
 
-uint8_t KlasseBegrenzt(int klasse) {
-    const int n = KlassenAnzahl();
-    if (klasse >= n)
-        klasse = n - 1;
+namespace {
+uint8_t begrenzt(int klasse, int inGebrauch) {
+    if (klasse >= inGebrauch)
+        klasse = inGebrauch - 1;
     return static_cast<uint8_t>(klasse < 0 ? 0 : klasse);
+}
+} // namespace
+
+uint8_t KlasseBegrenzt(int klasse) {
+    return begrenzt(klasse, KlassenAnzahl());
+}
+
+uint8_t Klasse2Begrenzt(int klasse) {
+    return begrenzt(klasse, KlassenAnzahl(CnfDat.Klassenbezeichnungen2));
 }
 
 int DatumAlsZahl(const char* datum, std::size_t width) {
@@ -257,13 +267,19 @@ int ReadEinstellungen(const QString& path) {
 }
 
 int WriteEinstellungen(const QString& path) {
+    if (!keepUnreadableBeforeWrite(path))
+        return 0;
     const QByteArray image(reinterpret_cast<const char*>(&CnfDat), sizeof CnfDat);
     return platform::writeWholeFile(path, image) ? 1 : 0;
 }
 
 int LadeEinstellungen(QSize bildschirm) {
+    // The defaults lie under what is read, so a file shorter than the block fills
+    // only its length and the rest is the defaults, never a zeroed block.
+    SetStandardEinstellungen(bildschirm);
     if (ReadEinstellungen(ZintDat.KfgDateiPfad))
         return 1;
+    markUnreadableIfPresent(ZintDat.KfgDateiPfad);
     SetStandardEinstellungen(bildschirm);
     if (ReadEinstellungen(ZintDat.CnfDateiPfad))
         return 1;

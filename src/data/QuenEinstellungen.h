@@ -265,9 +265,9 @@ int ReadEinstellungen(const QString& path);
 // Writes the 7820 bytes of CnfDat atomically: 1 on success, 0 (old file whole) otherwise.
 int WriteEinstellungen(const QString& path);
 
-// The start-up order: "Quenstd.kfg", else defaults and "Quenstd.cnf", else defaults.
-// InitLaufzeitDaten must have run. Returns 1 when a file was read. `bildschirm`
-// goes to the defaults (SetStandardEinstellungen).
+// The start-up order: the defaults, over them "Quenstd.kfg", else defaults and
+// "Quenstd.cnf", else defaults. InitLaufzeitDaten must have run. Returns 1 when a
+// file was read. `bildschirm` goes to the defaults (SetStandardEinstellungen).
 int LadeEinstellungen(QSize bildschirm);
 // Gives the shot colours their graded defaults when entry 10 is unset.
 void RepariereSchussFarben();
@@ -281,6 +281,9 @@ int KlassenAnzahl(const char (&namen)[15][30]);
 // A class index from a file or an import, clamped to the classes in use
 // (0..KlassenAnzahl()-1; 0 when no class is named).
 uint8_t KlasseBegrenzt(int klasse);
+// The same for the second class byte `Klasse2`, clamped to the classes named in
+// `Klassenbezeichnungen2`, the table it indexes.
+uint8_t Klasse2Begrenzt(int klasse);
 
 // The period start "dd.mm.yy" as the number yymmdd; a text that is no number gives 1.
 int DatumAlsZahl(const char* datum, std::size_t width);

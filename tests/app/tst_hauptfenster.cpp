@@ -106,6 +106,7 @@ private slots:
     void ersterStartUndEnde();
     void gelesenesBleibtBeimEnde();
     void fehlgeschlagenerStartUeberschreibtNichts();
+    void unlesbareDateienBleibenErhalten();
     void listenLeerBeiStartUndEnde();
     void fensterUndText();
     void ergebnislistenAusDemHauptfenster();
@@ -160,8 +161,10 @@ void TestHauptfenster::ersterStartUndEnde() {
         QTest::keyClick(QuenForm1, Qt::Key_E, Qt::AltModifier);
     else if (weg == "knopf")
         QTest::mouseClick(QuenForm1->ToolButton1, Qt::LeftButton);
-    else
-        QApplication::sendEvent(QuenForm1->windowHandle(), new QCloseEvent); // the close box
+    else {
+        QCloseEvent schliessen; // the close box
+        QApplication::sendEvent(QuenForm1->windowHandle(), &schliessen);
+    }
     QCOMPARE(ende.count(), 1);
     QVERIFY(!QuenForm1->isVisible());
     QVERIFY(!QFile::exists(ordner.file("Quenstd.kfg"))); // nothing is written by the window
@@ -221,6 +224,53 @@ void TestHauptfenster::fehlgeschlagenerStartUeberschreibtNichts() {
     InitLaufzeitDaten();
     ProgrammBeenden();
     QCOMPARE(ordner.read("Quenstd.kfg"), gut);
+}
+
+void TestHauptfenster::unlesbareDateienBleibenErhalten() {
+    // A master with one damaged header byte and a settings file with a damaged
+    // identifier: the program starts empty and with the defaults, says which files
+    // it could not read, and keeps each as ".bak" before it first writes over it.
+    TestFolder ordner;
+    QByteArray einstellungen = einstellungsDatei(QStringLiteral("SV Tell"), 1);
+    einstellungen[3] = 'X';
+    ordner.write("Quenstd.kfg", einstellungen);
+    ResetStammTln();
+    StammTln[17] = fixture::stammTln(fixture::Tln(17, QStringLiteral("Huber, Max")));
+    QVERIFY(WriteStammTln(2, ordner.file("QuenStammTln.dbf")));
+    QByteArray stamm = ordner.read("QuenStammTln.dbf");
+    stamm[10] = 'X'; // record length
+    ordner.write("QuenStammTln.dbf", stamm);
+    ResetStammTln();
+
+    RecordingUi ui;
+    starte();
+    QCOMPARE(StammTln[17].TlnNr, -1);
+    QCOMPARE(QuenForm1->windowTitle(), QStringLiteral("Testanwender"));
+    QCOMPARE(ui.messages.size(), 2);
+    for (const auto& m : ui.messages)
+        QCOMPARE(m.title, QStringLiteral("Fehler"));
+    QVERIFY(ui.messages[0].text.startsWith(
+        QStringLiteral("Fehler beim Einlesen der Datei\n%1\n").arg(ordner.file("Quenstd.kfg"))));
+    QVERIFY(ui.messages[1].text.contains(ordner.file("QuenStammTln.dbf") + ".bak"));
+
+    // The first save of the master and the exit keep the old files beside.
+    StammTln[3] = fixture::stammTln(fixture::Tln(3, QStringLiteral("Neu, Nina")));
+    QCOMPARE(WriteStammTln(2, ZintDat.StammDbfPfad), 1);
+    QCOMPARE(ordner.read("QuenStammTln.dbf.bak"), stamm);
+    QCOMPARE(WriteStammTln(2, ZintDat.StammDbfPfad), 1); // later saves leave the copy
+    QCOMPARE(ordner.read("QuenStammTln.dbf.bak"), stamm);
+    ProgrammBeenden();
+    QCOMPARE(ordner.read("Quenstd.kfg.bak"), einstellungen);
+    QCOMPARE(ordner.read("Quenstd.kfg").size(), 7820);
+    QVERIFY(ordner.read("Quenstd.kfg").startsWith("Quendo_cnfdat_V06.01"));
+
+    // Readable files give no message and no copy.
+    RecordingUi zweiter;
+    starte();
+    QCOMPARE(zweiter.messages.size(), 0);
+    QCOMPARE(StammTln[3].TlnNr, 3);
+    ProgrammBeenden();
+    QCOMPARE(ordner.read("Quenstd.kfg.bak"), einstellungen);
 }
 
 void TestHauptfenster::listenLeerBeiStartUndEnde() {

@@ -283,9 +283,10 @@ void TestEinstellungen::loadOrder_data() {
                               << "Luftgewehr Meister";
     QTest::newRow("none at all") << QByteArray() << QByteArray() << 0 << "Testanwender"
                                  << "Luftgewehr Meister";
-    // A short file fills only its length: the targets stay as the block was (empty).
+    // A short file fills only its length over the defaults: the targets beyond it
+    // are the default targets, not an empty block.
     QTest::newRow("short kfg") << kfg.b.left(200) << cnf.b << 1 << "SV Kfg"
-                               << "";
+                               << "Luftgewehr Meister";
     QTest::newRow("kfg shorter than its identifier") << kfg.b.left(10) << cnf.b << 1 << "SV Cnf"
                                                      << "Aus cnf";
 }
