@@ -45,8 +45,8 @@ std::vector<TErgListDatei> ErgListenSuchen(const QString& verzeichnis) {
         QDir(verzeichnis)
             .entryList({QStringLiteral("*.erg")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QString& name : namen) {
+        // Only read here: the attribute is left as it is (the list's writers lift it).
         const QString pfad = platform::joinPath(verzeichnis, name);
-        platform::clearReadOnly(pfad);
         if (ErgKopfEinlesen(pfad))
             listen.push_back({name, platform::fromFeld(ErgKopf.Kopfzeile)});
     }

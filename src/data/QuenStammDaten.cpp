@@ -1,6 +1,7 @@
 #include "data/QuenStammDaten.h"
 
 #include "data/QuenEinstellungen.h"
+#include "data/UnreadableFiles.h"
 #include "platform/Clock.h"
 #include "platform/FileIO.h"
 #include "platform/NumText.h"
@@ -74,11 +75,10 @@ QByteArray ohneEndblanks(const char* text, qsizetype laenge) {
 
 // The class that a file's class field means for the current class system.
 void setzeKlasse(_tln2& tln, int klasse) {
-    const uint8_t k = KlasseBegrenzt(klasse);
     if (CnfDat.Klassensystem >= 1)
-        tln.Klasse = k;
+        tln.Klasse = KlasseBegrenzt(klasse);
     else
-        tln.Klasse2 = k;
+        tln.Klasse2 = Klasse2Begrenzt(klasse);
 }
 
 // The class text of the exports: with Klassensystem 1 or more the class of
@@ -223,9 +223,29 @@ bool leseCsvZeile(const char* zeile, qsizetype laenge, _tln2& tln) {
                                     sizeof tln.Ort,  sizeof tln.Verein,  sizeof tln.Geburtsdatum};
     for (int f = 2; f < 8 && f < anzahl; ++f)
         platform::bytesToFeld(texte[f - 2], breiten[f - 2], felder[f]);
-    if (anzahl > 8)
-        tln.Klasse = tln.Klasse2 =
-            KlasseBegrenzt(platform::leadingInt(felder[8].constData(), felder[8].size()));
+    if (anzahl > 8) {
+        const int klasse = platform::leadingInt(felder[8].constData(), felder[8].size());
+        tln.Klasse = KlasseBegrenzt(klasse);
+        tln.Klasse2 = Klasse2Begrenzt(klasse);
+    }
+    return true;
+}
+
+// A record of the DOS file holds text in its text fields (name, street, postcode,
+// town, salutation, birth date): blank-padded code page 437, perhaps NUL-ended,
+// never another control byte. A file whose records break this is no participants
+// file (a program, a picture) and is not imported.
+bool dosSatzIstText(const char* satz) {
+    constexpr struct {
+        int von;
+        int laenge;
+    } kTextfelder[] = {{20, 25}, {70, 25}, {95, 7}, {102, 25}, {127, 4}, {137, 10}};
+    for (const auto& feld : kTextfelder)
+        for (int i = feld.von; i < feld.von + feld.laenge; ++i) {
+            const auto c = static_cast<unsigned char>(satz[i]);
+            if (c < 0x20 && c != 0)
+                return false;
+        }
     return true;
 }
 
@@ -250,13 +270,17 @@ void ResetStammTln() {
 
 int LoadStammTln() {
     ResetStammTln();
-    if (ReadStammTlnDbf(ZintDat.StammDbfPfad) == 0)
+    // The program's own master is written again after every change; a file that
+    // is only imported keeps its attribute.
+    platform::clearReadOnly(ZintDat.StammDbfPfad);
+    if (ReadStammTlnDbf(ZintDat.StammDbfPfad) == 0) {
+        markUnreadableIfPresent(ZintDat.StammDbfPfad);
         ReadStammTlnDat();
+    }
     return 1;
 }
 
 int ReadStammTlnDbf(const QString& path) {
-    platform::clearReadOnly(path);
     const auto datei = platform::readWholeFile(path);
     if (!datei || datei->size() < kDbfDatenStart)
         return 0;
@@ -292,10 +316,12 @@ int ReadStammTlnDbf(const QString& path) {
 }
 
 int WriteStammTln(int mode, const QString& path) {
+    // The CSV export leaves a read-only target as the user set it.
     if (mode == 1)
-        return platform::writeWholeFile(path, csvBytes()) ? 1 : 0;
+        return platform::writeWholeFile(path, csvBytes(), platform::ReadOnlyFile::Keep) ? 1 : 0;
     if (mode == 2)
-        return platform::writeWholeFile(path, dbfBytes()) ? 1 : 0;
+        return keepUnreadableBeforeWrite(path) && platform::writeWholeFile(path, dbfBytes()) ? 1
+                                                                                             : 0;
     return 0;
 }
 
@@ -322,7 +348,7 @@ int ReadStammTlnDat() {
         t.Geschlecht = static_cast<uint8_t>(satz[35]);
         platform::bytesToFeld(t.Geburtsdatum, QByteArray(satz + 36, 12));
         platform::bytesToFeld(t.Verein, QByteArray(satz + 48, 31));
-        t.Klasse2 = KlasseBegrenzt(static_cast<uint8_t>(satz[79]));
+        t.Klasse2 = Klasse2Begrenzt(static_cast<uint8_t>(satz[79]));
         t.Klasse = KlasseBegrenzt(static_cast<uint8_t>(satz[80]));
     }
     return 0;
@@ -363,18 +389,21 @@ QString DosToAnsi(const char* text, std::size_t width) {
 }
 
 int ImportStammTlnAltDat(const QString& path) {
-    platform::clearReadOnly(path);
     const auto datei = platform::readWholeFile(path);
     if (!datei)
         return -1;
     const QByteArray verein = feldBytes(CnfDat.AnwenderName).left(25);
+    // Read into a copy: the master changes only when every record was a participant.
+    TStammTabelle neu = StammTln;
     // Every record after the first follows one separator byte.
     for (qsizetype pos = kDosKopf; pos + kDosSatz <= datei->size(); pos += kDosSatz + 1) {
         const char* satz = datei->constData() + pos;
+        if (!dosSatzIstText(satz))
+            return -1;
         const int nr = static_cast<int16_t>(getLE(satz, 2));
         if (!nummerGueltig(nr))
             continue;
-        _tln2& t = StammTln[static_cast<std::size_t>(nr)];
+        _tln2& t = neu[static_cast<std::size_t>(nr)];
         TlnSlotLeeren(t);
         t.TlnNr = nr;
         platform::toFeld(t.Name, DosToAnsi(satz + 20, 25));
@@ -382,9 +411,11 @@ int ImportStammTlnAltDat(const QString& path) {
         platform::toFeld(t.Plz, DosToAnsi(satz + 95, 7));
         platform::toFeld(t.Ort, DosToAnsi(satz + 102, 25));
         platform::toFeld(t.Geburtsdatum, DosToAnsi(satz + 137, 10));
-        t.Klasse2 = t.Klasse = KlasseBegrenzt(static_cast<uint8_t>(satz[147]));
+        t.Klasse = KlasseBegrenzt(static_cast<uint8_t>(satz[147]));
+        t.Klasse2 = Klasse2Begrenzt(static_cast<uint8_t>(satz[147]));
         t.Geschlecht = std::memcmp(satz + 127, "Herr", 4) == 0 ? 0 : 1;
         platform::bytesToFeld(t.Verein, verein);
     }
+    StammTln = neu;
     return 1;
 }

@@ -62,7 +62,8 @@ int ReadStammTlnDat();
 int ImportStammTlnCsv(const QString& path);
 
 // Imports an old DOS participants file over the master (slots the file does not name
-// keep their participants): 1, or -1 when it cannot be opened.
+// keep their participants): 1, or -1 when it cannot be opened or a record's text
+// fields hold control bytes (no participants file; the master then stays as it was).
 int ImportStammTlnAltDat(const QString& path);
 
 // A fixed-width DOS text field: up to its first NUL, blanks at its end removed (the

@@ -78,8 +78,10 @@ private slots:
                                      "Ze160101.erg", "Liste.ERG"}));
         QCOMPARE(titel, (QStringList{"Silvester", "Maifest", "klein", "kopiert", "Neujahr",
                                      "ohne Datum"}));
-        // The read-only attribute of a listed file is cleared.
-        QVERIFY(QFileInfo(dir.file("Ze160101.erg")).permissions() & QFileDevice::WriteOwner);
+        // The files are only read: a read-only list stays read-only.
+        QVERIFY(!(QFileInfo(dir.file("Ze160101.erg")).permissions() & QFileDevice::WriteOwner));
+        QFile::setPermissions(dir.file("Ze160101.erg"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 
     void leererOrdner() {

@@ -115,6 +115,13 @@ private:
         QCOMPARE(ist.Geschlecht, soll.Geschlecht);
     }
 
+    // The second class table (`Klasse2`) names its first `anzahl` classes.
+    static void zweiteKlassen(int anzahl) {
+        std::memset(CnfDat.Klassenbezeichnungen2, 0, sizeof CnfDat.Klassenbezeichnungen2);
+        for (int k = 0; k < anzahl; ++k)
+            platform::toFeld(CnfDat.Klassenbezeichnungen2[k], QStringLiteral("Gruppe %1").arg(k));
+    }
+
     static QByteArray stammBytes() {
         return QByteArray(reinterpret_cast<const char*>(StammTln.data()),
                           static_cast<qsizetype>(sizeof(_tln2) * StammTln.size()));
@@ -124,6 +131,7 @@ private slots:
     void init() {
         m_folder = std::make_unique<TestFolder>();
         m_frisch.emplace();
+        zweiteKlassen(5);
         platform::setClockForTests(QDateTime(QDate(2026, 3, 7), QTime(9, 30)));
     }
     void cleanup() {
@@ -381,6 +389,120 @@ private slots:
         m_folder->write(QStringLiteral("s.csv"), zeile + "\r");
         QCOMPARE(ImportStammTlnCsv(m_folder->file(QStringLiteral("s.csv"))), 1);
         QCOMPARE(StammTln[6].TlnNr, 6);
+    }
+
+    // `Klasse2` indexes the second class table: every reader clamps it to the
+    // classes named there, not to those of the first table.
+    void zweiteKlasseNachIhrerTabelle_data() {
+        QTest::addColumn<QString>("leser");
+        QTest::addColumn<int>("klasseInDatei");
+        QTest::addColumn<int>("klasse2");
+        for (const char* leser : {"dat", "csv", "dos", "dbf"}) {
+            QTest::addRow("%s, Klasse 7", leser) << leser << 7 << 7;
+            QTest::addRow("%s, Klasse 12", leser) << leser << 12 << 7;
+        }
+    }
+    void zweiteKlasseNachIhrerTabelle() {
+        QFETCH(QString, leser);
+        QFETCH(int, klasseInDatei);
+        QFETCH(int, klasse2);
+        zweiteKlassen(8); // the first table names five
+        const QString pfad = m_folder->file(QStringLiteral("stamm"));
+        const QByteArray k = QByteArray::number(klasseInDatei);
+        if (leser == "dat") {
+            _ergsatz s = fixture::ergSatz(fixture::Tln(9, QStringLiteral("Neun, Nora")));
+            s.Klasse = s.Klasse2 = static_cast<uint8_t>(klasseInDatei);
+            QByteArray d = platform::toWin1252(ZintDat.StammDatKennung);
+            d += QByteArray(80 - d.size(), '\0');
+            m_folder->write(QStringLiteral("QuenStammTln.dat"),
+                            d + QByteArray(reinterpret_cast<const char*>(&s), 84));
+            QCOMPARE(ReadStammTlnDat(), 0);
+        } else if (leser == "csv") {
+            m_folder->write(QStringLiteral("stamm"), "  9;Frau;Neun, Nora;;;;;;" + k + ";\r");
+            QCOMPARE(ImportStammTlnCsv(pfad), 1);
+        } else if (leser == "dos") {
+            m_folder->write(QStringLiteral("stamm"),
+                            QByteArray(144, 'K') + dosSatz(9, "Neun, Nora", "Frau", klasseInDatei));
+            QCOMPARE(ImportStammTlnAltDat(pfad), 1);
+        } else {
+            CnfDat.Klassensystem = 0;
+            m_folder->write(QStringLiteral("stamm"),
+                            dbfKopf(26, 1, 1, 1) + dbfSatz("  9", "Frau", "Neun, Nora", "", "", "",
+                                                           "", "", k.rightJustified(2)));
+            QCOMPARE(ReadStammTlnDbf(pfad), 1);
+        }
+        QCOMPARE(StammTln[9].TlnNr, 9);
+        QCOMPARE(int(StammTln[9].Klasse2), klasse2);
+        if (leser != "dbf")
+            QCOMPARE(int(StammTln[9].Klasse), 4); // the first table still clamps `Klasse`
+    }
+
+    // Reading a file leaves its read-only attribute; so does the CSV export, which
+    // refuses a read-only target. Only the program's own master is made writable at
+    // start, as it is written again after every change.
+    void schreibschutzBleibt_data() {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<int>("ergebnis");
+        QTest::addColumn<bool>("bleibtGeschuetzt");
+        QTest::newRow("dBASE-Import") << "dbf" << 1 << true;
+        QTest::newRow("DOS-Import") << "dos" << 1 << true;
+        QTest::newRow("CSV-Import") << "csvImport" << 1 << true;
+        QTest::newRow("CSV-Export") << "csvExport" << 0 << true;
+        QTest::newRow("eigener Stamm beim Start") << "start" << 1 << false;
+    }
+    void schreibschutzBleibt() {
+        QFETCH(QString, art);
+        QFETCH(int, ergebnis);
+        QFETCH(bool, bleibtGeschuetzt);
+        zweiTeilnehmer();
+        QString pfad = m_folder->file(QStringLiteral("quelle"));
+        if (art == "dbf" || art == "start") {
+            if (art == "start")
+                pfad = ZintDat.StammDbfPfad;
+            QCOMPARE(WriteStammTln(2, pfad), 1);
+        } else if (art == "dos") {
+            m_folder->write(QStringLiteral("quelle"),
+                            QByteArray(144, 'K') + dosSatz(4, "Vier, Vera", "Frau", 1));
+        } else {
+            QCOMPARE(WriteStammTln(1, pfad), 1);
+        }
+        const QByteArray vorher = platform::readWholeFile(pfad).value_or(QByteArray());
+        QVERIFY(QFile::setPermissions(pfad, QFileDevice::ReadOwner));
+
+        int r = -2;
+        if (art == "dbf")
+            r = ReadStammTlnDbf(pfad);
+        else if (art == "dos")
+            r = ImportStammTlnAltDat(pfad);
+        else if (art == "csvImport")
+            r = ImportStammTlnCsv(pfad);
+        else if (art == "csvExport")
+            r = WriteStammTln(1, pfad);
+        else
+            r = LoadStammTln();
+        QCOMPARE(r, ergebnis);
+        QCOMPARE(!(QFile::permissions(pfad) & QFileDevice::WriteOwner), bleibtGeschuetzt);
+        QCOMPARE(platform::readWholeFile(pfad).value_or(QByteArray()), vorher);
+        QFile::setPermissions(pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    // A file whose records are not participants (a program, a picture) is refused
+    // as a whole; the master stays as it was.
+    void dosImportNurTeilnehmerdateien_data() {
+        QTest::addColumn<QByteArray>("datei");
+        QTest::newRow("Programmdatei")
+            << platform::readWholeFile(QCoreApplication::applicationFilePath()).value();
+        QTest::newRow("Steuerzeichen im zweiten Satz")
+            << QByteArray(144, 'K') + dosSatz(4, "Vier, Vera", "Frau", 1) + '\x1A' +
+                   dosSatz(5, "F\x01nf", "Herr", 1);
+    }
+    void dosImportNurTeilnehmerdateien() {
+        QFETCH(QByteArray, datei);
+        zweiTeilnehmer();
+        const QByteArray vorher = stammBytes();
+        m_folder->write(QStringLiteral("alt.dat"), datei);
+        QCOMPARE(ImportStammTlnAltDat(m_folder->file(QStringLiteral("alt.dat"))), -1);
+        QCOMPARE(stammBytes(), vorher);
     }
 
     void dosImport() {
