@@ -35,6 +35,8 @@ QList<QString> Empfangspuffer::feed(const QByteArray& bytes) {
                 if (!text.isEmpty())
                     text.chop(1); // the check character, which is not verified
                 telegrams.append(platform::fromWin1252(text));
+            } else {
+                ++m_dropped;
             }
             m_line.clear();
             m_overflow = false;
@@ -59,6 +61,7 @@ QList<QString> Empfangspuffer::feed(const QByteArray& bytes) {
 void Empfangspuffer::clear() {
     m_line.clear();
     m_overflow = false;
+    m_dropped = 0;
 }
 
 EditData ParseSchuss(const QString& telegram) {
@@ -260,6 +263,19 @@ void TRm3WinInitstring::AssignTo(TRm3WinInitstring& dest) const {
 
 namespace {
 
+// The next byte the machine sent that is not NUL (the line discards NUL
+// everywhere, also while a handshake waits); empty when none is waiting.
+QByteArray naechstesZeichen(platform::ComPort& port) {
+    while (port.inputCount() > 0) {
+        QByteArray b = port.read(1);
+        if (b.isEmpty())
+            break;
+        if (b[0] != '\0')
+            return b;
+    }
+    return {};
+}
+
 // Frames and sends one telegram: ENQ until STX (at most `tries` times), then the
 // telegram until ACK. Only the input is ever cleared, never the output: an ACK
 // just written for the machine must reach it. The receive buffer is cleared
@@ -285,8 +301,7 @@ bool sendeTelegramm(platform::ComPort& port, const QByteArray& frame, int tries,
         port.write(QByteArray(1, ENQ));
         if (!pause(z.EnqWarteMs))
             return false;
-        if (port.inputCount() > 0)
-            ready = port.read(1) == QByteArray(1, STX);
+        ready = naechstesZeichen(port) == QByteArray(1, STX);
     }
     if (!ready)
         return false;
@@ -301,8 +316,8 @@ bool sendeTelegramm(platform::ComPort& port, const QByteArray& frame, int tries,
             answer.clear();
             if (!port.waitForInput(int(deadline.remainingTime()), stop))
                 break;
-            answer = port.read(1);
-        } while (answer == QByteArray(1, STX));
+            answer = naechstesZeichen(port);
+        } while (answer.isEmpty() || answer == QByteArray(1, STX));
         if (answer == QByteArray(1, ACK))
             return true;
         if (stop && stop->load())
@@ -366,13 +381,19 @@ void TRm3WinCom::run(platform::ComPort& port, machines::PortWorker& worker) {
     Empfangspuffer empfang;
     port.clearInput();
     const QByteArray ack(1, ACK);
+    // The machine gets a moment after the line opens before the first ENQ.
+    if (!worker.sleep(Zeiten().OeffnenWarteMs))
+        return;
     while (!worker.stopRequested()) {
         // Cleared before the look for a job: a job posted from now on ends the wait below.
         worker.clearWake();
         // What the machine sent is taken in (and acknowledged) before the next
         // telegram of ours, whose handshake would clear it away.
         if (port.inputCount() > 0) {
-            for (const QString& telegram : empfang.feed(port.read(port.inputCount()))) {
+            const QList<QString> telegrams = empfang.feed(port.read(port.inputCount()));
+            for (int i = empfang.takeDropped(); i > 0; --i)
+                port.write(ack);
+            for (const QString& telegram : telegrams) {
                 port.write(ack);
                 empfangen(telegram);
             }
@@ -406,7 +427,10 @@ void TRm3WinCom::empfangen(const QString& telegram) {
     } else if (telegram.startsWith(QLatin1String("SCH="))) {
         const EditData shot = ParseSchuss(telegram);
         QMutexLocker lock(&m_mutex);
-        m_editList.append(shot);
+        if (m_editList.size() >= MaxEditSchuesse && !m_editPending)
+            m_editList.removeFirst();
+        if (m_editList.size() < MaxEditSchuesse)
+            m_editList.append(shot);
     }
     QMetaObject::invokeMethod(
         this, [this, telegram] { emit OnData(telegram); }, Qt::QueuedConnection);
@@ -490,12 +514,14 @@ bool TRm3WinCom::EditPending() const {
 
 bool TRm3WinCom::probe(platform::ComPort& port, QString& reply) {
     const TRm3WinZeiten z = Zeiten();
+    QThread::msleep(quint64(z.OeffnenWarteMs));
     const bool ok =
         sendeTelegramm(port, Rahmen(QStringLiteral("TYP")), z.EnqVersuche, nullptr, nullptr);
     if (ok) {
         QThread::msleep(quint64(z.TypAntwortMs));
         // Only a reply that came is acknowledged: a stray ACK means nothing to the machine.
-        const QByteArray text = port.read(port.inputCount());
+        QByteArray text = port.read(port.inputCount());
+        text.replace('\0', QByteArray()); // the line discards NUL
         if (!text.isEmpty())
             port.write(QByteArray(1, ACK));
         // "TYP=" + model + check character + CR; anything shorter has no model.

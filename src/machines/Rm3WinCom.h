@@ -17,6 +17,7 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
+#include <utility>
 
 class TRm3WinCom;
 
@@ -116,11 +117,12 @@ struct EditData {
 
 // The waits and tries of the protocol, in one place so that tests can shorten them.
 struct TRm3WinZeiten {
-    int EnqVersuche = 10;   // ENQ tries before the machine counts as silent
-    int EnqWarteMs = 200;   // pause after each ENQ before looking for STX
-    int SendeVersuche = 5;  // writes of one telegram before giving up
-    int AckWarteMs = 300;   // wait for the ACK of one write
-    int TypAntwortMs = 100; // wait for the model text after "TYP"
+    int EnqVersuche = 10;     // ENQ tries before the machine counts as silent
+    int EnqWarteMs = 200;     // pause after each ENQ before looking for STX
+    int SendeVersuche = 5;    // writes of one telegram before giving up
+    int AckWarteMs = 300;     // wait for the ACK of one write
+    int TypAntwortMs = 100;   // wait for the model text after "TYP"
+    int OeffnenWarteMs = 100; // pause after opening before the first ENQ
 };
 
 namespace rm3win {
@@ -146,10 +148,14 @@ public:
     QList<QString> feed(const QByteArray& bytes);
     void clear();
     qsizetype size() const { return m_line.size(); }
+    // Overlong lines ended by a CR since the last call: each is acknowledged like
+    // a telegram (the machine waits for the ACK of every line), but not read.
+    int takeDropped() { return std::exchange(m_dropped, 0); }
 
 private:
     QByteArray m_line;
     bool m_overflow = false;
+    int m_dropped = 0;
 };
 
 // The shot record of a "SCH=" telegram.
@@ -162,6 +168,10 @@ class TRm3WinCom : public MachineComponent {
     Q_OBJECT
 public:
     static constexpr qint32 Baudrate = 38400;
+    // The shots kept for the edit exchange: one strip at most (ten positions of
+    // up to 15 shots). Shots beyond it, when no start telegram came, push out the
+    // oldest, so the list and an edit answer never grow without a bound.
+    static constexpr int MaxEditSchuesse = 150;
     static TRm3WinZeiten& Zeiten();
 
     explicit TRm3WinCom(QObject* parent = nullptr);

@@ -41,6 +41,11 @@ private slots:
     void test();
     void testOhneModell();
     void testOhneMaschine();
+    void nulVorAntworten();
+    void ersteEnqNachOeffnen_data();
+    void ersteEnqNachOeffnen();
+    void ueberlangeZeileWirdQuittiert();
+    void editListeHoechstensEinStreifen();
 
 private:
     bool oeffnen();
@@ -424,6 +429,71 @@ void TestRm3WinCom::testOhneMaschine() {
     QCOMPARE(m_ereignisse, QStringList());
     platform::ComPort frei;
     QVERIFY2(frei.open(QStringLiteral("COM%1").arg(kCom), 38400), qPrintable(frei.errorText()));
+}
+
+// The line discards NUL everywhere: a machine that puts a NUL before each of
+// its answers is reached at the first ENQ, gets each telegram once, and its
+// model text comes without the NUL.
+void TestRm3WinCom::nulVorAntworten() {
+    m_sim->setNulDavor(true);
+    m_sim->setModell("RM III");
+    QString modell;
+    QVERIFY(m_com->Test(modell));
+    QCOMPARE(modell, QStringLiteral("RM III"));
+    QVERIFY(oeffnen());
+    QTRY_VERIFY(m_sim->toProgram().endsWith(ACK));
+    QTest::qWait(300);
+    QCOMPARE(m_sim->enqAnzahl(), 2);
+    QCOMPARE(m_sim->empfangeneTexte(), (QList<QByteArray>{"TYP", kVorgabe}));
+    QCOMPARE(m_ereignisse, QStringList());
+}
+
+// The machine gets 100 ms after the line opens before the first ENQ, whether the
+// component opens it or the model probe does.
+void TestRm3WinCom::ersteEnqNachOeffnen_data() {
+    QTest::addColumn<bool>("probe");
+    QTest::newRow("Öffnen") << false;
+    QTest::newRow("Modellabfrage") << true;
+}
+void TestRm3WinCom::ersteEnqNachOeffnen() {
+    QFETCH(bool, probe);
+    TRm3WinCom::Zeiten().OeffnenWarteMs = 100;
+    const qint64 vorher = m_sim->elapsedUsec() / 1000;
+    if (probe)
+        QVERIFY(m_com->Test());
+    else
+        QVERIFY(oeffnen());
+    qint64 ersteEnq = -1;
+    for (const auto& e : m_sim->log())
+        if (e.fromProgram && e.bytes.contains(ENQ) && ersteEnq < 0)
+            ersteEnq = e.usec / 1000;
+    // The port was opened after `vorher`; the ENQ must come 100 ms after that.
+    QVERIFY2(ersteEnq - vorher >= 100, qPrintable(QString::number(ersteEnq - vorher)));
+}
+
+// A line longer than the receive buffer is not read, but it is acknowledged like
+// every line, so the machine goes on with its next telegram.
+void TestRm3WinCom::ueberlangeZeileWirdQuittiert() {
+    QVERIFY(oeffnen());
+    m_sim->sende({QByteArray(rm3win::Empfangspuffer::MaxZeile + 500, 'X'), "STA=1"});
+    QTRY_COMPARE(m_sim->quittiert(), 2);
+    QTRY_COMPARE(m_ereignisse, QStringList{"D:STA=1"});
+    QCOMPARE(m_sim->wiederholt(), 0);
+}
+
+// Shots without a start telegram fill at most one strip: the oldest give way.
+void TestRm3WinCom::editListeHoechstensEinStreifen() {
+    QVERIFY(oeffnen());
+    QList<QByteArray> schuesse{"STA=1"};
+    const int anzahl = TRm3WinCom::MaxEditSchuesse + 10;
+    for (int nr = 1; nr <= anzahl; ++nr)
+        schuesse << "SCH=" + QByteArray::number(nr) + ";9.5;100.0;0.0;G";
+    m_sim->sende(schuesse);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->quittiert(), anzahl + 1, 20000);
+    const QList<EditData> liste = m_com->EditList();
+    QCOMPARE(liste.size(), TRm3WinCom::MaxEditSchuesse);
+    QCOMPARE(liste.first().Schussnr, 11);
+    QCOMPARE(liste.last().Schussnr, anzahl);
 }
 
 QTEST_GUILESS_MAIN(TestRm3WinCom)

@@ -56,6 +56,15 @@ void DisagSimulator::setWiederholungMs(int ms) {
     m_wiederholungMs = ms;
 }
 
+void DisagSimulator::setNulDavor(bool nul) {
+    QMutexLocker lock(&mutex());
+    m_nulDavor = nul;
+}
+
+void DisagSimulator::antworte(int ms, const QByteArray& bytes) {
+    writeAfter(ms, m_nulDavor ? QByteArray(1, '\0') + bytes : bytes);
+}
+
 void DisagSimulator::setModell(const QByteArray& modell) {
     QMutexLocker lock(&mutex());
     m_modell = modell;
@@ -132,7 +141,7 @@ void DisagSimulator::onBytes(const QByteArray& bytes) {
                 m_letzterEmpfangMs = nowMs();
                 m_zeile.clear();
                 const int d = verzoegerung();
-                writeAfter(d, QByteArray(1, STX));
+                antworte(d, QByteArray(1, STX));
                 m_belegtBisMs = std::max(m_belegtBisMs, nowMs() + d);
             }
             continue;
@@ -194,13 +203,13 @@ void DisagSimulator::telegrammEmpfangen() {
             m_warten = Warten::Nichts;
     }
     if (antwort == Antwort::Ack) {
-        writeAfter(d, QByteArray(1, ACK));
+        antworte(d, QByteArray(1, ACK));
         if (text == "TYP" && !m_modell.isEmpty())
-            writeAfter(d, rahmen("TYP=" + m_modell));
+            antworte(d, rahmen("TYP=" + m_modell));
         m_empfangsModus = false;
         m_enqImAustausch = 0;
     } else if (antwort == Antwort::Nak) {
-        writeAfter(d, QByteArray(1, NAK));
+        antworte(d, QByteArray(1, NAK));
     }
     m_belegtBisMs = std::max(m_belegtBisMs, nowMs() + d);
 }

@@ -42,7 +42,8 @@ public:
     void setWiederholungMs(int ms);             // repeat an unacknowledged telegram after this
     void setModell(const QByteArray& modell);   // sent after "TYP"; empty: no reply
     void setWarteAufEinstellungen(bool warten); // after "WSE" (default: yes)
-    void sende(const QByteArray& telegramm);    // queue one of the machine's telegrams
+    void setNulDavor(bool nul);              // a NUL byte before every STX, ACK, NAK and model text
+    void sende(const QByteArray& telegramm); // queue one of the machine's telegrams
     void sende(const QList<QByteArray>& telegramme);
     void sendeRoh(const QByteArray& bytes); // as they stand, once
 
@@ -73,6 +74,8 @@ private:
     int m_wiederholungMs = 1000;
     QByteArray m_modell = "RM IV";
     bool m_warteAufEinstellungen = true;
+    bool m_nulDavor = false;
+    void antworte(int ms, const QByteArray& bytes); // with the NUL when asked for
 
     // receiving
     QByteArray m_zeile;
