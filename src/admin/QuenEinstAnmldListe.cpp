@@ -84,7 +84,7 @@ void TQuenEinstAnmldListeDlg::OKBtnClick() {
     RadioGroupOr->speichere(CnfDat.AnmeldelisteOrientierung);
     RadioGroupSort->speichere(CnfDat.AnmeldelisteSortierung);
     if (platform::ui().printDialog(this, &platform::printer()))
-        AnmeldelisteAusStammDrucken(AnmeldelisteTitel());
+        reportPrintFailure(AnmeldelisteAusStammDrucken(AnmeldelisteTitel()), this);
     accept();
 }
 

@@ -5,8 +5,10 @@
 #include "data/QuenStammDaten.h"
 #include "platform/PrintCanvas.h"
 #include "platform/TextCodec.h"
+#include "platform/UiServices.h"
 
 #include <QByteArray>
+#include <QPrinter>
 #include <algorithm>
 
 using platform::cutToInt;
@@ -108,8 +110,7 @@ bool StammlisteDrucken() {
         y += yu;
         ++aufSeite;
     }
-    c.end();
-    return true;
+    return c.end();
 }
 
 // ---- registration list ------------------------------------------------------
@@ -241,8 +242,7 @@ bool AnmeldelisteDrucken(int anzahl, const QString& titel) {
     // The next free number goes into the first empty row of the last page.
     if (aufSeite < l.ZeilenProSeite)
         c.text(l.RandLinks, y, nummer(hoechste + 1));
-    c.end();
-    return true;
+    return c.end();
 }
 
 bool AnmeldelisteAusStammDrucken(const QString& titel) {
@@ -250,4 +250,11 @@ bool AnmeldelisteAusStammDrucken(const QString& titel) {
     const bool gedruckt = AnmeldelisteDrucken(anzahl, titel);
     ResetSortliste();
     return gedruckt;
+}
+
+void reportPrintFailure(bool gedruckt, QWidget* parent) {
+    // A printer that cannot be opened prints nothing, as before; a document that
+    // could not be written into its file is reported.
+    if (!gedruckt && !platform::printer().outputFileName().isEmpty())
+        platform::fehler(QStringLiteral("Fehler beim Schreiben der Datei"), parent);
 }

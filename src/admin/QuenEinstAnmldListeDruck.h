@@ -6,6 +6,7 @@
 // printer (platform::printer()) as the print dialog left it.
 #include <QString>
 
+class QWidget;
 struct _drucklayout;
 namespace platform {
 class PrintCanvas;
@@ -14,7 +15,8 @@ class PrintCanvas;
 // Participants per page of the master list.
 constexpr int kStammlisteZeilenProSeite = 32;
 
-// Prints the master list of StammTln; false when the printer could not be opened.
+// Prints the master list of StammTln; false when the printer could not be opened
+// or the document could not be written into its file.
 bool StammlisteDrucken();
 // Head and foot of a master-list page.
 void StammlisteKopfDrucken(platform::PrintCanvas& canvas, _drucklayout layout);
@@ -29,10 +31,13 @@ int AnmeldelisteZeilen();
 bool AnmeldelisteNameVor(const QString& a, const QString& b);
 
 // Prints the first `anzahl` rows of Sortliste as the registration list titled
-// "Anmeldeliste <titel>"; false when the printer could not be opened.
+// "Anmeldeliste <titel>"; false as for StammlisteDrucken.
 bool AnmeldelisteDrucken(int anzahl, const QString& titel);
 // The whole registration print of the master: builds the rows, prints them and
 // leaves Sortliste empty again.
 bool AnmeldelisteAusStammDrucken(const QString& titel);
 // Head, ruled grid and foot of a registration-list page.
 void AnmeldelisteKopfDrucken(platform::PrintCanvas& canvas, _drucklayout layout);
+
+// After a print: "Fehler beim Schreiben der Datei" when a print into a file failed.
+void reportPrintFailure(bool gedruckt, QWidget* parent);

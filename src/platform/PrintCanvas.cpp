@@ -1,8 +1,10 @@
 #include "platform/PrintCanvas.h"
 
 #include "platform/Clock.h"
+#include "platform/FileIO.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPen>
@@ -50,8 +52,15 @@ bool PrintCanvas::begin(const QString& jobTitle, QPageLayout::Orientation orient
     end();
     m_printer.setDocName(jobTitle);
     m_printer.setPageOrientation(orientation);
-    if (!m_painter.begin(&m_printer))
+    m_target = m_printer.outputFileName();
+    if (!m_target.isEmpty()) {
+        m_partial = m_target + QStringLiteral(".teil");
+        m_printer.setOutputFileName(m_partial);
+    }
+    if (!m_painter.begin(&m_printer)) {
+        end();
         return false;
+    }
     m_page = 1;
     clipToPage();
     m_font = QFont(druckSchrift());
@@ -61,9 +70,18 @@ bool PrintCanvas::begin(const QString& jobTitle, QPageLayout::Orientation orient
     return true;
 }
 
-void PrintCanvas::end() {
-    if (m_painter.isActive())
-        m_painter.end();
+bool PrintCanvas::end() {
+    bool ok = !m_painter.isActive() || m_painter.end();
+    if (!m_partial.isEmpty()) {
+        // The PDF engine reports no write error: a document counts as whole when
+        // it ends with its trailer's end mark.
+        m_printer.setOutputFileName(m_target);
+        const auto pdf = readWholeFile(m_partial);
+        ok = ok && pdf && pdf->trimmed().endsWith("%%EOF") && writeWholeFile(m_target, *pdf);
+        QFile::remove(m_partial);
+        m_partial.clear();
+    }
+    return ok;
 }
 
 void PrintCanvas::newPage() {

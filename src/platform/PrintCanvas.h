@@ -54,7 +54,10 @@ public:
     // (then nothing is printed).
     bool begin(const QString& jobTitle, QPageLayout::Orientation orientation);
     // Ends the document (spools it); the canvas may begin another afterwards.
-    void end();
+    // False when it could not be completed. A document printed into a file is
+    // written beside it first and takes the file's place only when whole, so a
+    // full disk leaves the old file as it was.
+    bool end();
     bool isActive() const { return m_painter.isActive(); }
 
     void newPage();
@@ -94,6 +97,8 @@ private:
     QFont m_font;
     int m_ascent = 0;
     int m_page = 0;
+    QString m_target;  // the file the printer prints into; empty for a printer
+    QString m_partial; // where the document grows until it is whole
 };
 
 // Today's date as the printed lists show it ("%02d/%02d/%d": day, month, year).

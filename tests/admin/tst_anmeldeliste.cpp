@@ -457,7 +457,8 @@ private slots:
                      qPrintable(QString::number(spalten[i])));
 
         // The footer stands a fifth of a unit below the grid, ending at the right edge.
-        const PdfWort* fuss = findeWort(pdfWoerter(pdf), QStringLiteral("Tölmanreiter"));
+        const auto fussWoerter = pdfWoerter(pdf); // findeWort points into it
+        const PdfWort* fuss = findeWort(fussWoerter, QStringLiteral("Tölmanreiter"));
         QVERIFY(fuss);
         QVERIFY(qAbs(fuss->box.top() - y(cutToInt(regelnSoll.last() + 0.2 * yu))) < 1.4);
         QVERIFY(qAbs(fuss->box.right() - rechts) < 1.0);
