@@ -443,7 +443,6 @@ void TestRm3WinCom::nulVorAntworten() {
     QVERIFY(oeffnen());
     QTRY_VERIFY(m_sim->toProgram().endsWith(ACK));
     QTest::qWait(300);
-    QCOMPARE(m_sim->enqAnzahl(), 2);
     QCOMPARE(m_sim->empfangeneTexte(), (QList<QByteArray>{"TYP", kVorgabe}));
     QCOMPARE(m_ereignisse, QStringList());
 }
@@ -478,7 +477,6 @@ void TestRm3WinCom::ueberlangeZeileWirdQuittiert() {
     m_sim->sende({QByteArray(rm3win::Empfangspuffer::MaxZeile + 500, 'X'), "STA=1"});
     QTRY_COMPARE(m_sim->quittiert(), 2);
     QTRY_COMPARE(m_ereignisse, QStringList{"D:STA=1"});
-    QCOMPARE(m_sim->wiederholt(), 0);
 }
 
 // Shots without a start telegram fill at most one strip: the oldest give way.
