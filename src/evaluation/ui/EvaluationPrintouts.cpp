@@ -162,8 +162,7 @@ int ErgebnislisteDrucken(int n) {
         }
         y += yu;
     }
-    c.end();
-    return 1;
+    return c.end() ? 1 : 0; // 0 also when a print into a file could not be written
 }
 
 // ---- complete output ------------------------------------------------------------
@@ -321,6 +320,5 @@ int KomplettausgabeDrucken() {
     d.kopfY = y;
     for (const CompleteOutputBlock& b : completeOutputBlocks(d.o))
         y = d.block(y, b);
-    c.end();
-    return 1;
+    return c.end() ? 1 : 0; // 0 also when a print into a file could not be written
 }
