@@ -381,9 +381,9 @@ void TRm3WinCom::run(platform::ComPort& port, machines::PortWorker& worker) {
     Empfangspuffer empfang;
     port.clearInput();
     const QByteArray ack(1, ACK);
-    // The machine gets a moment after the line opens before the first ENQ.
-    if (!worker.sleep(Zeiten().OeffnenWarteMs))
-        return;
+    // The machine gets a moment after the line opens before the first ENQ; what
+    // it sends meanwhile is taken in and acknowledged as always.
+    const QDeadlineTimer ersteEnqAb(Zeiten().OeffnenWarteMs);
     while (!worker.stopRequested()) {
         // Cleared before the look for a job: a job posted from now on ends the wait below.
         worker.clearWake();
@@ -398,7 +398,7 @@ void TRm3WinCom::run(platform::ComPort& port, machines::PortWorker& worker) {
                 empfangen(telegram);
             }
         }
-        if (auto frame = worker.takeJob()) {
+        if (auto frame = ersteEnqAb.hasExpired() ? worker.takeJob() : std::nullopt) {
             if (!sendeTelegramm(port, *frame, Zeiten().EnqVersuche, &worker, &empfang) &&
                 !worker.stopRequested()) {
                 QMetaObject::invokeMethod(
@@ -407,7 +407,10 @@ void TRm3WinCom::run(platform::ComPort& port, machines::PortWorker& worker) {
             continue;
         }
         if (port.inputCount() == 0)
-            port.waitForInput(100, &worker.wakeRequested());
+            port.waitForInput(ersteEnqAb.hasExpired()
+                                  ? 100
+                                  : int(std::min<qint64>(100, ersteEnqAb.remainingTime())),
+                              &worker.wakeRequested());
     }
 }
 
