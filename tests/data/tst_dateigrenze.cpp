@@ -2,6 +2,7 @@
 // process whose files may not grow past a limit. The old file must stay byte for
 // byte and the writer must report the failure; without the limit the same call
 // writes the file.
+#include "FreshGlobals.h"
 #include "ListenBuilder.h"
 #include "PosixWriteLimit.h"
 #include "TestFolder.h"
@@ -50,11 +51,10 @@ class TestDateigrenze : public QObject {
 private slots:
     void init() {
         m_folder = std::make_unique<TestFolder>();
-        fixture::frischeDaten();
+        m_frisch.emplace();
     }
     void cleanup() {
-        FreeErgebnisListe();
-        ResetStammTln();
+        m_frisch.reset();
         m_folder.reset();
     }
 
@@ -63,6 +63,7 @@ private slots:
 
 private:
     std::unique_ptr<TestFolder> m_folder;
+    std::optional<FreshGlobals> m_frisch;
 };
 
 void TestDateigrenze::volleDatentraegerLassenDieAlteDatei_data() {
