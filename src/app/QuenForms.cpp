@@ -26,6 +26,7 @@
 #include "evaluation/ui/QuenErgListXDruckAll.h"
 #include "evaluation/ui/QuenErgListXDruckProfilNamen.h"
 #include "evaluation/ui/QuenErgListXSortAusgb.h"
+#include "scoring/QuenRingzl_T.h"
 #include "scoring/QuenEinstColSSpiegel.h"
 #include "scoring/QuenErgListXErgebniseingabe.h"
 #include "scoring/QuenRzNameGross.h"
@@ -82,6 +83,7 @@ void ErzeugeFormulare() {
     erzeuge(QuenVgAusgabenDlg);
     erzeuge(QuenEinstHtmlDlg);
     erzeuge(QuenEinstSoundPfadDlg);
+    erzeuge(QuenRingzl_TlDlg);
     erzeuge(QuenRzNameGrossDlg);
     erzeuge(QuenEinstColSSpiegelDlg);
 }

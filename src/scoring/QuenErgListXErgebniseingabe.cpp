@@ -10,6 +10,10 @@
 #include "platform/TextCodec.h"
 #include "platform/UiServices.h"
 #include "scoring/CaptionPanel.h"
+#include "scoring/QuenRingzl_T.h"
+#include "scoring/QuenRzNameGross.h"
+#include "scoring/QuenScheibe.h"
+#include "scoring/RingCounterRules.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <algorithm>
 
 namespace {
@@ -306,6 +311,8 @@ void TQuenErgListXErgebniseingabeDlg::ErgMaskeFuellen() {
     EditSNr->setText(QString::number(r.TlnNr));
     const QString name = platform::fromFeld(r.Name);
     ZintDat.AktuellerTlnName = name;
+    if (auto* n = qobject_cast<TQuenRzNameGrossDlg*>(Formular(QuenRzNameGrossDlg)); n && n->isVisible())
+        n->LabelNameGross->setText(name);
     StaticTextName->setText(CnfDat.TlnNameAnzeigen > 0 ? name : QString());
     StaticTextVerein->setText(CnfDat.VereinsnameAnzeigen > 0 ? platform::fromFeld(r.Verein)
                                                              : QString());
@@ -315,6 +322,11 @@ void TQuenErgListXErgebniseingabeDlg::ErgMaskeFuellen() {
 }
 
 void TQuenErgListXErgebniseingabeDlg::ErgMaskeLoeschen() {
+    if (zaehlerSichtbar()) {
+        // Its closing takes over what it still holds; the values below overwrite it.
+        zaehler()->close();
+        RingzhlerRinglesemaschineF31->setEnabled(false);
+    }
     StaticTextName->clear();
     StaticTextVerein->clear();
     StaticTextKlasse->clear();
@@ -328,6 +340,8 @@ void TQuenErgListXErgebniseingabeDlg::ErgMaskeAuslesen() {
         return;
     if (!RingzaehlerPruefen(1)) {
         zeigeScheibenzeile();
+        if (zaehlerSichtbar())
+            zaehler()->ButtonUebernehmen->setFocus(Qt::OtherFocusReason);
         return;
     }
     if (AktuellerSatz < 0 || AktuellerSatz >= ErgebnisListe.Count()) {
@@ -365,6 +379,8 @@ void TQuenErgListXErgebniseingabeDlg::EditSNrExit() {
         AktuellerSatz = -1;
         MaskeGeaendert = 0;
         ErgMaskeLoeschen();
+        if (zaehler())
+            zaehler()->ResetSerienWerte();
         return;
     }
     const int i = SatzZuNummer(n);
@@ -380,12 +396,18 @@ void TQuenErgListXErgebniseingabeDlg::EditSNrExit() {
         ZintDat.EingabeScheibe = 0;
         zeigeScheibenzeile();
         ErgMaskeAufbauen();
+        if (zaehlerSichtbar()) {
+            zaehler()->ScheibeEinrichten(ZintDat.EingabeScheibe, true);
+            zaehler()->MaschineEinstellen(ZintDat.EingabeScheibe);
+        }
     }
     ZintDat.NachtragTlnNr = n;
     ErgMaskeFuellen();
     KombiSchalterSetzen();
     if (CnfDat.Maschinentyp == 4)
         NaechstesFeld(true);
+    if (zaehler())
+        zaehler()->ResetSerienWerte();
 }
 
 void TQuenErgListXErgebniseingabeDlg::zeigeScheibenzeile() {
@@ -399,6 +421,8 @@ void TQuenErgListXErgebniseingabeDlg::zeigeScheibenzeile() {
 void TQuenErgListXErgebniseingabeDlg::ComboBoxScheibenChange(int row) {
     if (!RingzaehlerPruefen(3)) {
         zeigeScheibenzeile();
+        if (zaehlerSichtbar())
+            zaehler()->ButtonUebernehmen->setFocus(Qt::OtherFocusReason);
         return;
     }
     if (row < 0 || row >= 15 || ComboScheibenIndex[row] < 0)
@@ -409,6 +433,17 @@ void TQuenErgListXErgebniseingabeDlg::ComboBoxScheibenChange(int row) {
         return;
     MaskeGeaendert = 1;
     ErgMaskeFuellen();
+    if (TQuenRingzl_TlDlg* z = zaehler(); z && z->isVisible()) {
+        z->MaschineEinstellen(ZintDat.EingabeScheibe);
+        z->ScheibeEinrichten(ZintDat.EingabeScheibe, true);
+        z->ResetSerienWerte();
+        z->ZeileHalten = true;
+        z->RingSumme = 0;
+    }
+    if (auto* a = qobject_cast<TQuenScheibeDlg*>(Formular(QuenScheibeDlg)); a && a->isVisible()) {
+        a->ClearSchuesse();
+        a->PaintScheibe();
+    }
 }
 
 void TQuenErgListXErgebniseingabeDlg::Teilnehmer1Click() {
@@ -417,6 +452,8 @@ void TQuenErgListXErgebniseingabeDlg::Teilnehmer1Click() {
     ErgMaskeAuslesen();
     if (!RingzaehlerPruefen(2)) {
         zeigeScheibenzeile();
+        if (zaehlerSichtbar())
+            zaehler()->ButtonUebernehmen->setFocus(Qt::OtherFocusReason);
         return;
     }
     auto* waehler = qobject_cast<TQuenErgListXTlnZeigenDlg*>(Formular(QuenErgListXTlnZeigenDlg));
@@ -436,6 +473,11 @@ void TQuenErgListXErgebniseingabeDlg::Teilnehmer1Click() {
         ZintDat.EingabeScheibe = 0;
         zeigeScheibenzeile();
         ErgMaskeAufbauen();
+        if (TQuenRingzl_TlDlg* z = zaehler(); z && z->isVisible()) {
+            z->LabelSSB->setText(
+                QString::number(ErgKopf.Scheiben[ZintDat.EingabeScheibe].SchussProScheibe));
+            z->MaschineEinstellen(ZintDat.EingabeScheibe);
+        }
     }
     JWNachtrag121->setEnabled(Formular(QuenErgListXJwNachtragDlg) != nullptr);
     ErgMaskeFuellen();
@@ -469,12 +511,12 @@ void TQuenErgListXErgebniseingabeDlg::JwAddieren() {
 }
 
 bool TQuenErgListXErgebniseingabeDlg::RingzaehlerPruefen(int modus) {
-    QWidget* zaehler = Formular(QuenRingzl_TlDlg);
-    if (!zaehler || !zaehler->isVisible())
+    QWidget* fenster = Formular(QuenRingzl_TlDlg);
+    if (!fenster || !fenster->isVisible())
         return true;
     int summe = 0;
     for (const char* name : {"EditRsum", "EditT1", "EditT2", "EditT3"})
-        if (auto* e = zaehler->findChild<QLineEdit*>(QLatin1String(name)))
+        if (auto* e = fenster->findChild<QLineEdit*>(QLatin1String(name)))
             summe += FuehrendeZahl(e->text());
     if (summe < 1)
         return true;
@@ -490,8 +532,8 @@ bool TQuenErgListXErgebniseingabeDlg::RingzaehlerPruefen(int modus) {
     if (platform::ui().message(this, QStringLiteral("Warnung"), text, platform::Icon::Warning,
                                platform::Buttons::YesNo) != platform::Answer::Yes)
         return false;
-    if (m == 0)
-        zaehlerErgebnisseLoeschen();
+    if (m == 0 && zaehler())
+        zaehler()->ClearErgebnisse();
     return true;
 }
 
@@ -504,12 +546,56 @@ void TQuenErgListXErgebniseingabeDlg::KombiSchalterSetzen() {
     }
 }
 
-void TQuenErgListXErgebniseingabeDlg::SerieUebernehmen(int /*zeile*/) {}
+void TQuenErgListXErgebniseingabeDlg::SerieUebernehmen(int zeile) {
+    if (!zaehlerSichtbar())
+        return;
+    maskeAusFeldern();
+    if (EntryMask::serieUebernehmen(m_maske.zeile(zeile), zaehler()->EditRsum->text()) >= 0)
+        MaskeGeaendert = 1;
+    felderAusMaske();
+}
 
-void TQuenErgListXErgebniseingabeDlg::zaehlerErgebnisseLoeschen() {}
+void TQuenErgListXErgebniseingabeDlg::ZaehlerUebernahme(const QString& summe,
+                                                        const std::array<QString, 10>& teiler,
+                                                        bool sichtbar) {
+    maskeAusFeldern();
+    const auto vorher = m_maske;
+    EntryRow& h = m_maske.hauptzeile();
+    const _scheibe& t = ErgKopf.Scheiben[m_maske.scheibe()];
+    if (!h.teiler) {
+        int aktiv = -1;
+        for (int c = 0; c < entry_row::Serien; ++c)
+            if (focusWidget() == m_felder[0][c])
+                aktiv = c;
+        HauptzeileUebernehmen(m_maske, aktiv, summe);
+    } else {
+        BesteTeilerUebernehmen(h.texte, teiler, t.Teilergrenze, 1.0, t.Bezugsteiler);
+    }
+    for (int n = 1; n <= EntryMask::KombiRows; ++n) {
+        EntryRow& z = m_maske.zeile(n);
+        if (!z.inUse() || !KombiSchalter[n - 1]->isChecked())
+            continue;
+        const _scheibe& s = ErgKopf.Scheiben[z.scheibe];
+        if (z.teiler)
+            BesteTeilerUebernehmen(z.texte, teiler, s.Teilergrenze,
+                                   t.Kombinationen[z.slot].Teilerfaktor * 0.01, s.Bezugsteiler);
+        else if (sichtbar)
+            EntryMask::serieUebernehmen(z, summe);
+    }
+    for (int n = 0; n <= EntryMask::KombiRows; ++n)
+        if (m_maske.zeile(n).texte != vorher.zeile(n).texte)
+            MaskeGeaendert = 1;
+    felderAusMaske();
+    if (!h.teiler && isVisible())
+        m_felder[0][m_maske.niedrigsteSerie()]->setFocus(Qt::OtherFocusReason);
+}
+
+TQuenRingzl_TlDlg* TQuenErgListXErgebniseingabeDlg::zaehler() const {
+    return qobject_cast<TQuenRingzl_TlDlg*>(Formular(QuenRingzl_TlDlg));
+}
 
 bool TQuenErgListXErgebniseingabeDlg::zaehlerSichtbar() const {
-    const QWidget* z = Formular(QuenRingzl_TlDlg);
+    const TQuenRingzl_TlDlg* z = zaehler();
     return z && z->isVisible();
 }
 
@@ -529,6 +615,15 @@ void TQuenErgListXErgebniseingabeDlg::RingzhlerRinglesemaschineF31Click() {
         maskeAusFeldern();
         m_felder[0][m_maske.niedrigsteSerie()]->setFocus(Qt::OtherFocusReason);
     }
+    TQuenRingzl_TlDlg* z = zaehler();
+    if (!z)
+        return;
+    if (z->isVisible()) {
+        z->MaschineEinstellen(ZintDat.EingabeScheibe);
+    } else {
+        z->show();
+    }
+    z->activateWindow();
 }
 
 void TQuenErgListXErgebniseingabeDlg::JWaddierenF51Click() {
@@ -546,6 +641,8 @@ void TQuenErgListXErgebniseingabeDlg::NeuerTlnF91Click() {
 }
 
 void TQuenErgListXErgebniseingabeDlg::TrainingF111Click() {
+    if (zaehlerSichtbar())
+        zaehler()->CancelBtn->click();
     ZeigeModal(QuenTrainingDlg);
 }
 
@@ -564,6 +661,8 @@ void TQuenErgListXErgebniseingabeDlg::JWNachtrag121Click() {
     }
     // What was typed is stored before the supplement writes into the list file,
     // and the record is read back afterwards, so neither overwrites the other.
+    if (zaehlerSichtbar())
+        zaehler()->close();
     ErgMaskeAuslesen();
     if (MaskeGeaendert > 0 && AktuellerSatz >= 0)
         return;
@@ -616,6 +715,8 @@ void TQuenErgListXErgebniseingabeDlg::hideEvent(QHideEvent* event) {
     if (event->spontaneous())
         return;
     ErgMaskeAuslesen();
+    if (zaehlerSichtbar())
+        zaehler()->CancelBtn->click();
     WriteEinstellungen(ZintDat.KfgDateiPfad);
 }
 

@@ -15,6 +15,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenuBar;
+class TQuenRingzl_TlDlg;
 
 class TQuenErgListXErgebniseingabeDlg : public QDialog {
     Q_OBJECT
@@ -69,6 +70,13 @@ public:
     bool RingzaehlerPruefen(int modus);
     void KombiSchalterSetzen();
     void SerieUebernehmen(int zeile);
+    // The ring counter's take-over: its series sum into the main row of a ring
+    // target (the focused series, else the lowest), its Teiler into the main row
+    // of a Teiler target, and both into the combination rows whose switch is on
+    // (ring rows only while the counter is shown). A take-over that wrote a
+    // field marks the mask for storing.
+    void ZaehlerUebernahme(const QString& summe, const std::array<QString, 10>& teiler,
+                           bool zaehlerSichtbar);
 
 public slots:
     void Ende1Click();
@@ -103,7 +111,7 @@ private:
     void maskeAusFeldern();
     void felderAusMaske();
     bool zaehlerSichtbar() const;
-    void zaehlerErgebnisseLoeschen();
+    TQuenRingzl_TlDlg* zaehler() const;
     void statistikAnzeigen();
 
     EntryMask m_maske;

@@ -1,8 +1,11 @@
 #include "scoring/ShotReaders.h"
 
+#include "platform/NumText.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -34,4 +37,143 @@ std::optional<DisagShot> readDisagShot(const QString& telegram) {
     s.x = int(double(s.teiler) * std::sin(a));
     s.y = int(-double(s.teiler) * std::cos(a));
     return s;
+}
+
+namespace {
+
+float zahl(const QString& text) {
+    // Single precision, as the machine's texts are read; "." is the separator.
+    bool ok = false;
+    const float v = text.trimmed().toFloat(&ok);
+    return ok ? v : 0.f;
+}
+
+bool nichtNegativeGanzzahl(const QString& text) {
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text)
+        if (!c.isDigit())
+            return false;
+    return true;
+}
+
+int gerundet(float v) {
+    return static_cast<int>(std::lround(v));
+}
+
+} // namespace
+
+float TeilerAusText(const QString& text) {
+    const QString t = text.left(14);
+    const QByteArray b = t.toLatin1();
+    bool ziffer = false;
+    for (const QChar c : t)
+        ziffer = ziffer || c.isDigit();
+    if (!ziffer)
+        return 0.f;
+    const int ganz = platform::leadingInt(b.constData(), b.size());
+    int zehntel = 0;
+    const qsizetype punkt = t.indexOf(QLatin1Char('.'));
+    if (punkt >= 0 && punkt + 1 < t.size() && t[punkt + 1].isDigit())
+        zehntel = t[punkt + 1].digitValue();
+    return static_cast<float>(ganz * 10 + zehntel) * 0.1f;
+}
+
+DisagTelegram DisagTelegramArt(const QString& telegram) {
+    const QStringView kopf = QStringView(telegram).left(3);
+    if (kopf == u"STA")
+        return DisagTelegram::Start;
+    if (kopf == u"SCH")
+        return DisagTelegram::Shot;
+    if (kopf == u"WSC")
+        return DisagTelegram::StripChange;
+    if (kopf == u"WSE")
+        return DisagTelegram::StripEnd;
+    return DisagTelegram::Other;
+}
+
+int DisagSchuss::ringZehntel() const {
+    return gerundet(ring * 10.f);
+}
+int DisagSchuss::teilerHundertstel() const {
+    return gerundet(teiler * 100.f);
+}
+int DisagSchuss::teilerZehntel() const {
+    return gerundet(gelesenerTeiler * 10.f);
+}
+
+DisagSchuss LiesDisagSchuss(const QString& telegram) {
+    DisagSchuss s;
+    const qsizetype gleich = telegram.indexOf(QLatin1Char('='));
+    const QString rest = telegram.mid(gleich + 1);
+    const QStringList f = rest.split(QLatin1Char(';'));
+    s.ring = zahl(f.value(1));
+    s.ganz = static_cast<int>(s.ring);
+    // The Teiler counts when the text before the first "." from the third field
+    // on is a whole number ("---" or an empty field is none).
+    const qsizetype drittes = f.size() > 2 ? rest.indexOf(QLatin1Char(';')) : -1;
+    const qsizetype ab = drittes < 0 ? -1 : rest.indexOf(QLatin1Char(';'), drittes + 1);
+    if (ab >= 0) {
+        const QString vomDritten = rest.mid(ab + 1);
+        if (nichtNegativeGanzzahl(vomDritten.section(QLatin1Char('.'), 0, 0))) {
+            s.teiler = TeilerAusText(f.value(2));
+            if (s.teiler < 0.1f && s.ganz == 10)
+                s.teiler = 0.1f;
+            s.hatTeiler = true;
+        }
+    }
+    s.gelesenerTeiler = s.teiler;
+    const double winkel = zahl(f.value(3)) * std::numbers::pi / 180.0;
+    s.x = static_cast<int>(std::sin(winkel) * s.teiler);
+    s.y = static_cast<int>(-std::cos(winkel) * s.teiler);
+    if (s.ganz == 0) {
+        s.teiler = -1.f;
+        s.x = -1;
+        s.y = -1;
+    }
+    return s;
+}
+
+_rikadaten SamDaten(const machines::FrameShot& shot, bool* frage) {
+    _rikadaten d{};
+    if (shot.Ring > 0) {
+        d.Ring = shot.Ring;
+        d.RingZehntel = shot.RingZehntel;
+    }
+    if (frage)
+        *frage = !shot.teilerMeasured;
+    if (!shot.teilerMeasured) {
+        d.TeilerWert = machines::kTeilerNotMeasured;
+        return d;
+    }
+    // The counter swaps the SAM's axes.
+    d.TeilerWert = shot.TeilerWert;
+    d.X = -shot.Y;
+    d.Y = -shot.X;
+    return d;
+}
+
+_rikadaten RikaDaten(const machines::FrameShot& shot, bool* frage) {
+    _rikadaten d{};
+    d.Ring = shot.Ring;
+    d.RingZehntel = shot.RingZehntel;
+    if (frage)
+        *frage = !shot.teilerMeasured;
+    if (!shot.teilerMeasured) {
+        d.TeilerWert = machines::kTeilerNotMeasured;
+        return d;
+    }
+    d.TeilerWert = shot.TeilerWert;
+    d.X = shot.X;
+    d.Y = -shot.Y;
+    return d;
+}
+
+int32_t TeilerAufZehner(double teilerWert) {
+    if (!(teilerWert < std::numeric_limits<int32_t>::max() - 10))
+        return std::numeric_limits<int32_t>::max() / 10 * 10;
+    int32_t t = static_cast<int32_t>(teilerWert);
+    if (t % 10 != 0)
+        t += 10 - t % 10;
+    return t;
 }

@@ -1,6 +1,7 @@
 // Result entry driven offscreen by keys: participants by number and chooser,
 // targets, the fields and their filters, and what ends up in the list file.
 #include "FensterBedienung.h"
+#include "EingabeListe.h"
 #include "FreshWindows.h"
 #include "ListenBuilder.h"
 #include "ModalDriver.h"
@@ -32,73 +33,7 @@
 namespace {
 
 using Dlg = TQuenErgListXErgebniseingabeDlg;
-const QString kListe = QStringLiteral("Ze260307.erg");
-
-// Four targets: whole rings (combined in slot 0 with the tenths target and in
-// slot 2 with the Teiler target), tenths and a default target, Teiler, Teiler with
-// reference 10. Records: 1 Huber, an empty record, 2 Maier, 5 Schmid.
-enum { Ringe = 0, Zehntel = 1, Teiler = 2, Bezug = 3 };
-
-_scheibe scheibe(const char* name, bool teiler, bool zehntel) {
-    _scheibe s{};
-    platform::toFeld(s.Scheibenname, QString::fromLatin1(name));
-    s.Anwaehlbar = 1;
-    s.Teilereingabe = teiler;
-    s.Zehntelwertung = zehntel;
-    s.SchussProScheibe = 1;
-    s.JwSerien = 4;
-    s.Teilergrenze = 500;
-    for (_kombi& k : s.Kombinationen) {
-        k.Scheibe = -1;
-        k.Teilerfaktor = 100;
-    }
-    return s;
-}
-
-QByteArray baueListe(int anzahl = 0) {
-    _ergkopf k = fixture::ergKopf(fixture::kV0704, QStringLiteral("Vereinsabend"));
-    k.Scheiben[Ringe] = scheibe("Luftgewehr", false, false);
-    k.Scheiben[Ringe].Kombinationen[0].Scheibe = Zehntel;
-    k.Scheiben[Ringe].Kombinationen[2].Scheibe = Teiler;
-    k.Scheiben[Ringe].Kombinationen[2].Teilerfaktor = 200;
-    k.Scheiben[Zehntel] = scheibe("LG Zehntel", false, true);
-    k.Scheiben[Zehntel].ImStamm = 1;
-    k.Scheiben[Teiler] = scheibe("Teiler", true, false);
-    k.Scheiben[Bezug] = scheibe("Bezugsteiler", true, false);
-    k.Scheiben[Bezug].Bezugsteiler = 10;
-    std::vector<_ergsatz> saetze;
-    if (anzahl > 0) {
-        for (int n = 1; n <= anzahl; ++n)
-            saetze.push_back(
-                fixture::ergSatz(fixture::Tln(n, QStringLiteral("Schütze %1").arg(n))));
-    } else {
-        _ergsatz a = fixture::ergSatz(
-            fixture::Tln(1, QStringLiteral("Huber, Anna")).mitVerein(QStringLiteral("SG Tell")));
-        for (int i = 0; i < 4; ++i)
-            a.Bloecke[Ringe].Serien[i] = 91 + i;
-        a.Bloecke[Ringe].JwErgebnis = 370;
-        a.Bloecke[Zehntel].Serien[0] = 954;
-        a.Bloecke[Zehntel].JwErgebnis = 954;
-        a.Bloecke[Teiler].Teiler[0] = 810;
-        a.Bloecke[Teiler].Teiler[1] = 1520;
-        a.Bloecke[Bezug].Teiler[0] = 1000;
-        a.Bloecke[Bezug].Teiler[1] = 1230;
-        _ergsatz b = fixture::ergSatz(fixture::Tln(2, QStringLiteral("Maier, Josef")).mitKlasse(1));
-        b.Bloecke[Ringe].Serien[0] = 100;
-        _ergsatz c = fixture::ergSatz(fixture::Tln(5, QStringLiteral("Schmid, Karl")));
-        saetze = {a, fixture::ergSatz(fixture::Tln(0, QString())), b, c};
-    }
-    return fixture::ergListe(k, saetze);
-}
-
-// Reads the int at a byte offset of a record of the list file.
-int32_t wertImSatz(const QByteArray& datei, int slot, int scheibe, int feld) {
-    int32_t v = 0;
-    const qint64 at = ErgSatzOffset(slot) + offsetof(_ergsatz, Bloecke) +
-                      scheibe * static_cast<qint64>(sizeof(_ergblock)) + feld * 4;
-    std::memcpy(&v, datei.constData() + at, 4);
-    return v;
-}
+using namespace eingabeliste;
 
 QLineEdit* feld(Dlg* d, int zeile, int child) {
     return qobject_cast<QLineEdit*>(d->Feld(zeile, child));

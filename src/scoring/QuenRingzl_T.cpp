@@ -1,0 +1,1007 @@
+#include "scoring/QuenRingzl_T.h"
+
+#include "app/QuenForms.h"
+#include "data/QuenEinstellungen.h"
+#include "data/QuenErgebnisliste.h"
+#include "machines/MachineComponent.h"
+#include "machines/RikaCom.h"
+#include "machines/Rm3WinCom.h"
+#include "platform/FormHilfen.h"
+#include "platform/Hilfe.h"
+#include "platform/NumText.h"
+#include "platform/TextCodec.h"
+#include "platform/UiServices.h"
+#include "scoring/QuenErgListXErgebniseingabe.h"
+#include "scoring/QuenRzNameGross.h"
+#include "scoring/QuenRzSchussEdit.h"
+#include "scoring/QuenRzSchussSchb.h"
+#include "scoring/QuenScheibe.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QThread>
+
+namespace {
+
+// What the Disag telegrams told so far; kept for the whole run, not per opening.
+struct DisagZustand {
+    bool SerieKomplett = false;
+    bool StartGemeldet = false;
+    bool EndeGemeldet = false;
+    int RestSchuesse = -1; // -1: not yet taken from the target
+};
+DisagZustand gDisag;
+
+bool istDisag(int typ) {
+    return typ == 0 || typ == 1;
+}
+
+QString portName() {
+    return QStringLiteral("COM%1").arg(CnfDat.Schnittstelle + 1);
+}
+
+} // namespace
+
+RingCounterTimings& TQuenRingzl_TlDlg::Zeiten() {
+    static RingCounterTimings zeiten;
+    return zeiten;
+}
+
+void TQuenRingzl_TlDlg::ResetDisagZustand() {
+    gDisag = DisagZustand{};
+}
+
+TQuenRingzl_TlDlg::TQuenRingzl_TlDlg(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("QuenRingzl_TlDlg"));
+    setWindowTitle(QStringLiteral("Ringzähler"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setModal(false);
+    baueMaschinengruppe();
+    baueFelder();
+    baueKnoepfe();
+    baueTasten();
+    setFixedSize(214, 466);
+    for (int st = 0, n = 0; st < 10 && n < 3; ++st)
+        if (!ZintDat.StreifentypNamen[st].isEmpty()) {
+            ComboBoxStreifentyp->addItem(ZintDat.StreifentypNamen[st]);
+            ++n;
+        }
+    ResetSerienWerte();
+}
+
+TQuenRingzl_TlDlg::~TQuenRingzl_TlDlg() {
+    maschineSchliessen();
+}
+
+void TQuenRingzl_TlDlg::baueMaschinengruppe() {
+    GroupBoxAWM = new QGroupBox(this);
+    GroupBoxAWM->setObjectName(QStringLiteral("GroupBoxAWM"));
+    GroupBoxAWM->setGeometry(4, 2, 206, 132);
+    CheckBoxScheibendrucker = new QCheckBox(QStringLiteral("Scheibenaufdruck "), GroupBoxAWM);
+    CheckBoxScheibendrucker->setObjectName(QStringLiteral("CheckBoxScheibendrucker"));
+    CheckBoxScheibendrucker->setToolTip(QStringLiteral("Drucker der Ringlesemaschine Ein/Aus"));
+    CheckBoxScheibendrucker->setGeometry(8, 18, 120, 20);
+    ComboBoxStreifentyp = new QComboBox(GroupBoxAWM);
+    ComboBoxStreifentyp->setObjectName(QStringLiteral("ComboBoxStreifentyp"));
+    ComboBoxStreifentyp->setGeometry(130, 16, 70, 22);
+    GroupBox3 = new QGroupBox(QStringLiteral("Schuss pro Scheibe"), GroupBoxAWM);
+    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
+    GroupBox3->setToolTip(QStringLiteral("Einschüsse pro Scheibe"));
+    GroupBox3->setGeometry(8, 40, 190, 40);
+    LabelSSB = new QLabel(GroupBox3);
+    LabelSSB->setObjectName(QStringLiteral("LabelSSB"));
+    QFont fett = LabelSSB->font();
+    fett.setBold(true);
+    LabelSSB->setFont(fett);
+    LabelSSB->setGeometry(10, 16, 40, 20);
+    ButtonEdit = new QPushButton(QStringLiteral("Edit F2"), GroupBox3);
+    ButtonEdit->setObjectName(QStringLiteral("ButtonEdit"));
+    ButtonEdit->setToolTip(QStringLiteral("Neue Eingabe Schuss pro Scheibe"));
+    ButtonEdit->setGeometry(100, 13, 84, 23);
+    CheckBoxScheibe = new QCheckBox(QStringLiteral("Scheibenspiegel &anzeigen"), GroupBoxAWM);
+    CheckBoxScheibe->setObjectName(QStringLiteral("CheckBoxScheibe"));
+    CheckBoxScheibe->setChecked(true);
+    CheckBoxScheibe->setToolTip(QStringLiteral("Scheibenspiegelanzeige auf dem Monitor ein/aus"));
+    CheckBoxScheibe->setGeometry(8, 86, 190, 20);
+    CheckBoxNameWindow = new QCheckBox(QStringLiteral("Name in eigenem Fenster anzeigen"), GroupBoxAWM);
+    CheckBoxNameWindow->setObjectName(QStringLiteral("CheckBoxNameWindow"));
+    CheckBoxNameWindow->setGeometry(8, 110, 196, 20);
+    Label1 = new QLabel(GroupBoxAWM);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setWordWrap(true);
+    Label1->hide();
+}
+
+void TQuenRingzl_TlDlg::baueFelder() {
+    GroupBox2 = new QGroupBox(QStringLiteral("Ringe"), this);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    GroupBox2->setGeometry(4, 158, 100, 240);
+    GroupBox1 = new QGroupBox(QStringLiteral("Teiler"), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setGeometry(108, 158, 102, 240);
+    for (int i = 0; i < 10; ++i) {
+        auto* r = new QLineEdit(QStringLiteral("0 "), GroupBox2);
+        r->setObjectName(QStringLiteral("Edit%1").arg(i + 4));
+        r->setMaxLength(4);
+        r->setGeometry(10, 16 + i * 20, 50, 19);
+        r->installEventFilter(this);
+        connect(r, &QLineEdit::textChanged, this, [this, r] { ringfeldGeaendert(r); });
+        EditRinge[i] = r;
+    }
+    EditRsum = new QLineEdit(QStringLiteral("  0"), GroupBox2);
+    EditRsum->setObjectName(QStringLiteral("EditRsum"));
+    EditRsum->setMaxLength(5);
+    EditRsum->setGeometry(10, 218, 60, 19);
+    EditRsum->installEventFilter(this);
+    for (int i = 0; i < 10; ++i) {
+        auto* t = new QLineEdit(QStringLiteral("0.0"), GroupBox1);
+        t->setObjectName(QStringLiteral("EditT%1").arg(i + 1));
+        t->setGeometry(10, 16 + i * 20, 80, 19);
+        t->installEventFilter(this);
+        t->setProperty("letzterText", t->text());
+        connect(t, &QLineEdit::textEdited, this, [this, t] { teilerGeaendert(t); });
+        EditTeiler[i] = t;
+    }
+}
+
+void TQuenRingzl_TlDlg::baueKnoepfe() {
+    auto knopf = [this](const char* name, const QString& text, const QString& hinweis, int x,
+                        int y, int w, void (TQuenRingzl_TlDlg::*handler)()) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setToolTip(hinweis);
+        b->setAutoDefault(false);
+        b->setGeometry(x, y, w, 20);
+        connect(b, &QPushButton::clicked, this, handler);
+        return b;
+    };
+    using D = TQuenRingzl_TlDlg;
+    ButtonReset = knopf("ButtonReset", QStringLiteral("&Reset F10"),
+                        QStringLiteral("Maschinen-Reset"), 4, 400, 68, &D::ButtonResetClick);
+    ButtonHilfe = knopf("ButtonHilfe", QStringLiteral("&Hilfe F1"), {}, 74, 400, 68,
+                        &D::ButtonHilfeClick);
+    ButtonInfo = knopf("ButtonInfo", QStringLiteral("&Info"),
+                       QStringLiteral("Info über Einstellungen"), 144, 400, 66, &D::ButtonInfoClick);
+    ButtonUebernehmen = knopf("ButtonUebernehmen", QStringLiteral("Ü&bernehmen F4"),
+                              QStringLiteral("Ergebnisse übernehmen"), 4, 422, 100,
+                              &D::ButtonUebernehmenClick);
+    ButtonErgLoeschen = knopf("ButtonErgLoeschen", QStringLiteral("Ergebnisse lö&schen F8"),
+                              QStringLiteral("Ergebnisse im Ringzähler löschen"), 106, 422, 104,
+                              &D::ButtonErgLoeschenClick);
+    ButtonNeuerTln = knopf("ButtonNeuerTln", QStringLiteral("Übernehmen+&neuer Teilnehmer F9"),
+                           QStringLiteral("Ergebnisse übernehmen und Fokus auf neuen Teilnehmer "
+                                          "setzen"),
+                           4, 136, 206, &D::ButtonNeuerTlnClick);
+    CancelBtn = knopf("CancelBtn", QStringLiteral("Übernehmen+&Ende F3"),
+                      QStringLiteral("Ergebnisse übernehmen und Ringzähler beenden"), 4, 444, 206,
+                      &D::CancelBtnClick);
+    connect(ButtonEdit, &QPushButton::clicked, this, &D::ButtonEditClick);
+    connect(ComboBoxStreifentyp, &QComboBox::activated, this, &D::ComboBoxStreifentypChange);
+    connect(CheckBoxScheibe, &QCheckBox::clicked, this, &D::CheckBoxScheibeClick);
+    connect(CheckBoxScheibendrucker, &QCheckBox::clicked, this, &D::CheckBoxScheibendruckerClick);
+    connect(CheckBoxNameWindow, &QCheckBox::clicked, this, &D::CheckBoxNameWindowClick);
+}
+
+void TQuenRingzl_TlDlg::baueTasten() {
+    platform::setzeHilfeThema(this, hilfeThema());
+    using platform::fensterTaste;
+    fensterTaste(this, Qt::Key_F2, [this] { ButtonEdit->click(); });
+    fensterTaste(this, Qt::Key_F3, [this] { CancelBtn->click(); });
+    fensterTaste(this, Qt::Key_F4, [this] { ButtonUebernehmen->click(); });
+    fensterTaste(this, Qt::Key_F5, [this] {
+        if (auto* e = eingabe())
+            e->JwAddieren();
+    });
+    fensterTaste(this, Qt::Key_F8, [this] { ButtonErgLoeschen->click(); });
+    fensterTaste(this, Qt::Key_F9, [this] {
+        Uebernehmen();
+        ResetSerienWerte();
+        SchussListe.clear();
+        m_gezeichnet = 0;
+        if (anzeigeSichtbar()) {
+            anzeigeLeeren();
+            SerienNr = 0;
+        }
+        if (auto* e = eingabe()) {
+            e->activateWindow();
+            e->EditSNr->setFocus(Qt::OtherFocusReason);
+        }
+        ZeileHalten = true;
+    });
+    fensterTaste(this, Qt::Key_F10, [this] { ButtonReset->click(); });
+    fensterTaste(this, Qt::Key_F11, [this] {
+        CancelBtn->click();
+        ZeigeModal(QuenTrainingDlg);
+    });
+}
+
+// --- helpers -----------------------------------------------------------------
+
+TQuenErgListXErgebniseingabeDlg* TQuenRingzl_TlDlg::eingabe() const {
+    return qobject_cast<TQuenErgListXErgebniseingabeDlg*>(Formular(QuenErgListXErgebniseingabeDlg));
+}
+
+TQuenScheibeDlg* TQuenRingzl_TlDlg::anzeige() const {
+    return qobject_cast<TQuenScheibeDlg*>(Formular(QuenScheibeDlg));
+}
+
+bool TQuenRingzl_TlDlg::anzeigeSichtbar() const {
+    const TQuenScheibeDlg* a = anzeige();
+    return a && a->isVisible();
+}
+
+void TQuenRingzl_TlDlg::anzeigeLeeren() {
+    if (TQuenScheibeDlg* a = anzeige()) {
+        a->ClearSchuesse();
+        a->PaintScheibe();
+    }
+    m_gezeichnet = 0;
+}
+
+bool TQuenRingzl_TlDlg::zehntel() const {
+    const int t = std::clamp(ZintDat.EingabeScheibe, 0, 14);
+    return ErgKopf.Scheiben[t].Zehntelwertung != 0;
+}
+
+bool TQuenRingzl_TlDlg::teilerScheibe() const {
+    const int t = std::clamp(ZintDat.EingabeScheibe, 0, 14);
+    return ErgKopf.Scheiben[t].Teilereingabe >= 1;
+}
+
+// --- the machine -------------------------------------------------------------
+
+void TQuenRingzl_TlDlg::maschineAnlegen() {
+    if (m_maschine && m_maschinentyp == CnfDat.Maschinentyp)
+        return;
+    maschineSchliessen();
+    m_maschine = createMachine(CnfDat.Maschinentyp, this);
+    m_maschinentyp = CnfDat.Maschinentyp;
+    if (!m_maschine)
+        return;
+    if (auto* disag = qobject_cast<TRm3WinCom*>(m_maschine.get())) {
+        TRm3WinInitstring& e = disag->Einstellstring();
+        e.SetTeilerauswertung(taZT);
+        e.SetTeilergrenze(QStringLiteral("250"));
+        e.SetScheibenschusszahl(QStringLiteral("1"));
+        e.SetGesamtschusszahl(QStringLiteral("10"));
+        e.SetZwischensummenschusszahl(QStringLiteral("0"));
+        e.SetTeilermarkierung(false);
+        e.SetScheibentext(QStringLiteral("Text"));
+        connect(disag, &MachineComponent::OnData, this, &TQuenRingzl_TlDlg::Rm3WinCom1Data);
+        connect(disag, &MachineComponent::OnEdit, this, &TQuenRingzl_TlDlg::Rm3WinCom1Edit);
+    } else {
+        if (auto* rika = qobject_cast<TRikaCom*>(m_maschine.get())) {
+            rika->Einstellungen().SetTeiler(1000);
+            rika->Einstellungen().SetZehntelwertung(zwZT);
+        }
+        connect(m_maschine.get(), &MachineComponent::OnData, this, &TQuenRingzl_TlDlg::RahmenData);
+    }
+    connect(m_maschine.get(), &MachineComponent::OnError, this, &TQuenRingzl_TlDlg::MaschineError);
+}
+
+bool TQuenRingzl_TlDlg::maschineOeffnen() {
+    if (!m_maschine)
+        return false;
+    m_maschine->SetPort(portName());
+    if (m_maschine->Connected() || m_maschine->SetConnected(true))
+        return true;
+    platform::ui().beep();
+    platform::ui().message(this, QStringLiteral("Ringzähler"),
+                           QStringLiteral("Konnte ") + portName() + QStringLiteral(" nicht öffnen!"),
+                           platform::Icon::Keins, platform::Buttons::Ok);
+    return false;
+}
+
+void TQuenRingzl_TlDlg::maschineSchliessen() {
+    if (m_maschine && m_maschine->Connected())
+        m_maschine->SetConnected(false);
+}
+
+void TQuenRingzl_TlDlg::MaschineEinstellen(int scheibe) {
+    if (scheibe < 0 || scheibe > 14)
+        return;
+    _scheibe& s = ErgKopf.Scheiben[scheibe];
+    if (s.Teilereingabe < 1) {
+        int32_t grenze = 10;
+        for (const _kombi& k : s.Kombinationen)
+            if (k.Scheibe >= 0 && k.Scheibe < 15 && ErgKopf.Scheiben[k.Scheibe].Teilereingabe >= 1)
+                grenze = std::max(grenze, ErgKopf.Scheiben[k.Scheibe].Teilergrenze);
+        s.Teilergrenze = grenze;
+    }
+    if (auto* disag = qobject_cast<TRm3WinCom*>(m_maschine.get())) {
+        const bool offen = disag->Connected();
+        if (offen)
+            disag->SetConnected(false);
+        TRm3WinInitstring& e = disag->Einstellstring();
+        e.SetRingauswertung(s.Zehntelwertung != 0 ? raZR : raGR);
+        static constexpr TRm3WinScheibenTyp kTyp[] = {stLG10, stLG5, stLGES, stLP,
+                                                     stZS,   stKK50, stGK10};
+        if (s.Streifentyp < 7)
+            e.SetScheibentyp(kTyp[s.Streifentyp]);
+        e.SetScheibenschusszahl(QString::number(s.SchussProScheibe));
+        e.SetScheibentext(QString());
+        e.SetTeilergrenze(QString::number(s.Teilergrenze));
+        if (offen)
+            disag->SetConnected(true);
+    } else if (auto* rika = qobject_cast<TRikaCom*>(m_maschine.get())) {
+        TRikaConfig& e = rika->Einstellungen();
+        const int k = s.Streifentyp == 0 ? 10 : s.Streifentyp == 1 ? 5 : 1;
+        e.SetSchuss(static_cast<RikaSchuss>(std::clamp(s.SchussProScheibe - 1, 0, 4)));
+        e.SetSerie(s.SchussProScheibe * k);
+        e.SetTeiler(s.Teilergrenze);
+        e.SetZehntelwertung(zwZT);
+    }
+}
+
+void TQuenRingzl_TlDlg::SetStreifentyp(int st) {
+    if (auto* disag = qobject_cast<TRm3WinCom*>(m_maschine.get())) {
+        const bool offen = disag->Connected();
+        if (offen)
+            disag->SetConnected(false);
+        TRm3WinInitstring& e = disag->Einstellstring();
+        e.SetRingauswertung(zehntel() ? raZR : raGR);
+        static constexpr TRm3WinScheibenTyp kTyp[] = {stLG10, stLG5, stLGES, stLP,
+                                                     stZS,   stKK50, stGK10};
+        if (st >= 0 && st < 7)
+            e.SetScheibentyp(kTyp[st]);
+        e.SetScheibenaufdruck(CheckBoxScheibendrucker->isChecked());
+        if (offen)
+            disag->SetConnected(true);
+    } else if (auto* rika = qobject_cast<TRikaCom*>(m_maschine.get())) {
+        TRikaConfig& e = rika->Einstellungen();
+        e.SetSerie((e.Schuss() + 1) * (st == 1 ? 5 : st == 2 ? 1 : 10));
+    }
+}
+
+// --- opening -----------------------------------------------------------------
+
+void TQuenRingzl_TlDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (QWidget* e = eingabe()) {
+        // Beside result entry, and never below the screen's bottom.
+        int top = e->y();
+        const int unten = screen() ? screen()->availableGeometry().bottom() : top + height();
+        if (top + frameGeometry().height() > unten - 15)
+            top = unten - frameGeometry().height() - 15;
+        move(10, std::max(top, 0));
+    }
+    const int t = std::clamp(ZintDat.EingabeScheibe, 0, 14);
+    const int typ = CnfDat.Maschinentyp;
+    CheckBoxNameWindow->move(8, typ == 4 ? 110 : 70);
+    if (typ == 4)
+        ErgKopf.Scheiben[t].SpiegelAnzeigen = 0;
+    EditRinge[0]->setFocus(Qt::OtherFocusReason);
+    SchussProScheibe = ErgKopf.Scheiben[t].SchussProScheibe;
+    LabelSSB->setText(QString::number(SchussProScheibe));
+    ClearErgebnisse();
+    ResetSerienWerte();
+    SerienNr = 0;
+    ScheibeEinrichten(t, true);
+    if (CnfDat.ZeigeNameFenster < 1) {
+        CheckBoxNameWindow->setChecked(false);
+    } else {
+        CheckBoxNameWindow->setChecked(true);
+        CheckBoxNameWindowClick();
+    }
+
+    maschineAnlegen();
+    static const char* const kTitel[] = {"Disag RMII", "Disag RMIII/RMIV", "Rika SAG1", "SAM 4000",
+                                         "Betrieb ohne Ringlesemaschine"};
+    GroupBoxAWM->setTitle(QString::fromLatin1(kTitel[std::clamp(typ, 0, 4)]));
+    const bool maschine = typ >= 0 && typ < 4;
+    ComboBoxStreifentyp->setEnabled(typ < 3);
+    CheckBoxScheibe->setEnabled(maschine);
+    CheckBoxScheibe->setVisible(maschine);
+    GroupBox3->setVisible(typ < 3);
+    ButtonReset->setVisible(typ < 3);
+    Label1->clear();
+    Label1->hide();
+    CheckBoxScheibendrucker->setVisible(maschine);
+    CheckBoxScheibendrucker->setEnabled(istDisag(typ));
+    if (istDisag(typ)) {
+        CheckBoxScheibendrucker->setChecked(true);
+        MaschineEinstellen(t);
+        if (maschineOeffnen())
+            QThread::msleep(static_cast<unsigned long>(Zeiten().openWaitMs));
+    } else if (maschine) {
+        const bool offen = maschineOeffnen();
+        ButtonReset->setEnabled(typ == 2 && offen);
+        MaschineEinstellen(t);
+    } else {
+        ComboBoxStreifentyp->hide();
+        MaschineEinstellen(t);
+        Label1->setGeometry(15, 13, 150, 110);
+        Label1->setText(QStringLiteral("Manuelle Ringeingabe\n\rmit Tasten 0-9,\n\r10 mit Taste '+' "
+                                       "oder 'ß',\n\rübernehmen mit 'Enter'"));
+        Label1->show();
+    }
+    SchussListe.clear();
+    m_gezeichnet = 0;
+    ZeileHalten = false;
+}
+
+void TQuenRingzl_TlDlg::ScheibeEinrichten(int t, bool anzeigeEinrichten) {
+    if (t < 0 || t > 14)
+        return;
+    const _scheibe& s = ErgKopf.Scheiben[t];
+    LabelSSB->setText(QString::number(s.SchussProScheibe));
+    SchussProScheibe = s.SchussProScheibe;
+    SerienNr = 0;
+    if (anzeigeEinrichten) {
+        TQuenScheibeDlg* a = anzeige();
+        if (s.SpiegelAnzeigen > 0 && CnfDat.Maschinentyp < 4 && a) {
+            CheckBoxScheibe->setChecked(true);
+            a->Spiegeltyp = SpiegeltypAusStreifentyp(s.Streifentyp);
+            a->RingSummeQuelle = [this] { return RingSumme; };
+            a->showFor(this);
+            anzeigeLeeren();
+            SchussListe.clear();
+            activateWindow();
+        } else {
+            CheckBoxScheibe->setChecked(false);
+        }
+    }
+    const bool waehlbar = s.Streifentyp <= 2;
+    if (waehlbar)
+        ComboBoxStreifentyp->setCurrentIndex(s.Streifentyp);
+    ComboBoxStreifentyp->setVisible(waehlbar && CnfDat.Maschinentyp < 4);
+}
+
+// --- counting ----------------------------------------------------------------
+
+int TQuenRingzl_TlDlg::BerechneRingsumme() {
+    RingFelder f;
+    for (int i = 0; i < 10; ++i)
+        f[i] = EditRinge[i]->text();
+    QString text;
+    const int summe = ::BerechneRingsumme(f, zehntel(), &text);
+    m_setzt = true;
+    EditRsum->setText(text);
+    m_setzt = false;
+    return summe;
+}
+
+void TQuenRingzl_TlDlg::ClearErgebnisse() {
+    SchussIndex = 0;
+    m_setzt = true;
+    for (QLineEdit* r : EditRinge)
+        r->setText(QStringLiteral("0 "));
+    for (QLineEdit* t : EditTeiler) {
+        t->setText(QStringLiteral("0.0"));
+        t->setProperty("letzterText", t->text());
+    }
+    m_setzt = false;
+    BerechneRingsumme();
+    TeilerWerte.fill(0);
+}
+
+void TQuenRingzl_TlDlg::ResetSerienWerte() {
+    Zeile = 0;
+    BesterTeiler = 1000001;
+    if (TQuenScheibeDlg* a = anzeige()) {
+        a->LetzteZeile = 0;
+        a->LetzteZeileText = QStringLiteral("0");
+    }
+    RingSumme = 0;
+}
+
+void TQuenRingzl_TlDlg::Uebernehmen() {
+    SchussIndex = 0;
+    TeilerWerte.fill(0);
+    TQuenErgListXErgebniseingabeDlg* e = eingabe();
+    if (e) {
+        std::array<QString, 10> teiler;
+        for (int i = 0; i < 10; ++i)
+            teiler[i] = EditTeiler[i]->text();
+        e->ZaehlerUebernahme(EditRsum->text(), teiler, isVisible());
+    }
+    if (isVisible()) {
+        ClearErgebnisse();
+        if (e) {
+            if (CnfDat.JwBerechnung < 1)
+                e->JwAddieren();
+            e->MaskeGeaendert = 1;
+            e->ErgMaskeAuslesen();
+        }
+        activateWindow();
+        EditRinge[0]->setFocus(Qt::OtherFocusReason);
+        LabelSSB->setText(QString::number(SchussProScheibe));
+    }
+    if (!ZeileHalten && ++Zeile > 11)
+        Zeile = 0;
+}
+
+// --- buttons -----------------------------------------------------------------
+
+void TQuenRingzl_TlDlg::ButtonUebernehmenClick() {
+    Uebernehmen();
+    SchussListe.clear();
+    m_gezeichnet = 0;
+}
+
+void TQuenRingzl_TlDlg::CancelBtnClick() {
+    if (anzeigeSichtbar()) {
+        anzeigeLeeren();
+        SerienNr = 0;
+    }
+    Uebernehmen();
+    SchussListe.clear();
+    m_gezeichnet = 0;
+    close();
+}
+
+void TQuenRingzl_TlDlg::ButtonNeuerTlnClick() {
+    if (anzeigeSichtbar()) {
+        anzeigeLeeren();
+        SerienNr = 0;
+        SchussIndex = 0;
+    }
+    Uebernehmen();
+    ResetSerienWerte();
+    SchussListe.clear();
+    m_gezeichnet = 0;
+    if (auto* e = eingabe()) {
+        e->activateWindow();
+        e->EditSNr->setFocus(Qt::OtherFocusReason);
+    }
+    ZeileHalten = true;
+}
+
+void TQuenRingzl_TlDlg::ButtonErgLoeschenClick() {
+    ClearErgebnisse();
+    ResetSerienWerte();
+    SerienNr = 0;
+    EditRinge[0]->setFocus(Qt::OtherFocusReason);
+    LabelSSB->setText(QString::number(SchussProScheibe));
+    if (auto* disag = qobject_cast<TRm3WinCom*>(m_maschine.get()); disag && disag->Connected())
+        disag->Einstellstring().SetScheibenschusszahl(LabelSSB->text());
+    ButtonReset->click();
+    if (TQuenScheibeDlg* a = anzeige(); a && a->isVisible()) {
+        for (int i = a->count() - 1; i >= 0; --i)
+            a->DeleteSchuss(i);
+        anzeigeLeeren();
+        SerienNr = 0;
+        SchussIndex = 0;
+    }
+    SchussListe.clear();
+    m_gezeichnet = 0;
+    ZeileHalten = true;
+}
+
+void TQuenRingzl_TlDlg::ButtonEditClick() {
+    auto* prompt = qobject_cast<QDialog*>(Formular(QuenRzSchussSchbDlg));
+    if (!prompt || prompt->exec() != QDialog::Accepted)
+        return;
+    const int n = std::max(1, static_cast<int>(platform::parseInt(LabelSSB->text()).value_or(1)));
+    const int st = ErgKopf.Scheiben[std::clamp(ZintDat.EingabeScheibe, 0, 14)].Streifentyp;
+    if (auto* disag = qobject_cast<TRm3WinCom*>(m_maschine.get()); disag && disag->Connected())
+        disag->Einstellstring().SetScheibenschusszahl(LabelSSB->text());
+    else if (auto* rika = qobject_cast<TRikaCom*>(m_maschine.get())) {
+        rika->Einstellungen().SetSchuss(static_cast<RikaSchuss>(std::clamp(n - 1, 0, 4)));
+        rika->Einstellungen().SetSerie(n * (st == 0 ? 10 : st == 1 ? 5 : 1));
+    }
+}
+
+void TQuenRingzl_TlDlg::ButtonResetClick() {
+    auto* disag = qobject_cast<TRm3WinCom*>(m_maschine.get());
+    if (!disag)
+        return;
+    disag->SetConnected(false);
+    QThread::msleep(static_cast<unsigned long>(Zeiten().resetWaitMs));
+    MaschineEinstellen(ZintDat.EingabeScheibe);
+    maschineOeffnen();
+}
+
+void TQuenRingzl_TlDlg::ButtonInfoClick() {
+    const int t = std::clamp(ZintDat.EingabeScheibe, 0, 14);
+    const _scheibe& s = ErgKopf.Scheiben[t];
+    const int com = CnfDat.Schnittstelle + 1;
+    QString maschine;
+    switch (CnfDat.Maschinentyp) {
+    case 0:
+        maschine = QStringLiteral("Auswertmaschine: Disag RM II mit Win-Startdiskette an Com%1").arg(com);
+        break;
+    case 1:
+        maschine = QStringLiteral("Auswertmaschine: Disag RM III/IV (RMIII mit Win-Startdiskette) an "
+                                  "Com%1")
+                       .arg(com);
+        break;
+    case 2:
+        maschine = QStringLiteral("Auswertmaschine: Rika SAG 1an Com%1").arg(com);
+        break;
+    case 3:
+        maschine = QStringLiteral("Auswertmaschine: SAM 4000 an Com%1").arg(com);
+        break;
+    default:
+        maschine = QStringLiteral("Betrieb ohne Ringlesemaschine");
+    }
+    const QString jw = s.Teilereingabe >= 1
+                           ? QString()
+                           : QStringLiteral("Anzahl Serien für Jahreswertung: %1").arg(s.JwSerien);
+    platform::info(QStringLiteral("%1\nErgebnisse des Ringzählers\nwerden in %2 gespeichert\n"
+                                  "Scheibentyp: %3\nStreifentyp: %4\nSchuss pro Scheibe: %5\n"
+                                  "Teilergrenze: %6\nBezugsteiler: %7\n%8\n%9")
+                       .arg(maschine, platform::fromFeld(s.Scheibenname),
+                            ScheibenspiegelName(s.Scheibenspiegel), StreifentypName(s.Streifentyp))
+                       .arg(s.SchussProScheibe)
+                       .arg(s.Teilergrenze)
+                       .arg(s.Bezugsteiler)
+                       .arg(jw, s.Zehntelwertung != 0 ? QStringLiteral("Zehntelringe ")
+                                                      : QStringLiteral("Ganze Ringe ")),
+                   this);
+    EditRinge[0]->setFocus(Qt::OtherFocusReason);
+}
+
+void TQuenRingzl_TlDlg::ButtonHilfeClick() {
+    platform::zeigeHilfe(hilfeThema(), this);
+}
+
+void TQuenRingzl_TlDlg::ComboBoxStreifentypChange(int row) {
+    const int t = std::clamp(ZintDat.EingabeScheibe, 0, 14);
+    ErgKopf.Scheiben[t].Streifentyp = static_cast<uint8_t>(row);
+    if (TQuenScheibeDlg* a = anzeige()) {
+        a->Spiegeltyp = SpiegeltypAusStreifentyp(row);
+        anzeigeLeeren();
+    }
+    SerienNr = 0;
+    SetStreifentyp(row);
+}
+
+void TQuenRingzl_TlDlg::CheckBoxScheibeClick() {
+    TQuenScheibeDlg* a = anzeige();
+    if (!a)
+        return;
+    const int t = std::clamp(ZintDat.EingabeScheibe, 0, 14);
+    a->Spiegeltyp = SpiegeltypAusStreifentyp(ErgKopf.Scheiben[t].Streifentyp);
+    if (a->isVisible()) {
+        anzeigeLeeren();
+        SerienNr = 0;
+        SchussIndex = 0;
+    }
+    if (CheckBoxScheibe->isChecked()) {
+        a->RingSummeQuelle = [this] { return RingSumme; };
+        a->showFor(this);
+    } else {
+        a->hide();
+    }
+}
+
+void TQuenRingzl_TlDlg::CheckBoxScheibendruckerClick() {
+    auto* disag = qobject_cast<TRm3WinCom*>(m_maschine.get());
+    if (!disag)
+        return;
+    const bool offen = disag->Connected();
+    disag->SetConnected(false);
+    disag->Einstellstring().SetScheibenaufdruck(CheckBoxScheibendrucker->isChecked());
+    if (offen)
+        maschineOeffnen();
+}
+
+void TQuenRingzl_TlDlg::CheckBoxNameWindowClick() {
+    auto* n = qobject_cast<TQuenRzNameGrossDlg*>(Formular(QuenRzNameGrossDlg));
+    if (!n)
+        return;
+    if (CheckBoxNameWindow->isChecked()) {
+        n->LabelNameGross->setText(ZintDat.AktuellerTlnName);
+        n->showFor(this);
+    } else {
+        n->hide();
+    }
+}
+
+// --- readings ------------------------------------------------------------------
+
+void TQuenRingzl_TlDlg::Rm3WinCom1Data(const QString& text) {
+    const int t = std::clamp(ZintDat.EingabeScheibe, 0, 14);
+    if (gDisag.RestSchuesse < 0)
+        gDisag.RestSchuesse = SchussProScheibe;
+    switch (DisagTelegramArt(text)) {
+    case DisagTelegram::Start:
+        gDisag.StartGemeldet = true;
+        if (teilerScheibe())
+            gDisag.SerieKomplett = true; // each strip of a Teiler target is one take-over
+        gDisag.EndeGemeldet = false;
+        return;
+    case DisagTelegram::StripEnd:
+        gDisag.EndeGemeldet = true;
+        return;
+    case DisagTelegram::StripChange: {
+        if (!gDisag.StartGemeldet)
+            return;
+        gDisag.StartGemeldet = false;
+        if (gDisag.RestSchuesse < 1 || teilerScheibe())
+            gDisag.RestSchuesse = SchussProScheibe;
+        LabelSSB->setText(QString::number(gDisag.RestSchuesse));
+        auto* disag = qobject_cast<TRm3WinCom*>(m_maschine.get());
+        if (!disag)
+            return;
+        if (disag->Einstellstring().Scheibenschusszahl() != LabelSSB->text()) {
+            disag->Einstellstring().SetScheibenschusszahl(LabelSSB->text());
+        } else if (gDisag.SerieKomplett && !gDisag.EndeGemeldet) {
+            disag->SetConnected(false);
+            QThread::msleep(static_cast<unsigned long>(Zeiten().resetWaitMs));
+            maschineOeffnen();
+        }
+        return;
+    }
+    case DisagTelegram::Other:
+        return;
+    case DisagTelegram::Shot:
+        break;
+    }
+    if (gDisag.SerieKomplett) {
+        gDisag.SerieKomplett = false;
+        BerechneRingsumme();
+        ButtonUebernehmen->click();
+        TeilerWerte.fill(0);
+        ZeileHalten = false;
+    }
+    const DisagSchuss s = LiesDisagSchuss(text);
+    const bool z = ErgKopf.Scheiben[t].Zehntelwertung != 0;
+    // A shot without a Teiler (10001.0) never counts as the best one.
+    if (s.hatTeiler && s.gelesenerTeiler > 0 && s.teilerZehntel() < BesterTeiler)
+        BesterTeiler = s.teilerZehntel();
+    QLineEdit* ring = EditRinge[SchussIndex];
+    ring->setText(z ? QString::asprintf("%4.1f", static_cast<double>(s.ring)) : QString::number(s.ganz));
+    ring->setFocus(Qt::OtherFocusReason);
+    m_setzt = true;
+    EditTeiler[SchussIndex]->setText(QString::asprintf("%1.1f", static_cast<double>(s.teiler)));
+    EditTeiler[SchussIndex]->setProperty("letzterText", EditTeiler[SchussIndex]->text());
+    m_setzt = false;
+    RingSumme += z ? s.ring : static_cast<float>(s.ganz);
+    const int summe = BerechneRingsumme();
+    if (TQuenScheibeDlg* a = anzeige(); a && a->isVisible()) {
+        a->AddSchuss(static_cast<int>(s.x * 0.4), static_cast<int>(s.y * 0.4), s.ringZehntel(),
+                     s.teilerHundertstel());
+        a->SelectSchuss(SerienNr * 10 + SchussIndex);
+        if (summe >= 1)
+            a->ZeigeSerienWert(Zeile, summe, BesterTeiler, z);
+    }
+    if (++SchussIndex >= 10) {
+        gDisag.SerieKomplett = true;
+        SchussIndex = 0;
+        ++SerienNr;
+    }
+    --gDisag.RestSchuesse;
+}
+
+void TQuenRingzl_TlDlg::Rm3WinCom1Edit(int schussnr, QString& ringwert) {
+    auto* disag = qobject_cast<TRm3WinCom*>(m_maschine.get());
+    const auto typ = disag ? disag->Einstellstring().Scheibentyp() : stLG10;
+    if (typ == stLG10 || typ == stLG5) {
+        platform::meldung(
+            QStringLiteral("Schuss %1 ist möglicherweise fehlerhaft gelesen worden").arg(schussnr),
+            this);
+        return;
+    }
+    // The fields hold one series: another shot number touches none of them.
+    if (schussnr < 1 || schussnr > 10)
+        return;
+    auto* prompt = qobject_cast<TQuenRzSchussEditDlg*>(Formular(QuenRzSchussEditDlg));
+    if (!prompt)
+        return;
+    QLineEdit* ring = EditRinge[schussnr - 1];
+    const QString vorher = ring->text();
+    prompt->Label1->setText(QStringLiteral("Schuss Nr. %1 prüfen!").arg(schussnr));
+    prompt->MaskEdit1->setText(vorher);
+    prompt->exec();
+    ringwert = prompt->MaskEdit1->text();
+    ring->setText(ringwert);
+    if (ringwert != vorher)
+        EditTeiler[schussnr - 1]->clear();
+    const int summe = BerechneRingsumme();
+    if (TQuenScheibeDlg* a = anzeige(); a && a->isVisible() && summe > 0)
+        a->ZeigeSerienWert(Zeile, summe, BesterTeiler, zehntel());
+    activateWindow();
+}
+
+void TQuenRingzl_TlDlg::RahmenData(const QString& text) {
+    const bool sam = CnfDat.Maschinentyp == 3;
+    for (const machines::FrameShot& shot : sam ? machines::readSamFrame(text)
+                                               : machines::readRikaFrame(text)) {
+        bool frage = false;
+        SchussListe.push_back(sam ? SamDaten(shot, &frage) : RikaDaten(shot, &frage));
+        if (frage)
+            platform::ui().beep();
+    }
+    verarbeiteRahmenSchuesse();
+}
+
+void TQuenRingzl_TlDlg::verarbeiteRahmenSchuesse() {
+    while (SchussListe.size() > 10) {
+        int summe = 0;
+        for (int i = 0; i < 10; ++i)
+            summe += SchussListe[static_cast<std::size_t>(i)].Ring;
+        m_setzt = true;
+        EditRsum->setText(QString::number(summe));
+        m_setzt = false;
+        Uebernehmen();
+        SchussListe.erase(SchussListe.begin(), SchussListe.begin() + 10);
+        m_gezeichnet = std::max(0, m_gezeichnet - 10);
+    }
+    TQuenScheibeDlg* a = anzeigeSichtbar() ? anzeige() : nullptr;
+    m_setzt = true;
+    for (std::size_t i = 0; i < SchussListe.size(); ++i) {
+        const _rikadaten& d = SchussListe[i];
+        EditRinge[i]->setText(QString::number(d.Ring));
+        TeilerWerte[i] = TeilerAufZehner(d.TeilerWert);
+        // Only readings not drawn yet: every frame brings the whole queue again.
+        if (a && static_cast<int>(i) >= m_gezeichnet)
+            a->AddSchuss(static_cast<int>(d.X / 2.48), static_cast<int>(d.Y / 2.48), d.RingZehntel,
+                         static_cast<int>(d.TeilerWert));
+        if (d.TeilerWert > 0 && d.TeilerWert < BesterTeiler)
+            BesterTeiler = static_cast<int>(d.TeilerWert);
+    }
+    if (a)
+        m_gezeichnet = static_cast<int>(SchussListe.size());
+    for (int i = 0; i < 10; ++i) {
+        EditTeiler[i]->setText(QString::asprintf("%3.1f", TeilerWerte[i] * 0.01));
+        EditTeiler[i]->setProperty("letzterText", EditTeiler[i]->text());
+    }
+    m_setzt = false;
+    const int summe = BerechneRingsumme();
+    if (a && summe > 0)
+        a->ZeigeSerienWert(Zeile, summe, BesterTeiler, false);
+}
+
+void TQuenRingzl_TlDlg::MaschineError() {
+    const int com = CnfDat.Schnittstelle + 1;
+    maschineSchliessen();
+    platform::ui().beep();
+    switch (CnfDat.Maschinentyp) {
+    case 0:
+    case 1:
+        platform::fehler(QStringLiteral("Auswertmaschine Disag %1\nan COM%2 nicht gefunden!")
+                             .arg(CnfDat.Maschinentyp == 0 ? QStringLiteral("RM II")
+                                                           : QStringLiteral("RM III/IV"))
+                             .arg(com),
+                         this);
+        break;
+    case 2:
+        platform::fehler(QStringLiteral("Ringlesemaschine Rika SAG 1\nan COM%1 nicht gefunden!").arg(com),
+                         this);
+        ButtonReset->setEnabled(true);
+        ButtonReset->setText(QStringLiteral("Rika SAG 1\nneu anmelden"));
+        ButtonReset->setFocus(Qt::OtherFocusReason);
+        break;
+    case 3:
+        platform::fehler(QStringLiteral("Ringlesemaschine SAM 4000\nan COM%1 nicht gefunden!").arg(com),
+                         this);
+        ButtonReset->setEnabled(false);
+        break;
+    default:
+        break;
+    }
+}
+
+// --- typed input -------------------------------------------------------------
+
+void TQuenRingzl_TlDlg::ringfeldGeaendert(QLineEdit* feld) {
+    if (m_setzt)
+        return;
+    const auto v = platform::parseInt(feld->text().trimmed());
+    if (v && *v >= 0 && *v <= 10) {
+        BerechneRingsumme();
+        EditRsum->setSelection(0, 3);
+    }
+}
+
+void TQuenRingzl_TlDlg::teilerGeaendert(QLineEdit* feld) {
+    const QString text = feld->text();
+    if (text.trimmed().isEmpty() || (TeilerEingabeErlaubt(text) && !text.contains(QLatin1Char(' ')))) {
+        feld->setProperty("letzterText", text);
+        return;
+    }
+    const int pos = feld->cursorPosition();
+    const qsizetype punkt = text.indexOf(QLatin1Char('.'));
+    const bool keineZahl = (punkt >= 0 && text.size() - punkt - 1 > 1) ||
+                           !platform::parseScaled(text, 1).has_value();
+    // Not a number: the last text comes back; a number out of range empties the field.
+    feld->setText(keineZahl ? feld->property("letzterText").toString() : QString());
+    if (keineZahl)
+        feld->setCursorPosition(pos > 0 ? pos - 1 : 0);
+    feld->setProperty("letzterText", feld->text());
+}
+
+bool TQuenRingzl_TlDlg::eventFilter(QObject* obj, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto* feld = qobject_cast<QLineEdit*>(obj);
+    auto* ke = static_cast<QKeyEvent*>(event);
+    if (!feld)
+        return false;
+    const bool ohneMaschine = CnfDat.Maschinentyp == 4;
+    if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
+        BerechneRingsumme();
+        if (ohneMaschine)
+            ButtonUebernehmen->click();
+        else
+            focusNextPrevChild(true);
+        return true;
+    }
+    const QString t = ke->text();
+    if (t.isEmpty() || t[0].unicode() < 0x20 || (ke->modifiers() & Qt::ControlModifier))
+        return false;
+    const QChar c = t[0];
+    if (c == QLatin1Char('J') || c == QLatin1Char('j')) {
+        if (auto* e = eingabe(); e && e->Feld(0, entry_row::Jw)->isVisible()) {
+            e->activateWindow();
+            e->Feld(0, entry_row::Jw)->setFocus(Qt::OtherFocusReason);
+        }
+        return true;
+    }
+    const bool ringfeld = std::find(EditRinge.begin(), EditRinge.end(), feld) != EditRinge.end();
+    if (ohneMaschine && ringfeld) {
+        // One key, one shot: the field takes it and the next field comes.
+        const auto schuss = HandSchuss(c);
+        if (schuss) {
+            feld->setText(*schuss);
+            focusNextPrevChild(true);
+        }
+        return true;
+    }
+    const bool dezimal = zehntel() || !(ringfeld || feld == EditRsum);
+    if (c.isDigit() && c.unicode() < 0x80)
+        return false;
+    if (dezimal && c == QLatin1Char('.'))
+        return false;
+    if (dezimal && c == QLatin1Char(',')) {
+        QKeyEvent punkt(QEvent::KeyPress, Qt::Key_Period, ke->modifiers(), QStringLiteral("."));
+        QCoreApplication::sendEvent(feld, &punkt);
+    }
+    return true;
+}
+
+// --- window events -------------------------------------------------------------
+
+void TQuenRingzl_TlDlg::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    if (event->spontaneous())
+        return;
+    maschineSchliessen();
+    // What is still counted goes into the mask; result entry stores it on its
+    // next occasion.
+    ButtonUebernehmen->click();
+}
+
+void TQuenRingzl_TlDlg::closeEvent(QCloseEvent* event) {
+    if (TQuenScheibeDlg* a = anzeige(); a && a->isVisible())
+        a->hide();
+    if (QWidget* n = Formular(QuenRzNameGrossDlg); n && n->isVisible())
+        n->hide();
+    CnfDat.ZeigeNameFenster = CheckBoxNameWindow->isChecked() ? 1 : 0;
+    QDialog::closeEvent(event);
+}
+
+void TQuenRingzl_TlDlg::reject() {
+    CancelBtn->click();
+}
+
+void TQuenRingzl_TlDlg::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange)
+        return;
+    const bool aktiv = isActiveWindow();
+    auto text = [aktiv](QAbstractButton* b, const char* an, const char* aus) {
+        b->setText(QString::fromUtf8(aktiv ? an : aus));
+    };
+    text(ButtonEdit, "E&dit F2", "Edit");
+    if (ButtonReset->text() != QStringLiteral("Rika SAG 1\nneu anmelden"))
+        text(ButtonReset, "&Reset F10", "Reset");
+    text(ButtonInfo, "&Info", "Info");
+    text(CancelBtn, "Übernehmen+&Ende F3", "Übernehmen+Ende");
+    text(ButtonUebernehmen, "Ü&bernehmen F4", "Übernehmen");
+    text(ButtonErgLoeschen, "Ergebnisse lö&schen F8", "Ergebnisse löschen");
+    text(ButtonNeuerTln, "Übernehmen+&neuer Teilnehmer F9", "Übernehmen+neuer Teilnehmer");
+    Label1->setVisible(aktiv && CnfDat.Maschinentyp == 4);
+}

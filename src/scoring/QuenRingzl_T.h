@@ -1,0 +1,135 @@
+#pragma once
+// The ring counter: a modeless window beside result entry that reads a series
+// shot by shot from the ring-reading machine (or typed by hand), shows it, and
+// hands series sums and Teiler values over into result entry's mask, which then
+// stores the record.
+#include "scoring/RingCounterRules.h"
+#include "scoring/ShotReaders.h"
+
+#include <QDialog>
+#include <array>
+#include <deque>
+#include <memory>
+
+class MachineComponent;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TQuenErgListXErgebniseingabeDlg;
+class TQuenScheibeDlg;
+
+// Waits of the window thread around the Disag machine's port (tests shorten them).
+struct RingCounterTimings {
+    int openWaitMs = 600;  // after opening a Disag port
+    int resetWaitMs = 300; // between closing and opening again
+};
+
+class TQuenRingzl_TlDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit TQuenRingzl_TlDlg(QWidget* parent = nullptr);
+    ~TQuenRingzl_TlDlg() override;
+
+    static RingCounterTimings& Zeiten();
+    // Forgets what the Disag telegrams told (tests start each case afresh).
+    static void ResetDisagZustand();
+    static QString hilfeThema() {
+        return QStringLiteral("Quendo_2123_ErgebnislistenRingzaehler.html");
+    }
+
+    QGroupBox* GroupBoxAWM;
+    QCheckBox* CheckBoxScheibendrucker;
+    QComboBox* ComboBoxStreifentyp;
+    QGroupBox* GroupBox3;
+    QLabel* LabelSSB;
+    QPushButton* ButtonEdit;
+    QCheckBox* CheckBoxScheibe;
+    QCheckBox* CheckBoxNameWindow;
+    QLabel* Label1;
+    QGroupBox* GroupBox2;
+    std::array<QLineEdit*, 10> EditRinge{}; // Edit4..Edit13
+    QLineEdit* EditRsum;
+    QGroupBox* GroupBox1;
+    std::array<QLineEdit*, 10> EditTeiler{}; // EditT1..EditT10
+    QPushButton* ButtonReset;
+    QPushButton* ButtonHilfe;
+    QPushButton* ButtonUebernehmen;
+    QPushButton* ButtonInfo;
+    QPushButton* ButtonErgLoeschen;
+    QPushButton* ButtonNeuerTln;
+    QPushButton* CancelBtn;
+
+    TeilerListe TeilerWerte{};
+    int SchussIndex = 0;
+    std::deque<_rikadaten> SchussListe;
+    int SerienNr = 0;
+    int Zeile = 0;
+    int BesterTeiler = 1000001;
+    int SchussProScheibe = 1;
+    bool ZeileHalten = false;
+    float RingSumme = 0;
+
+    MachineComponent* Maschine() const { return m_maschine.get(); }
+
+    void MaschineEinstellen(int scheibe);
+    int BerechneRingsumme();
+    void Uebernehmen();
+    void ClearErgebnisse();
+    void ResetSerienWerte();
+    // The counter's part of a participant or target change in result entry.
+    void ScheibeEinrichten(int scheibe, bool anzeigeEinrichten);
+
+    // The machine's events.
+    void Rm3WinCom1Data(const QString& text);
+    void Rm3WinCom1Edit(int schussnr, QString& ringwert);
+    void RahmenData(const QString& text);
+    void MaschineError();
+
+    void ButtonUebernehmenClick();
+    void CancelBtnClick();
+    void ButtonNeuerTlnClick();
+    void ButtonErgLoeschenClick();
+    void ButtonEditClick();
+    void ButtonResetClick();
+    void ButtonInfoClick();
+    void ButtonHilfeClick();
+    void ComboBoxStreifentypChange(int row);
+    void CheckBoxScheibeClick();
+    void CheckBoxScheibendruckerClick();
+    void CheckBoxNameWindowClick();
+
+protected:
+    void showEvent(QShowEvent* event) override; // FormShow
+    void hideEvent(QHideEvent* event) override; // FormHide
+    void closeEvent(QCloseEvent* event) override; // FormCloseQuery
+    void changeEvent(QEvent* event) override;   // FormActivate, FormDeactivate
+    void reject() override;                     // Esc: CancelBtn
+    bool eventFilter(QObject* obj, QEvent* event) override;
+
+private:
+    void baueMaschinengruppe();
+    void baueFelder();
+    void baueKnoepfe();
+    void baueTasten();
+    void maschineAnlegen();
+    bool maschineOeffnen();
+    void maschineSchliessen();
+    void SetStreifentyp(int streifentyp);
+    void verarbeiteRahmenSchuesse();
+    void anzeigeLeeren();
+    void ringfeldGeaendert(QLineEdit* feld);
+    void teilerGeaendert(QLineEdit* feld);
+    bool zehntel() const;
+    bool teilerScheibe() const;
+    TQuenErgListXErgebniseingabeDlg* eingabe() const;
+    TQuenScheibeDlg* anzeige() const;
+    bool anzeigeSichtbar() const;
+
+    std::unique_ptr<MachineComponent> m_maschine;
+    int m_maschinentyp = -1;
+    int m_gezeichnet = 0; // queued readings already on the display
+    bool m_setzt = false;
+};
