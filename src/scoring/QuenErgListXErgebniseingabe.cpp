@@ -311,7 +311,8 @@ void TQuenErgListXErgebniseingabeDlg::ErgMaskeFuellen() {
     EditSNr->setText(QString::number(r.TlnNr));
     const QString name = platform::fromFeld(r.Name);
     ZintDat.AktuellerTlnName = name;
-    if (auto* n = qobject_cast<TQuenRzNameGrossDlg*>(Formular(QuenRzNameGrossDlg)); n && n->isVisible())
+    if (auto* n = qobject_cast<TQuenRzNameGrossDlg*>(Formular(QuenRzNameGrossDlg));
+        n && n->isVisible())
         n->LabelNameGross->setText(name);
     StaticTextName->setText(CnfDat.TlnNameAnzeigen > 0 ? name : QString());
     StaticTextVerein->setText(CnfDat.VereinsnameAnzeigen > 0 ? platform::fromFeld(r.Verein)

@@ -111,7 +111,8 @@ void TQuenRingzl_TlDlg::baueMaschinengruppe() {
     CheckBoxScheibe->setChecked(true);
     CheckBoxScheibe->setToolTip(QStringLiteral("Scheibenspiegelanzeige auf dem Monitor ein/aus"));
     CheckBoxScheibe->setGeometry(8, 86, 190, 20);
-    CheckBoxNameWindow = new QCheckBox(QStringLiteral("Name in eigenem Fenster anzeigen"), GroupBoxAWM);
+    CheckBoxNameWindow =
+        new QCheckBox(QStringLiteral("Name in eigenem Fenster anzeigen"), GroupBoxAWM);
     CheckBoxNameWindow->setObjectName(QStringLiteral("CheckBoxNameWindow"));
     CheckBoxNameWindow->setGeometry(8, 110, 196, 20);
     Label1 = new QLabel(GroupBoxAWM);
@@ -153,8 +154,8 @@ void TQuenRingzl_TlDlg::baueFelder() {
 }
 
 void TQuenRingzl_TlDlg::baueKnoepfe() {
-    auto knopf = [this](const char* name, const QString& text, const QString& hinweis, int x,
-                        int y, int w, void (TQuenRingzl_TlDlg::*handler)()) {
+    auto knopf = [this](const char* name, const QString& text, const QString& hinweis, int x, int y,
+                        int w, void (TQuenRingzl_TlDlg::*handler)()) {
         auto* b = new QPushButton(text, this);
         b->setObjectName(QString::fromLatin1(name));
         b->setToolTip(hinweis);
@@ -166,13 +167,14 @@ void TQuenRingzl_TlDlg::baueKnoepfe() {
     using D = TQuenRingzl_TlDlg;
     ButtonReset = knopf("ButtonReset", QStringLiteral("&Reset F10"),
                         QStringLiteral("Maschinen-Reset"), 4, 400, 68, &D::ButtonResetClick);
-    ButtonHilfe = knopf("ButtonHilfe", QStringLiteral("&Hilfe F1"), {}, 74, 400, 68,
-                        &D::ButtonHilfeClick);
-    ButtonInfo = knopf("ButtonInfo", QStringLiteral("&Info"),
-                       QStringLiteral("Info über Einstellungen"), 144, 400, 66, &D::ButtonInfoClick);
-    ButtonUebernehmen = knopf("ButtonUebernehmen", QStringLiteral("Ü&bernehmen F4"),
-                              QStringLiteral("Ergebnisse übernehmen"), 4, 422, 100,
-                              &D::ButtonUebernehmenClick);
+    ButtonHilfe =
+        knopf("ButtonHilfe", QStringLiteral("&Hilfe F1"), {}, 74, 400, 68, &D::ButtonHilfeClick);
+    ButtonInfo =
+        knopf("ButtonInfo", QStringLiteral("&Info"), QStringLiteral("Info über Einstellungen"), 144,
+              400, 66, &D::ButtonInfoClick);
+    ButtonUebernehmen =
+        knopf("ButtonUebernehmen", QStringLiteral("Ü&bernehmen F4"),
+              QStringLiteral("Ergebnisse übernehmen"), 4, 422, 100, &D::ButtonUebernehmenClick);
     ButtonErgLoeschen = knopf("ButtonErgLoeschen", QStringLiteral("Ergebnisse lö&schen F8"),
                               QStringLiteral("Ergebnisse im Ringzähler löschen"), 106, 422, 104,
                               &D::ButtonErgLoeschenClick);
@@ -295,7 +297,8 @@ bool TQuenRingzl_TlDlg::maschineOeffnen() {
         return true;
     platform::ui().beep();
     platform::ui().message(this, QStringLiteral("Ringzähler"),
-                           QStringLiteral("Konnte ") + portName() + QStringLiteral(" nicht öffnen!"),
+                           QStringLiteral("Konnte ") + portName() +
+                               QStringLiteral(" nicht öffnen!"),
                            platform::Icon::Keins, platform::Buttons::Ok);
     return false;
 }
@@ -322,8 +325,8 @@ void TQuenRingzl_TlDlg::MaschineEinstellen(int scheibe) {
             disag->SetConnected(false);
         TRm3WinInitstring& e = disag->Einstellstring();
         e.SetRingauswertung(s.Zehntelwertung != 0 ? raZR : raGR);
-        static constexpr TRm3WinScheibenTyp kTyp[] = {stLG10, stLG5, stLGES, stLP,
-                                                     stZS,   stKK50, stGK10};
+        static constexpr TRm3WinScheibenTyp kTyp[] = {stLG10, stLG5,  stLGES, stLP,
+                                                      stZS,   stKK50, stGK10};
         if (s.Streifentyp < 7)
             e.SetScheibentyp(kTyp[s.Streifentyp]);
         e.SetScheibenschusszahl(QString::number(s.SchussProScheibe));
@@ -348,8 +351,8 @@ void TQuenRingzl_TlDlg::SetStreifentyp(int st) {
             disag->SetConnected(false);
         TRm3WinInitstring& e = disag->Einstellstring();
         e.SetRingauswertung(zehntel() ? raZR : raGR);
-        static constexpr TRm3WinScheibenTyp kTyp[] = {stLG10, stLG5, stLGES, stLP,
-                                                     stZS,   stKK50, stGK10};
+        static constexpr TRm3WinScheibenTyp kTyp[] = {stLG10, stLG5,  stLGES, stLP,
+                                                      stZS,   stKK50, stGK10};
         if (st >= 0 && st < 7)
             e.SetScheibentyp(kTyp[st]);
         e.SetScheibenaufdruck(CheckBoxScheibendrucker->isChecked());
@@ -421,8 +424,9 @@ void TQuenRingzl_TlDlg::showEvent(QShowEvent* event) {
         ComboBoxStreifentyp->hide();
         MaschineEinstellen(t);
         Label1->setGeometry(15, 13, 150, 110);
-        Label1->setText(QStringLiteral("Manuelle Ringeingabe\n\rmit Tasten 0-9,\n\r10 mit Taste '+' "
-                                       "oder 'ß',\n\rübernehmen mit 'Enter'"));
+        Label1->setText(
+            QStringLiteral("Manuelle Ringeingabe\n\rmit Tasten 0-9,\n\r10 mit Taste '+' "
+                           "oder 'ß',\n\rübernehmen mit 'Enter'"));
         Label1->show();
     }
     SchussListe.clear();
@@ -609,12 +613,14 @@ void TQuenRingzl_TlDlg::ButtonInfoClick() {
     QString maschine;
     switch (CnfDat.Maschinentyp) {
     case 0:
-        maschine = QStringLiteral("Auswertmaschine: Disag RM II mit Win-Startdiskette an Com%1").arg(com);
+        maschine =
+            QStringLiteral("Auswertmaschine: Disag RM II mit Win-Startdiskette an Com%1").arg(com);
         break;
     case 1:
-        maschine = QStringLiteral("Auswertmaschine: Disag RM III/IV (RMIII mit Win-Startdiskette) an "
-                                  "Com%1")
-                       .arg(com);
+        maschine =
+            QStringLiteral("Auswertmaschine: Disag RM III/IV (RMIII mit Win-Startdiskette) an "
+                           "Com%1")
+                .arg(com);
         break;
     case 2:
         maschine = QStringLiteral("Auswertmaschine: Rika SAG 1an Com%1").arg(com);
@@ -752,7 +758,8 @@ void TQuenRingzl_TlDlg::Rm3WinCom1Data(const QString& text) {
     if (s.hatTeiler && s.gelesenerTeiler > 0 && s.teilerZehntel() < BesterTeiler)
         BesterTeiler = s.teilerZehntel();
     QLineEdit* ring = EditRinge[SchussIndex];
-    ring->setText(z ? QString::asprintf("%4.1f", static_cast<double>(s.ring)) : QString::number(s.ganz));
+    ring->setText(z ? QString::asprintf("%4.1f", static_cast<double>(s.ring))
+                    : QString::number(s.ganz));
     ring->setFocus(Qt::OtherFocusReason);
     m_setzt = true;
     EditTeiler[SchussIndex]->setText(QString::asprintf("%1.1f", static_cast<double>(s.teiler)));
@@ -807,8 +814,8 @@ void TQuenRingzl_TlDlg::Rm3WinCom1Edit(int schussnr, QString& ringwert) {
 
 void TQuenRingzl_TlDlg::RahmenData(const QString& text) {
     const bool sam = CnfDat.Maschinentyp == 3;
-    for (const machines::FrameShot& shot : sam ? machines::readSamFrame(text)
-                                               : machines::readRikaFrame(text)) {
+    for (const machines::FrameShot& shot :
+         sam ? machines::readSamFrame(text) : machines::readRikaFrame(text)) {
         bool frage = false;
         SchussListe.push_back(sam ? SamDaten(shot, &frage) : RikaDaten(shot, &frage));
         if (frage)
@@ -868,15 +875,15 @@ void TQuenRingzl_TlDlg::MaschineError() {
                          this);
         break;
     case 2:
-        platform::fehler(QStringLiteral("Ringlesemaschine Rika SAG 1\nan COM%1 nicht gefunden!").arg(com),
-                         this);
+        platform::fehler(
+            QStringLiteral("Ringlesemaschine Rika SAG 1\nan COM%1 nicht gefunden!").arg(com), this);
         ButtonReset->setEnabled(true);
         ButtonReset->setText(QStringLiteral("Rika SAG 1\nneu anmelden"));
         ButtonReset->setFocus(Qt::OtherFocusReason);
         break;
     case 3:
-        platform::fehler(QStringLiteral("Ringlesemaschine SAM 4000\nan COM%1 nicht gefunden!").arg(com),
-                         this);
+        platform::fehler(
+            QStringLiteral("Ringlesemaschine SAM 4000\nan COM%1 nicht gefunden!").arg(com), this);
         ButtonReset->setEnabled(false);
         break;
     default:
@@ -898,14 +905,15 @@ void TQuenRingzl_TlDlg::ringfeldGeaendert(QLineEdit* feld) {
 
 void TQuenRingzl_TlDlg::teilerGeaendert(QLineEdit* feld) {
     const QString text = feld->text();
-    if (text.trimmed().isEmpty() || (TeilerEingabeErlaubt(text) && !text.contains(QLatin1Char(' ')))) {
+    if (text.trimmed().isEmpty() ||
+        (TeilerEingabeErlaubt(text) && !text.contains(QLatin1Char(' ')))) {
         feld->setProperty("letzterText", text);
         return;
     }
     const int pos = feld->cursorPosition();
     const qsizetype punkt = text.indexOf(QLatin1Char('.'));
-    const bool keineZahl = (punkt >= 0 && text.size() - punkt - 1 > 1) ||
-                           !platform::parseScaled(text, 1).has_value();
+    const bool keineZahl =
+        (punkt >= 0 && text.size() - punkt - 1 > 1) || !platform::parseScaled(text, 1).has_value();
     // Not a number: the last text comes back; a number out of range empties the field.
     feld->setText(keineZahl ? feld->property("letzterText").toString() : QString());
     if (keineZahl)

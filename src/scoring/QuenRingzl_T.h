@@ -102,11 +102,11 @@ public:
     void CheckBoxNameWindowClick();
 
 protected:
-    void showEvent(QShowEvent* event) override; // FormShow
-    void hideEvent(QHideEvent* event) override; // FormHide
+    void showEvent(QShowEvent* event) override;   // FormShow
+    void hideEvent(QHideEvent* event) override;   // FormHide
     void closeEvent(QCloseEvent* event) override; // FormCloseQuery
-    void changeEvent(QEvent* event) override;   // FormActivate, FormDeactivate
-    void reject() override;                     // Esc: CancelBtn
+    void changeEvent(QEvent* event) override;     // FormActivate, FormDeactivate
+    void reject() override;                       // Esc: CancelBtn
     bool eventFilter(QObject* obj, QEvent* event) override;
 
 private:

@@ -11,8 +11,7 @@ int BerechneRingsumme(const RingFelder& felder, bool zehntel, QString* text) {
         summe += zehntel ? ZehntelAusText(f)
                          : static_cast<int>(platform::parseInt(f.trimmed()).value_or(0));
     if (text)
-        *text = zehntel ? QString::asprintf("%3.1f", summe * 0.1)
-                        : QString::asprintf("%3d", summe);
+        *text = zehntel ? QString::asprintf("%3.1f", summe * 0.1) : QString::asprintf("%3d", summe);
     return summe;
 }
 
@@ -42,8 +41,8 @@ void SortiereTeiler(TeilerListe& werte, int bezugsteiler) {
 }
 
 void BesteTeilerUebernehmen(std::array<QString, entry_row::Felder>& zeile,
-                            const std::array<QString, 10>& zaehlerTeiler, int grenze,
-                            double faktor, int bezugsteiler) {
+                            const std::array<QString, 10>& zaehlerTeiler, int grenze, double faktor,
+                            int bezugsteiler) {
     TeilerListe w{};
     for (int i = 0; i < 3; ++i)
         w[i] = TeilerWert(zeile[entry_row::Teiler + i]);

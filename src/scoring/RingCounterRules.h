@@ -25,8 +25,8 @@ void SortiereTeiler(TeilerListe& werte, int bezugsteiler);
 // limit in whole units) into the three Teiler texts of a row: the best three,
 // best first.
 void BesteTeilerUebernehmen(std::array<QString, entry_row::Felder>& zeile,
-                            const std::array<QString, 10>& zaehlerTeiler, int grenze,
-                            double faktor, int bezugsteiler);
+                            const std::array<QString, 10>& zaehlerTeiler, int grenze, double faktor,
+                            int bezugsteiler);
 
 // The series sum into the entry's main row of a ring target. `aktiv` is the field
 // that has the focus in the entry (a series field, or -1 for another control: then

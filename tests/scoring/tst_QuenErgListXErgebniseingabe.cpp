@@ -1,7 +1,7 @@
 // Result entry driven offscreen by keys: participants by number and chooser,
 // targets, the fields and their filters, and what ends up in the list file.
-#include "FensterBedienung.h"
 #include "EingabeListe.h"
+#include "FensterBedienung.h"
 #include "FreshWindows.h"
 #include "ListenBuilder.h"
 #include "ModalDriver.h"

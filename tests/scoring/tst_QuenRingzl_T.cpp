@@ -7,12 +7,16 @@
 #include "FrameBuilder.h"
 #include "ListenBuilder.h"
 #include "RecordingUi.h"
+#include "RikaSimulator.h"
+#include "SamSimulator.h"
 #include "TestFolder.h"
 #include "app/QuenForms.h"
 #include "data/QuenEinstellungen.h"
 #include "data/QuenErgebnisliste.h"
 #include "machines/MachineComponent.h"
+#include "machines/RikaCom.h"
 #include "machines/Rm3WinCom.h"
+#include "machines/SamCom.h"
 #include "platform/ComPort.h"
 #include "scoring/QuenErgListXErgebniseingabe.h"
 #include "scoring/QuenRingzl_T.h"
@@ -21,8 +25,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QtTest>
 #include <memory>
 
@@ -40,6 +44,8 @@ private slots:
     void vonHandNeunPlusAcht();
     void disagStreifenLandetInDerDatei();
     void samRahmenMitDreizehnSchuessen();
+    void abgefragteMaschineLandetInDerDatei_data();
+    void abgefragteMaschineLandetInDerDatei();
     void portFehltMeldetUndBleibtOffen();
 
 private:
@@ -61,6 +67,8 @@ void TestRingzaehler::init() {
     TQuenRingzl_TlDlg::ResetDisagZustand();
     TQuenRingzl_TlDlg::Zeiten() = RingCounterTimings{0, 0};
     TRm3WinCom::Zeiten() = TRm3WinZeiten{10, 50, 5, 150, 60};
+    TRikaCom::Timings() = RikaTimings{20, 3000, 60, 5};
+    TSamCom::Timings() = SamTimings{1, 2, 3000, 10, 60};
 }
 
 void TestRingzaehler::cleanup() {
@@ -79,6 +87,8 @@ void TestRingzaehler::cleanup() {
     m_eingabe = nullptr;
     m_anzeige = nullptr;
     TRm3WinCom::Zeiten() = TRm3WinZeiten{};
+    TRikaCom::Timings() = RikaTimings{};
+    TSamCom::Timings() = SamTimings{};
     platform::clearComPortDevicesForTests();
     m_ui.reset();
     m_ordner.reset();
@@ -157,11 +167,11 @@ void TestRingzaehler::disagStreifenLandetInDerDatei() {
     QVERIFY(sim.empfangeneTexte().last().contains("SSC=1"));
     QVERIFY(m_anzeige->isVisible());
 
-    const QList<QByteArray> streifen{
-        "SCH=1;9.0;300.0;0.0;G",  "SCH=2;10.2;40.0;90.0;G", "SCH=3;9.0;300.0;0.0;G",
-        "SCH=4;9.0;300.0;0.0;G",  "SCH=5;8.0;600.0;0.0;G",  "SCH=6;9.0;300.0;0.0;G",
-        "SCH=7;10.0;55.5;0.0;G",  "SCH=8;9.0;---;0.0;G",    "SCH=9;9.0;300.0;0.0;G",
-        "SCH=10;10.5;3.0;0.0;G"};
+    const QList<QByteArray> streifen{"SCH=1;9.0;300.0;0.0;G", "SCH=2;10.2;40.0;90.0;G",
+                                     "SCH=3;9.0;300.0;0.0;G", "SCH=4;9.0;300.0;0.0;G",
+                                     "SCH=5;8.0;600.0;0.0;G", "SCH=6;9.0;300.0;0.0;G",
+                                     "SCH=7;10.0;55.5;0.0;G", "SCH=8;9.0;---;0.0;G",
+                                     "SCH=9;9.0;300.0;0.0;G", "SCH=10;10.5;3.0;0.0;G"};
     sim.sende(streifen);
     QTRY_COMPARE(m_zaehler->EditRinge[9]->text(), QStringLiteral("10"));
     QCOMPARE(m_zaehler->EditRsum->text(), QStringLiteral(" 92"));
@@ -214,6 +224,50 @@ void TestRingzaehler::samRahmenMitDreizehnSchuessen() {
     QCOMPARE(m_zaehler->SchussListe.size(), std::size_t(4));
     QCOMPARE(m_anzeige->count(), 4);
     QCOMPARE(m_ui->beeps, 1); // the shot without Teiler
+}
+
+void TestRingzaehler::abgefragteMaschineLandetInDerDatei_data() {
+    QTest::addColumn<int>("typ");
+    QTest::newRow("Rika SAG 1") << 2;
+    QTest::newRow("SAM 4000") << 3;
+}
+
+void TestRingzaehler::abgefragteMaschineLandetInDerDatei() {
+    QFETCH(int, typ);
+    std::unique_ptr<PolledSimulator> sim;
+    if (typ == 2)
+        sim = std::make_unique<RikaSimulator>();
+    else
+        sim = std::make_unique<SamSimulator>();
+    platform::setComPortDeviceForTests(kCom, sim->portPath());
+    auto rahmen = [typ](const QList<machines::FrameShot>& s) {
+        return typ == 2 ? buildRikaFrame(s) : buildSamFrame(s);
+    };
+    oeffne(typ);
+    nummer(QStringLiteral("1"));
+    QTest::keyClick(m_eingabe, Qt::Key_F3);
+    QVERIFY(m_zaehler->Maschine() && m_zaehler->Maschine()->Connected());
+    QVERIFY(m_ui->messages.isEmpty());
+
+    // A strip of ten, then one more shot: the ten go into the file without a key.
+    QList<machines::FrameShot> zehn;
+    for (int i = 0; i < 10; ++i)
+        zehn << frameShot(90 + i, 3000 + 100 * i, 5 * i, 3 * i);
+    zehn[4] = frameShot(100, 410, 0, 0); // Teiler 4.1 doubles to 8.2
+    sim->queueFrame(rahmen(zehn));
+    QTRY_COMPARE(m_zaehler->EditRinge[9]->text(), QStringLiteral("9"));
+    QCOMPARE(m_zaehler->EditRsum->text(), QStringLiteral(" 91"));
+    QCOMPARE(m_zaehler->EditTeiler[4]->text(), QStringLiteral("4.1"));
+    QCOMPARE(m_anzeige->count(), 10);
+    sim->queueFrame(rahmen({frameShot(80, 2000, 1, 1)}));
+    QTRY_COMPARE(m_zaehler->EditRsum->text(), QStringLiteral("  8"));
+    const QByteArray d = m_ordner->read(kListe);
+    QCOMPARE(wertImSatz(d, 0, Ringe, 4), 91);
+    QCOMPARE(wertImSatz(d, 0, Teiler, 13), 810);
+    QCOMPARE(wertImSatz(d, 0, Teiler, 14), 820);
+    QCOMPARE(wertImSatz(d, 0, Teiler, 15), 1520);
+    QCOMPARE(m_anzeige->count(), 11);
+    QVERIFY(m_ui->messages.isEmpty());
 }
 
 void TestRingzaehler::portFehltMeldetUndBleibtOffen() {

@@ -51,8 +51,9 @@ void TestRingCounterRules::besteTeiler_data() {
     QTest::addColumn<double>("faktor");
     QTest::addColumn<int>("bezug");
     QTest::addColumn<QStringList>("ergebnis");
-    QTest::newRow("ohne Bezugsteiler") << QStringList{"15.2", "0", "0"} << QStringList{"12.7", "18.0"}
-                                       << 500 << 1.0 << 0 << QStringList{"12.7", "15.2", "18.0"};
+    QTest::newRow("ohne Bezugsteiler")
+        << QStringList{"15.2", "0", "0"} << QStringList{"12.7", "18.0"} << 500 << 1.0 << 0
+        << QStringList{"12.7", "15.2", "18.0"};
     QTest::newRow("Bezugsteiler 16") << QStringList{"15.2", "0", "0"} << QStringList{"12.7", "18.0"}
                                      << 500 << 1.0 << 16 << QStringList{"15.2", "18.0", "12.7"};
     QTest::newRow("Faktor 2.00") << QStringList{"0", "0", "0"} << QStringList{"12.7"} << 500 << 2.0

@@ -45,11 +45,15 @@ void TestShotReaders::disagSchuss_data() {
     QTest::addColumn<int>("y");
     QTest::newRow("Zehn mit Teiler 0.0 wird 0.1")
         << "SCH=1;10.4;0.0;90.0;G" << 10 << 104 << true << "0.1" << 0 << 0;
-    QTest::newRow("Treffer rechts") << "SCH=2;9.7;123.4;90.0;G" << 9 << 97 << true << "123.4" << 123 << 0;
-    QTest::newRow("Treffer oben") << "SCH=3;8.0;50.0;0.0;V" << 8 << 80 << true << "50.0" << 0 << -50;
+    QTest::newRow("Treffer rechts")
+        << "SCH=2;9.7;123.4;90.0;G" << 9 << 97 << true << "123.4" << 123 << 0;
+    QTest::newRow("Treffer oben") << "SCH=3;8.0;50.0;0.0;V" << 8 << 80 << true << "50.0" << 0
+                                  << -50;
     QTest::newRow("Fehlschuss") << "SCH=4;0.0;300.0;45.0;G" << 0 << 0 << true << "-1.0" << -1 << -1;
-    QTest::newRow("kein Teiler") << "SCH=5;9.1;---;45.0;G" << 9 << 91 << false << "10001.0" << 7071 << -7071;
-    QTest::newRow("Teiler fehlt ganz") << "SCH=6;9.1" << 9 << 91 << false << "10001.0" << 0 << -10001;
+    QTest::newRow("kein Teiler") << "SCH=5;9.1;---;45.0;G" << 9 << 91 << false << "10001.0" << 7071
+                                 << -7071;
+    QTest::newRow("Teiler fehlt ganz")
+        << "SCH=6;9.1" << 9 << 91 << false << "10001.0" << 0 << -10001;
 }
 
 void TestShotReaders::disagSchuss() {
@@ -92,7 +96,7 @@ void TestShotReaders::samRahmen() {
     QCOMPARE(d.Ring, 9);
     QCOMPARE(d.RingZehntel, 93);
     QCOMPARE(d.TeilerWert, 1237.0);
-    QCOMPARE(d.X, 15);  // the axes swapped and negated
+    QCOMPARE(d.X, 15); // the axes swapped and negated
     QCOMPARE(d.Y, -30);
     const _rikadaten ohne = SamDaten(gelesen[12], &frage);
     QVERIFY(frage);

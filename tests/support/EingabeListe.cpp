@@ -8,7 +8,6 @@
 
 namespace eingabeliste {
 
-
 namespace {
 _scheibe scheibe(const char* name, bool teiler, bool zehntel) {
     _scheibe s{};
