@@ -6,8 +6,8 @@
 #include "EingabeListe.h"
 #include "ListenBuilder.h"
 #include "TestFolder.h"
-#include "app/QuenForms.h"
 #include "data/QuenEinstellungen.h"
+#include "forms/QuenForms.h"
 #include "machines/Rm3WinCom.h"
 #include "platform/ComPort.h"
 #include "scoring/QuenErgListXErgebniseingabe.h"
@@ -80,7 +80,8 @@ static void BM_SchussBisMaske(benchmark::State& state) {
         marke = marke == 7 ? 8 : 7;
         const QString erwartet = QString::number(marke);
         const int serienVorher = zaehler.SerienNr;
-        sim.sendeRoh(DisagSimulator::rahmen(QStringLiteral("SCH=1;%1.0;50.0;0.0;G").arg(marke).toLatin1()));
+        sim.sendeRoh(
+            DisagSimulator::rahmen(QStringLiteral("SCH=1;%1.0;50.0;0.0;G").arg(marke).toLatin1()));
         const Uhr::time_point gesendet = Uhr::now();
         if (!warte([&] { return zaehler.EditRinge[0]->text() == erwartet; }, 1000)) {
             state.SkipWithError("no take-over within 1 s");

@@ -1,8 +1,8 @@
 #include "scoring/QuenRingzl_T.h"
 
-#include "app/QuenForms.h"
 #include "data/QuenEinstellungen.h"
 #include "data/QuenErgebnisliste.h"
+#include "forms/QuenForms.h"
 #include "machines/MachineComponent.h"
 #include "machines/RikaCom.h"
 #include "machines/Rm3WinCom.h"
@@ -38,6 +38,14 @@ struct DisagZustand {
     int RestSchuesse = -1; // -1: not yet taken from the target
 };
 DisagZustand gDisag;
+
+// The Disag target type of a strip type; any other strip type leaves it as it is.
+void setzeScheibentyp(TRm3WinInitstring& e, int streifentyp) {
+    static constexpr TRm3WinScheibenTyp kTyp[] = {stLG10, stLG5,  stLGES, stLP,
+                                                  stZS,   stKK50, stGK10};
+    if (streifentyp >= 0 && streifentyp < 7)
+        e.SetScheibentyp(kTyp[streifentyp]);
+}
 
 bool istDisag(int typ) {
     return typ == 0 || typ == 1;
@@ -299,7 +307,7 @@ bool TQuenRingzl_TlDlg::maschineOeffnen() {
     platform::ui().message(this, QStringLiteral("Ringzähler"),
                            QStringLiteral("Konnte ") + portName() +
                                QStringLiteral(" nicht öffnen!"),
-                           platform::Icon::Keins, platform::Buttons::Ok);
+                           platform::Icon::None, platform::Buttons::Ok);
     return false;
 }
 
@@ -325,10 +333,7 @@ void TQuenRingzl_TlDlg::MaschineEinstellen(int scheibe) {
             disag->SetConnected(false);
         TRm3WinInitstring& e = disag->Einstellstring();
         e.SetRingauswertung(s.Zehntelwertung != 0 ? raZR : raGR);
-        static constexpr TRm3WinScheibenTyp kTyp[] = {stLG10, stLG5,  stLGES, stLP,
-                                                      stZS,   stKK50, stGK10};
-        if (s.Streifentyp < 7)
-            e.SetScheibentyp(kTyp[s.Streifentyp]);
+        setzeScheibentyp(e, s.Streifentyp);
         e.SetScheibenschusszahl(QString::number(s.SchussProScheibe));
         e.SetScheibentext(QString());
         e.SetTeilergrenze(QString::number(s.Teilergrenze));
@@ -351,10 +356,7 @@ void TQuenRingzl_TlDlg::SetStreifentyp(int st) {
             disag->SetConnected(false);
         TRm3WinInitstring& e = disag->Einstellstring();
         e.SetRingauswertung(zehntel() ? raZR : raGR);
-        static constexpr TRm3WinScheibenTyp kTyp[] = {stLG10, stLG5,  stLGES, stLP,
-                                                      stZS,   stKK50, stGK10};
-        if (st >= 0 && st < 7)
-            e.SetScheibentyp(kTyp[st]);
+        setzeScheibentyp(e, st);
         e.SetScheibenaufdruck(CheckBoxScheibendrucker->isChecked());
         if (offen)
             disag->SetConnected(true);

@@ -134,39 +134,34 @@ DisagSchuss LiesDisagSchuss(const QString& telegram) {
     return s;
 }
 
-_rikadaten SamDaten(const machines::FrameShot& shot, bool* frage) {
+namespace {
+
+// A queued reading from a frame shot; (x, y) is the shot's place on the display.
+_rikadaten lesung(const machines::FrameShot& shot, int ring, int ringZehntel, int x, int y,
+                  bool* frage) {
     _rikadaten d{};
-    if (shot.Ring > 0) {
-        d.Ring = shot.Ring;
-        d.RingZehntel = shot.RingZehntel;
-    }
+    d.Ring = ring;
+    d.RingZehntel = ringZehntel;
     if (frage)
         *frage = !shot.teilerMeasured;
-    if (!shot.teilerMeasured) {
-        d.TeilerWert = machines::kTeilerNotMeasured;
-        return d;
+    d.TeilerWert = shot.teilerMeasured ? shot.TeilerWert : machines::kTeilerNotMeasured;
+    if (shot.teilerMeasured) {
+        d.X = x;
+        d.Y = y;
     }
-    // The counter swaps the SAM's axes.
-    d.TeilerWert = shot.TeilerWert;
-    d.X = -shot.Y;
-    d.Y = -shot.X;
     return d;
 }
 
+} // namespace
+
+_rikadaten SamDaten(const machines::FrameShot& shot, bool* frage) {
+    // The counter swaps the SAM's axes.
+    const bool ring = shot.Ring > 0;
+    return lesung(shot, ring ? shot.Ring : 0, ring ? shot.RingZehntel : 0, -shot.Y, -shot.X, frage);
+}
+
 _rikadaten RikaDaten(const machines::FrameShot& shot, bool* frage) {
-    _rikadaten d{};
-    d.Ring = shot.Ring;
-    d.RingZehntel = shot.RingZehntel;
-    if (frage)
-        *frage = !shot.teilerMeasured;
-    if (!shot.teilerMeasured) {
-        d.TeilerWert = machines::kTeilerNotMeasured;
-        return d;
-    }
-    d.TeilerWert = shot.TeilerWert;
-    d.X = shot.X;
-    d.Y = -shot.Y;
-    return d;
+    return lesung(shot, shot.Ring, shot.RingZehntel, shot.X, -shot.Y, frage);
 }
 
 int32_t TeilerAufZehner(double teilerWert) {
