@@ -4,6 +4,7 @@
 // before it over, the mask stores the record, and the shot is placed.
 #include "DisagSimulator.h"
 #include "EingabeListe.h"
+#include "FreshGlobals.h"
 #include "ListenBuilder.h"
 #include "TestFolder.h"
 #include "data/QuenEinstellungen.h"
@@ -40,7 +41,7 @@ bool warte(const std::function<bool()>& fertig, int ms = 3000) {
 static void BM_SchussBisMaske(benchmark::State& state) {
     using Uhr = std::chrono::steady_clock;
     TestFolder ordner;
-    fixture::frischeDaten();
+    FreshGlobals frisch;
     TRm3WinCom::Zeiten() = TRm3WinZeiten{10, 50, 5, 150, 60};
     TQuenRingzl_TlDlg::Zeiten() = RingCounterTimings{0, 0};
     DisagSimulator sim;

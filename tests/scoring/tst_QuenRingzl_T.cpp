@@ -5,6 +5,7 @@
 #include "EingabeListe.h"
 #include "FensterBedienung.h"
 #include "FrameBuilder.h"
+#include "FreshGlobals.h"
 #include "ListenBuilder.h"
 #include "RecordingUi.h"
 #include "RikaSimulator.h"
@@ -29,6 +30,7 @@
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
+#include <optional>
 
 using namespace eingabeliste;
 
@@ -55,6 +57,7 @@ private:
 
     std::unique_ptr<TestFolder> m_ordner;
     std::unique_ptr<RecordingUi> m_ui;
+    std::optional<FreshGlobals> m_frisch;
     TQuenErgListXErgebniseingabeDlg* m_eingabe = nullptr;
     TQuenRingzl_TlDlg* m_zaehler = nullptr;
     QPointer<TQuenScheibeDlg> m_anzeige;
@@ -63,7 +66,7 @@ private:
 void TestRingzaehler::init() {
     m_ordner = std::make_unique<TestFolder>();
     m_ui = std::make_unique<RecordingUi>();
-    fixture::frischeDaten();
+    m_frisch.emplace();
     TQuenRingzl_TlDlg::ResetDisagZustand();
     TQuenRingzl_TlDlg::Zeiten() = RingCounterTimings{0, 0};
     TRm3WinCom::Zeiten() = TRm3WinZeiten{10, 50, 5, 150, 60};
@@ -91,6 +94,7 @@ void TestRingzaehler::cleanup() {
     TSamCom::Timings() = SamTimings{};
     platform::clearComPortDevicesForTests();
     m_ui.reset();
+    m_frisch.reset();
     m_ordner.reset();
 }
 
