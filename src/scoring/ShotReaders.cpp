@@ -41,13 +41,6 @@ std::optional<DisagShot> readDisagShot(const QString& telegram) {
 
 namespace {
 
-float zahl(const QString& text) {
-    // Single precision, as the machine's texts are read; "." is the separator.
-    bool ok = false;
-    const float v = text.trimmed().toFloat(&ok);
-    return ok ? v : 0.f;
-}
-
 bool nichtNegativeGanzzahl(const QString& text) {
     if (text.isEmpty())
         return false;
