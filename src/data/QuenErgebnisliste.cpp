@@ -1,11 +1,11 @@
 #include "data/QuenErgebnisliste.h"
 
+#include "data/ErgebnislisteDatei.h"
 #include "data/QuenStammDaten.h"
 #include "platform/FileIO.h"
 #include "platform/TextCodec.h"
 
 #include <cstring>
-#include <memory>
 
 _ergkopf ErgKopf{};
 TErgebnisListe ErgebnisListe;
@@ -26,19 +26,6 @@ bool dateiInAktuellemFormat(const QString& path) {
     const auto kopf = platform::readWholeFile(path, sizeof(_ergkopf::Kennung));
     return kopf && kennungIst(kopf->constData(), static_cast<std::size_t>(kopf->size()),
                               ZintDat.ErgKennung0704);
-}
-
-_ergsatz ausSatz0601(const _ergsatz0601& alt) {
-    _ergsatz neu;
-    std::memset(&neu, 0, sizeof neu);
-    // Number, name, sex, birth date, club and the two classes lie alike in both layouts.
-    std::memcpy(&neu, &alt, offsetof(_ergsatz, Bloecke));
-    for (int k = 0; k < 15; ++k) {
-        std::memcpy(neu.Bloecke[k].Serien, alt.Bloecke[k].Serien, sizeof neu.Bloecke[k].Serien);
-        neu.Bloecke[k].JwErgebnis = alt.Bloecke[k].JwErgebnis;
-        std::memcpy(neu.Bloecke[k].Teiler, alt.Bloecke[k].Teiler, sizeof neu.Bloecke[k].Teiler);
-    }
-    return neu;
 }
 
 } // namespace
@@ -65,41 +52,28 @@ void FreeErgebnisListe() {
 int ReadErgebnisliste(const QString& path) {
     leereKopf();
     ClearErgebnisListe();
-    const auto datei = platform::readWholeFile(path);
-    if (!datei || datei->size() < static_cast<qsizetype>(sizeof(_ergkopf)))
+    TErgebnislisteDatei datei = LeseErgebnislisteDatei(path, ErgLesen::MitSaetzen);
+    if (!datei.geoeffnet || datei.kopfBytes < static_cast<qsizetype>(sizeof(_ergkopf)))
         return 0;
-    const char* d = datei->constData();
-    _ergkopf kopf;
-    std::memcpy(&kopf, d, sizeof kopf);
-    const qsizetype rest = datei->size() - static_cast<qsizetype>(sizeof kopf);
-    const char* saetze = d + sizeof kopf;
 
-    if (ErgKennungAktuell(kopf)) {
-        ErgKopf = kopf;
+    if (datei.version == ErgVersion::V0704) {
+        ErgKopf = datei.kopf;
         int32_t vorige = 0;
-        const int anzahl = static_cast<int>(rest / static_cast<qsizetype>(sizeof(_ergsatz)));
-        for (int slot = 0; slot < anzahl; ++slot) {
-            _ergsatz satz;
-            std::memcpy(&satz, saetze + sizeof(_ergsatz) * static_cast<std::size_t>(slot),
-                        sizeof satz);
+        for (std::size_t slot = 0; slot < datei.saetze.size(); ++slot) {
+            const _ergsatz& satz = datei.saetze[slot];
             // A record repeating the number before it is dropped; the records kept
             // remember their slot, so storing one never lands on another's bytes.
             if (satz.TlnNr != vorige)
-                ErgebnisListe.Add(satz, slot);
+                ErgebnisListe.Add(satz, static_cast<int>(slot));
             vorige = satz.TlnNr;
         }
         return 1;
     }
 
-    if (kennungIst(kopf.Kennung, sizeof kopf.Kennung, ZintDat.ErgKennung0601)) {
-        ErgKopf = kopf;
-        const int anzahl = static_cast<int>(rest / static_cast<qsizetype>(sizeof(_ergsatz0601)));
-        auto alt = std::make_unique<_ergsatz0601>();
-        for (int i = 0; i < anzahl; ++i) {
-            std::memcpy(alt.get(), saetze + sizeof(_ergsatz0601) * static_cast<std::size_t>(i),
-                        sizeof(_ergsatz0601));
-            ErgebnisListe.Add(ausSatz0601(*alt));
-        }
+    if (datei.version == ErgVersion::V0601) {
+        ErgKopf = datei.kopf;
+        for (const _ergsatz& satz : datei.saetze)
+            ErgebnisListe.Add(satz);
         platform::toFeld(ErgKopf.Kennung, ZintDat.ErgKennung0704);
         if (WriteErgebnisliste(path) != 1) {
             // Records without a place in the file could never be stored singly:

@@ -1,0 +1,52 @@
+#include "JwListen.h"
+
+#include "platform/FileIO.h"
+
+#include <QFile>
+
+namespace fixture {
+
+JwListe& JwListe::wert(int nr, int wert, int scheibe) {
+    _ergsatz s = ergSatz(Tln(nr, QStringLiteral("Teilnehmer %1").arg(nr)));
+    s.Bloecke[scheibe].JwErgebnis = wert;
+    m_saetze.push_back(s);
+    return *this;
+}
+
+JwListe& JwListe::teiler(int nr, int teiler, int scheibe) {
+    _ergsatz s = ergSatz(Tln(nr, QStringLiteral("Teilnehmer %1").arg(nr)));
+    s.Bloecke[scheibe].Teiler[0] = teiler;
+    m_saetze.push_back(s);
+    return *this;
+}
+
+QByteArray JwListe::bytes() const {
+    const _ergkopf kopf = ergKopf(m_kennung, m_titel);
+    if (m_kennung == kV0601) {
+        std::vector<_ergsatz0601> alt;
+        for (const _ergsatz& s : m_saetze)
+            alt.push_back(alsSatz0601(s));
+        return ergListe0601(kopf, alt);
+    }
+    return ergListe(kopf, m_saetze);
+}
+
+void JwListe::schreibe(const TestFolder& folder) const {
+    folder.write(m_datei, bytes());
+}
+
+void JwListe::schreibe(const QString& verzeichnis) const {
+    QFile f(platform::joinPath(verzeichnis, m_datei));
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bytes());
+}
+
+void stammMitTeilnehmern(int n, int klassen) {
+    for (int nr = 1; nr <= n && nr < kStammSlots; ++nr)
+        StammTln[static_cast<std::size_t>(nr)] =
+            stammTln(Tln(nr, QStringLiteral("Schütze %1, Vorname").arg(nr))
+                         .mitVerein(QStringLiteral("SV %1").arg(nr % 7))
+                         .mitKlasse(nr % klassen));
+}
+
+} // namespace fixture
