@@ -211,6 +211,7 @@ TJwErgebnis BerechneJahreswertung(const TJwEingaben& ein, TJwRueckmeldung* rueck
 
     // From the oldest list (the last) to the newest: column k.
     std::size_t spalte = 0;
+    TErgebnislisteDatei datei; // one buffer for every file
     for (auto it = ein.dateien.rbegin(); it != ein.dateien.rend(); ++it, ++spalte) {
         if (rueckmeldung) {
             if (rueckmeldung->Abbrechen())

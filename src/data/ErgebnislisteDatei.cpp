@@ -1,7 +1,9 @@
 #include "data/ErgebnislisteDatei.h"
 
-#include "platform/FileIO.h"
 #include "platform/TextCodec.h"
+
+#include <QFile>
+#include <algorithm>
 
 #include <cstring>
 #include <memory>
@@ -35,38 +37,50 @@ _ergsatz ErgSatzAus0601(const _ergsatz0601& alt) {
     return neu;
 }
 
+bool LeseErgebnislisteDatei(const QString& path, ErgLesen umfang, const TErgKennungen& kennungen,
+                            TErgebnislisteDatei& ziel) {
+    ziel.geoeffnet = false;
+    ziel.kopfBytes = 0;
+    std::memset(&ziel.kopf, 0, sizeof ziel.kopf);
+    ziel.version = ErgVersion::Unbekannt;
+    ziel.saetze.clear(); // keeps its storage for the next file
+
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    ziel.geoeffnet = true;
+    ziel.kopfBytes =
+        std::max<qint64>(f.read(reinterpret_cast<char*>(&ziel.kopf), sizeof ziel.kopf), 0);
+    if (kennungIst(ziel.kopf, kennungen.v0704))
+        ziel.version = ErgVersion::V0704;
+    else if (kennungIst(ziel.kopf, kennungen.v0601))
+        ziel.version = ErgVersion::V0601;
+    if (umfang == ErgLesen::NurKopf || ziel.version == ErgVersion::Unbekannt ||
+        ziel.kopfBytes < static_cast<qsizetype>(sizeof ziel.kopf))
+        return true;
+
+    if (ziel.version == ErgVersion::V0704) {
+        // Straight into the records' storage: no second copy of a large file.
+        const qint64 rest = std::max<qint64>(f.size() - f.pos(), 0);
+        ziel.saetze.resize(static_cast<std::size_t>(ganzeSaetze<_ergsatz>(rest)));
+        const qint64 gelesen =
+            std::max<qint64>(f.read(reinterpret_cast<char*>(ziel.saetze.data()),
+                                    static_cast<qint64>(ziel.saetze.size() * sizeof(_ergsatz))),
+                             0);
+        ziel.saetze.resize(static_cast<std::size_t>(ganzeSaetze<_ergsatz>(gelesen)));
+        return true;
+    }
+    auto alt = std::make_unique<_ergsatz0601>();
+    while (f.read(reinterpret_cast<char*>(alt.get()), sizeof(_ergsatz0601)) ==
+           static_cast<qint64>(sizeof(_ergsatz0601)))
+        ziel.saetze.push_back(ErgSatzAus0601(*alt));
+    return true;
+}
+
 TErgebnislisteDatei LeseErgebnislisteDatei(const QString& path, ErgLesen umfang,
                                            const TErgKennungen& kennungen) {
     TErgebnislisteDatei ergebnis;
-    const auto datei =
-        platform::readWholeFile(path, umfang == ErgLesen::NurKopf ? sizeof(_ergkopf) : -1);
-    if (!datei)
-        return ergebnis;
-    ergebnis.geoeffnet = true;
-    ergebnis.kopfBytes = std::min<qsizetype>(datei->size(), sizeof(_ergkopf));
-    std::memcpy(&ergebnis.kopf, datei->constData(), static_cast<std::size_t>(ergebnis.kopfBytes));
-    if (kennungIst(ergebnis.kopf, kennungen.v0704))
-        ergebnis.version = ErgVersion::V0704;
-    else if (kennungIst(ergebnis.kopf, kennungen.v0601))
-        ergebnis.version = ErgVersion::V0601;
-    if (umfang == ErgLesen::NurKopf || ergebnis.version == ErgVersion::Unbekannt)
-        return ergebnis;
-
-    const char* saetze = datei->constData() + ergebnis.kopfBytes;
-    const qsizetype rest = datei->size() - ergebnis.kopfBytes;
-    if (ergebnis.version == ErgVersion::V0704) {
-        const auto anzahl = static_cast<std::size_t>(ganzeSaetze<_ergsatz>(rest));
-        ergebnis.saetze.resize(anzahl);
-        std::memcpy(ergebnis.saetze.data(), saetze, anzahl * sizeof(_ergsatz));
-    } else {
-        const auto anzahl = static_cast<std::size_t>(ganzeSaetze<_ergsatz0601>(rest));
-        ergebnis.saetze.reserve(anzahl);
-        auto alt = std::make_unique<_ergsatz0601>();
-        for (std::size_t i = 0; i < anzahl; ++i) {
-            std::memcpy(alt.get(), saetze + sizeof(_ergsatz0601) * i, sizeof(_ergsatz0601));
-            ergebnis.saetze.push_back(ErgSatzAus0601(*alt));
-        }
-    }
+    LeseErgebnislisteDatei(path, umfang, kennungen, ergebnis);
     return ergebnis;
 }
 

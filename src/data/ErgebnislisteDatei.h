@@ -29,9 +29,13 @@ struct TErgebnislisteDatei {
     std::vector<_ergsatz> saetze;
 };
 
-// Reads a list file; the file is never written.
+// Reads a list file; the file is never written. The second form fills `ziel`
+// and reuses its storage, for a reader of many files.
 TErgebnislisteDatei LeseErgebnislisteDatei(const QString& path, ErgLesen umfang,
                                            const TErgKennungen& kennungen);
+// False when the file cannot be opened.
+bool LeseErgebnislisteDatei(const QString& path, ErgLesen umfang, const TErgKennungen& kennungen,
+                            TErgebnislisteDatei& ziel);
 inline TErgebnislisteDatei LeseErgebnislisteDatei(const QString& path, ErgLesen umfang) {
     return LeseErgebnislisteDatei(path, umfang, ErgKennungenAktuell());
 }
