@@ -1,6 +1,7 @@
 #include "annual/QuenJahreswertungDaten.h"
 
 #include "data/QuenEinstellungen.h"
+#include "platform/Clock.h"
 #include "platform/FileIO.h"
 #include "platform/TextCodec.h"
 
@@ -75,6 +76,22 @@ int SammleJwErgebnislisten() {
     JwTabelle.clear();
     return static_cast<int>(std::count_if(StammTln.begin(), StammTln.end(),
                                           [](const _tln2& t) { return t.TlnNr > 0; }));
+}
+
+void SetBisSystemdatum() {
+    const QDate heute = platform::heute();
+    platform::toFeld(CnfDat.JwBisDatum, QString::asprintf("%02d.%02d.%02d", heute.day(),
+                                                          heute.month(), heute.year() % 100));
+}
+
+void SetBeginnSportjahr() {
+    const QDate heute = platform::heute();
+    // A month of 0 (the defaults leave the field so) is read as January.
+    const int monat = std::clamp<int>(CnfDat.SportjahrBeginnMonat, 1, 12);
+    int jahr = heute.year() % 100;
+    if (monat > heute.month())
+        jahr = (jahr + 99) % 100;
+    platform::toFeld(CnfDat.JwVonDatum, QString::asprintf("01.%02d.%02d", monat, jahr));
 }
 
 TJwEingaben JwEingabenAusGlobalen(int scheibe, const uint8_t (&klassen)[15], bool sortiert) {

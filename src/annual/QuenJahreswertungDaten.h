@@ -64,6 +64,12 @@ std::vector<_jergfilelist> SucheJwDateien(const QString& verzeichnis, int von, i
 // that is no date gives an empty period. Window thread.
 int SammleJwErgebnislisten();
 
+// The period's end := today "dd.mm.yy" (SetBisSystemdatum); its start := the first
+// day of the sport year (SetBeginnSportjahr): "01", the month `SportjahrBeginnMonat`
+// (0 is read as 1) and the year, less one while that month is still to come.
+void SetBisSystemdatum();
+void SetBeginnSportjahr();
+
 // Everything the computation reads, copied in the window thread.
 struct TJwEingaben {
     QString verzeichnis;

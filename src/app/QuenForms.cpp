@@ -22,6 +22,8 @@
 #include "admin/QuenVgErgList.h"
 #include "admin/QuenVgSchbKbn.h"
 #include "admin/QuenVgScheiben.h"
+#include "annual/ui/QuenJahreswertung.h"
+#include "annual/ui/QuenJwFsAnzeige.h"
 #include "app/QuenAMain.h"
 #include "evaluation/ui/QuenErgListXDruckAll.h"
 #include "evaluation/ui/QuenErgListXDruckProfilNamen.h"
@@ -71,10 +73,12 @@ void ErzeugeFormulare() {
     erzeuge(QuenErgListXErgebniseingabeDlg);
     erzeuge(QuenErgListXDruckAllDlg);
     erzeuge(QuenErgListXSortAusgbDlg);
+    erzeuge(QuenJahreswertungDlg);
     erzeuge(QuenErgListXScheibenDlg);
     erzeuge(QuenEinstVrNameDlg);
     erzeuge(QuenErgListXTlnZeigenDlg);
     erzeuge(QuenErgListXSchbKbnDlg);
+    erzeuge(JwFsAnzeigeDlg);
     erzeuge(QuenRzSchussSchbDlg);
     erzeuge(QuenEinstAnmldListeDlg);
     erzeuge(QuenRzSchussEditDlg);

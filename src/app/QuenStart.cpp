@@ -1,5 +1,6 @@
 #include "app/QuenStart.h"
 
+#include "annual/QuenJahreswertungDaten.h"
 #include "app/QuenAMain.h"
 #include "app/QuenForms.h"
 #include "data/QuenEinstellungen.h"
@@ -46,10 +47,11 @@ void AusnahmeAnzeigen(std::exception_ptr ausnahme) {
 
 void ProgrammStarten() {
     gEinstellungenGeladen = false;
-    // The global lists start empty (the annual table and its file list join
-    // them here).
+    // The global lists start empty.
     ResetSortliste();
+    FreeJwTabelle();
     ErgebnisListe.Clear();
+    CreateJwDateiListe();
 
     InitLaufzeitDaten();
     resetUnreadableFiles();
@@ -74,10 +76,11 @@ void ProgrammBeenden() {
     if (gEinstellungenGeladen)
         WriteEinstellungen(ZintDat.KfgDateiPfad); // a failed write is not reported
     gEinstellungenGeladen = false;
-    // The lists are freed before the windows go (the annual table and its file
-    // list join them here).
+    // The lists are freed before the windows go.
     ErgebnisListe.Clear();
+    FreeJwDateiListe();
     ResetSortliste();
+    FreeJwTabelle();
     if (CnfDat.SoundAnzahl > 0)
         FreigebenSounds();
     ZerstoereFormulare();

@@ -1,0 +1,289 @@
+// The annual ranking window with its worker thread and progress window, driven
+// offscreen over a folder of generated lists.
+#include "FensterBedienung.h"
+#include "JwListen.h"
+#include "ListenBuilder.h"
+#include "TestFolder.h"
+#include "annual/JwAnsicht.h"
+#include "annual/QuenJahreswertungDaten.h"
+#include "annual/ui/QuenJahreswertung.h"
+#include "annual/ui/QuenJwErgListThread.h"
+#include "annual/ui/QuenJwFsAnzeige.h"
+#include "forms/QuenForms.h"
+#include "data/QuenEinstellungen.h"
+#include "platform/Clock.h"
+#include "platform/TextCodec.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QProgressBar>
+#include <QTableView>
+#include <QtTest>
+
+namespace {
+
+void setzePeriode(const QString& von, const QString& bis) {
+    platform::toFeld(CnfDat.JwVonDatum, von);
+    platform::toFeld(CnfDat.JwBisDatum, bis);
+    CnfDat.JwBisSystemdatum = 0;
+}
+
+// Counts how often a window is shown.
+struct ZeigeZaehler : QObject {
+    int gezeigt = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Show)
+            ++gezeigt;
+        return false;
+    }
+};
+
+QStringList kopfzeile(const TJwAnsichtModell* m) {
+    QStringList t;
+    for (int c = 0; c < m->columnCount(); ++c)
+        t << m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    return t;
+}
+
+QStringList zeile(const TJwAnsichtModell* m, int r) {
+    QStringList t;
+    for (int c = 0; c < m->columnCount(); ++c)
+        t << m->Text(r, c);
+    return t;
+}
+
+} // namespace
+
+class TstJahreswertungsfenster : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        fixture::frischeDaten();
+        RegistriereFormular(&JwFsAnzeigeDlg, &m_anzeige);
+    }
+    void cleanup() {
+        RegistriereFormular(&JwFsAnzeigeDlg, nullptr);
+        platform::setClockForTests(std::nullopt);
+    }
+
+    void fortschrittsfensterLaesstSichNichtSchliessen() {
+        TJwFsAnzeigeDlg dlg;
+        dlg.Starten();
+        QVERIFY(zeigeAktiv(&dlg));
+        QTest::keyClick(&dlg, Qt::Key_Escape);
+        QVERIFY(dlg.isVisible());
+        dlg.close();
+        QVERIFY(dlg.isVisible());
+        QVERIFY(!(dlg.windowFlags() & Qt::WindowCloseButtonHint));
+        dlg.Beenden();
+        QVERIFY(!dlg.isVisible());
+    }
+
+    void leerePeriodeOeffnetUndSchliesst() {
+        TestFolder dir;
+        fixture::frischeDaten();
+        fixture::stammMitTeilnehmern(3);
+        setzePeriode("01.01.16", "31.12.16");
+        SammleJwErgebnislisten();
+        m_anzeige.ZeigeDatei(QStringLiteral("vorige Liste"));
+        ZeigeZaehler zaehler;
+        m_anzeige.installEventFilter(&zaehler);
+        uint8_t alle[15];
+        std::fill(std::begin(alle), std::end(alle), 1);
+        QCOMPARE(JwBerechnenMitFortschritt(JwEingabenAusGlobalen(0, alle, false), &m_anzeige), 1u);
+        QCOMPARE(zaehler.gezeigt, 1);
+        QVERIFY(!m_anzeige.isVisible());
+        QCOMPARE(m_anzeige.ProgressBar1->maximum(), 3);
+        // No list was read: the previous title stays.
+        QCOMPARE(m_anzeige.StaticText1->text(), QStringLiteral("vorige Liste"));
+        QCOMPARE(ZintDat.JwTlnAnzahl, 3);
+        QCOMPARE(JwTabelle.size(), std::size_t(3));
+    }
+
+    void fortschrittGedrosselt() {
+        TestFolder dir;
+        fixture::frischeDaten();
+        fixture::stammMitTeilnehmern(999);
+        setzePeriode("01.01.16", "31.12.16");
+        fixture::JwListe vorlage("", "");
+        for (int nr = 1; nr <= 999; ++nr)
+            vorlage.wert(nr, nr % 100);
+        for (int i = 0; i < 40; ++i) {
+            fixture::JwListe l(QStringLiteral("Ze16%1.erg").arg(1010 + i), QString::number(i));
+            l.saetze() = vorlage.saetze();
+            l.schreibe(dir);
+        }
+        SammleJwErgebnislisten();
+        uint8_t alle[15];
+        std::fill(std::begin(alle), std::end(alle), 1);
+        QuenJwErgListThread thread(JwEingabenAusGlobalen(0, alle, false));
+        QStringList titel;
+        int meldungen = 0;
+        connect(
+            &thread, &QuenJwErgListThread::Stand, this,
+            [&](const QString& t, int, int) {
+                ++meldungen;
+                if (!t.isEmpty() && (titel.isEmpty() || titel.last() != t))
+                    titel << t;
+            },
+            Qt::QueuedConnection);
+        QSignalSpy fertig(&thread, &QuenJwErgListThread::Fertig);
+        QElapsedTimer uhr;
+        uhr.start();
+        thread.start();
+        QVERIFY(fertig.wait(20000));
+        QVERIFY(thread.wait(20000));
+        const qint64 dauer = uhr.elapsed();
+        QCoreApplication::processEvents();
+        QCOMPARE(thread.Berechnet(), 1u);
+        // 40 x 999 records, but only a few reports: at most one per 34 ms, plus the last.
+        QVERIFY2(meldungen <= dauer / 34 + 2, qPrintable(QString::number(meldungen)));
+        QCOMPARE(titel.last(), QStringLiteral("39")); // the newest list last
+        for (int i = 1; i < titel.size(); ++i)
+            QVERIFY(titel[i].toInt() > titel[i - 1].toInt()); // oldest to newest
+    }
+
+    void unsortierteAnsicht() {
+        TestFolder dir;
+        fixture::frischeDaten();
+        fixture::stammMitTeilnehmern(4);
+        setzePeriode("01.01.16", "31.12.16");
+        ZintDat.AnwenderNameKopie = QStringLiteral("SV Tell");
+        CnfDat.Scheiben[0].Zehntelwertung = 1;
+        ZintDat.AktuelleScheibe = 9; // from the sorted output: no settings target there
+        fixture::JwListe("Ze160301.erg", "März")
+            .wert(1, 955)
+            .wert(2, 1000)
+            .teiler(3, 12340, 1)
+            .schreibe(dir);
+        fixture::JwListe("Ze160101.erg", "Januar").wert(1, 945).teiler(3, 500, 1).schreibe(dir);
+
+        TQuenJahreswertungDlg w;
+        QVERIFY(zeigeAktiv(&w));
+        QCOMPARE(w.windowTitle(),
+                 QStringLiteral("Jahreswertung SV Tell  von  01.01.16  bis  31.12.16"));
+        QCOMPARE(ZintDat.AktuelleScheibe, 0);
+        QCOMPARE(zeilen(w.ListBoxScheiben),
+                 (QStringList{"Luftgewehr Meister", "Luftgewehr Teiler", "Luftpistole Meister",
+                              "Luftpistole Teiler"}));
+        QCOMPARE(w.ListBoxKlassen->count(), 5);
+        QCOMPARE(auswahl(w.ListBoxKlassen), (QList<int>{0, 1, 2, 3, 4}));
+        const TJwAnsichtModell* m = w.Modell();
+        QCOMPARE(kopfzeile(m), (QStringList{"SNr", "Name", "Januar", "März", "Schnitt"}));
+        QCOMPARE(m->rowCount(), 4);
+        QCOMPARE(zeile(m, 0), (QStringList{"1", "Schütze 1 Vorname", "94.5", "95.5", " 95.00"}));
+        QCOMPARE(zeile(m, 1), (QStringList{"2", "Schütze 2 Vorname", "", "100.0", "100.00"}));
+        QCOMPARE(zeile(m, 3), (QStringList{"4", "Schütze 4 Vorname", "", "", ""}));
+        QCOMPARE(w.StatusPanel->text(),
+                 QStringLiteral(
+                     " Unsortierte Anzeige aller Ergebnisse der gewählten Scheibe und Klasse(n)"));
+        QCOMPARE(ZintDat.JwAnzahlBeste, 2);
+        QCOMPARE(ZintDat.JwMindestanzahl, 2);
+        QCOMPARE(JwDateiListe[1].Spalte, 0); // the oldest list is the first column
+        QCOMPARE(w.ListView1->columnWidth(2), 35);
+
+        // The Teiler target: hundredths, one decimal, six places; the average
+        // scaled once although the target also counts tenths.
+        CnfDat.Scheiben[1].Zehntelwertung = 1;
+        klicke(w.ListBoxScheiben, 1);
+        QCOMPARE(ZintDat.AktuelleScheibe, 1);
+        QCOMPARE(zeile(m, 2),
+                 (QStringList{"3", "Schütze 3 Vorname", "   5.0", " 123.4", " 64.20"}));
+        QCOMPARE(w.ListView1->columnWidth(2), 60);
+
+        // Only participants with a value.
+        CnfDat.JwAusgabe = 1;
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(&w, Qt::Key_F4);
+        QCOMPARE(m->rowCount(), 1);
+        QCOMPARE(m->Text(0, 0), QStringLiteral("3"));
+    }
+
+    void klassenwechselBisF4() {
+        TestFolder dir;
+        fixture::frischeDaten();
+        fixture::stammMitTeilnehmern(4);
+        setzePeriode("01.01.16", "31.12.16");
+        fixture::JwListe("Ze160101.erg", "L").wert(1, 90).wert(2, 80).schreibe(dir);
+        TQuenJahreswertungDlg w;
+        QVERIFY(zeigeAktiv(&w));
+        QCOMPARE(w.Modell()->rowCount(), 4);
+        QVERIFY(w.AnsichtAktuell());
+        klicke(w.ListBoxKlassen, 1); // class 1 off
+        QVERIFY(w.StaticText3->isVisible());
+        QCOMPARE(w.StaticText3->text(), QStringLiteral("Anzeige mit F4 aktualisieren! "));
+        QCOMPARE(w.Modell()->rowCount(), 0);
+        QCOMPARE(w.Modell()->columnCount(), 4);
+        QCOMPARE(ZintDat.JwKlassenAuswahl[1], uint8_t(0));
+        QVERIFY(!w.AnsichtAktuell());
+        QVERIFY(!w.Drucken1->isEnabled());
+        QVERIFY(!w.Export1->menuAction()->isEnabled());
+        // A target click rebuilds the view and leaves the hint.
+        klicke(w.ListBoxScheiben, 0);
+        QVERIFY(w.StaticText3->isVisible());
+        QCOMPARE(w.Modell()->rowCount(), 3);
+        klicke(w.ListBoxKlassen, 2);
+        QCOMPARE(w.Modell()->rowCount(), 0);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(w.ListView1, Qt::Key_F4);
+        QVERIFY(!w.StaticText3->isVisible());
+        QCOMPARE(w.Modell()->rowCount(), 2); // participants 3 (class 3) and 4 (class 4)
+        QVERIFY(w.AnsichtAktuell());
+    }
+
+    void sortierteAnsicht() {
+        TestFolder dir;
+        fixture::frischeDaten();
+        fixture::stammMitTeilnehmern(3);
+        setzePeriode("01.01.16", "31.12.16");
+        CnfDat.VereinsnameAnzeigen = 1;
+        CnfDat.Scheiben[0].Zehntelwertung = 1;
+        fixture::JwListe("Ze160101.erg", "A")
+            .wert(1, 955)
+            .wert(2, 950)
+            .teiler(3, 4000, 1)
+            .schreibe(dir);
+        fixture::JwListe("Ze160102.erg", "B")
+            .wert(1, 954)
+            .wert(2, 960)
+            .teiler(3, 8345, 1)
+            .schreibe(dir);
+        fixture::JwListe("Ze160103.erg", "C").wert(1, 955).wert(2, 954).schreibe(dir);
+        TQuenJahreswertungDlg w;
+        QVERIFY(zeigeAktiv(&w));
+        QVERIFY(w.Bearbeiten1->isVisible());
+        ZintDat.JwSortiert = 1;
+        ZintDat.JwAnzahlBeste = 3;
+        w.ZeigeSortierteJahreswertung(0);
+        QVERIFY(!w.Bearbeiten1->isVisible());
+        const TJwAnsichtModell* m = w.Modell();
+        QCOMPARE(kopfzeile(m), (QStringList{"", "SNr", "Name", "Verein", "Summe(3)", "Schnitt(3)",
+                                            "Ergebnisse", "Schnitt gesamt"}));
+        QCOMPARE(zeile(m, 0), (QStringList{"1", "1", "Schütze 1 Vorname", "SV 1", "286.4", "95.47",
+                                           "3", "95.47"}));
+        QCOMPARE(zeile(m, 1).mid(0, 5),
+                 (QStringList{"2", "2", "Schütze 2 Vorname", "SV 2", "286.4"}));
+        QCOMPARE(
+            w.StatusPanel->text(),
+            QStringLiteral(
+                " Sortierte Anzeige der besten 3 Ergebnisse der gewählten Scheibe und Klasse(n)"));
+        // F4 stays in the sorted view.
+        ZintDat.JwAnzahlBeste = 2;
+        CnfDat.Scheiben[1].Zehntelwertung = 1;
+        ZintDat.AktuelleScheibe = 1;
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(&w, Qt::Key_F4);
+        QCOMPARE(m->rowCount(), 1);
+        QCOMPARE(zeile(m, 0), (QStringList{"1", "3", "Schütze 3 Vorname", "SV 3", "123.45", "61.73",
+                                           "2", "61.73"}));
+    }
+
+private:
+    TJwFsAnzeigeDlg m_anzeige;
+};
+
+QTEST_MAIN(TstJahreswertungsfenster)
+#include "tst_jahreswertungsfenster.moc"
