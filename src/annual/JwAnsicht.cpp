@@ -211,6 +211,8 @@ QVariant TJwAnsichtModell::headerData(int section, Qt::Orientation o, int role) 
     const TJwSpalte& s = m_spalten[static_cast<std::size_t>(section)];
     if (role == Qt::DisplayRole)
         return s.titel;
+    if (role == Qt::ToolTipRole && !s.titel.isEmpty())
+        return s.titel; // a list's whole title over its narrow column
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(s.zentriert ? Qt::Alignment(Qt::AlignCenter)
                                                : Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));

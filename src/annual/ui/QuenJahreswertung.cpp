@@ -20,6 +20,7 @@
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cstring>
 
@@ -180,8 +181,13 @@ void TQuenJahreswertungDlg::verbinde() {
 
 void TQuenJahreswertungDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // Collected and computed once the window is up, so the progress window
+    // stands over it (and a window closed at once computes nothing).
     if (!event->spontaneous())
-        FormShow();
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible())
+                FormShow();
+        });
 }
 
 void TQuenJahreswertungDlg::FormShow() {

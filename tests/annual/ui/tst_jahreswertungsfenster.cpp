@@ -163,6 +163,7 @@ private slots:
 
         TQuenJahreswertungDlg w;
         QVERIFY(zeigeAktiv(&w));
+        QTRY_VERIFY(w.AnsichtAktuell());
         QCOMPARE(w.windowTitle(),
                  QStringLiteral("Jahreswertung SV Tell  von  01.01.16  bis  31.12.16"));
         QCOMPARE(ZintDat.AktuelleScheibe, 0);
@@ -210,6 +211,7 @@ private slots:
         fixture::JwListe("Ze160101.erg", "L").wert(1, 90).wert(2, 80).schreibe(dir);
         TQuenJahreswertungDlg w;
         QVERIFY(zeigeAktiv(&w));
+        QTRY_VERIFY(w.AnsichtAktuell());
         QCOMPARE(w.Modell()->rowCount(), 4);
         QVERIFY(w.AnsichtAktuell());
         klicke(w.ListBoxKlassen, 1); // class 1 off
@@ -254,6 +256,7 @@ private slots:
         fixture::JwListe("Ze160103.erg", "C").wert(1, 955).wert(2, 954).schreibe(dir);
         TQuenJahreswertungDlg w;
         QVERIFY(zeigeAktiv(&w));
+        QTRY_VERIFY(w.AnsichtAktuell());
         QVERIFY(w.Bearbeiten1->isVisible());
         ZintDat.JwSortiert = 1;
         ZintDat.JwAnzahlBeste = 3;
