@@ -3,6 +3,7 @@
 #include "data/QuenEinstellungen.h"
 #include "platform/Clock.h"
 #include "platform/FileIO.h"
+#include "platform/NumText.h"
 #include "platform/TextCodec.h"
 
 #include <QDir>
@@ -92,6 +93,17 @@ void SetBeginnSportjahr() {
     if (monat > heute.month())
         jahr = (jahr + 99) % 100;
     platform::toFeld(CnfDat.JwVonDatum, QString::asprintf("01.%02d.%02d", monat, jahr));
+}
+
+int JwMonatAusText(const QString& text) {
+    const auto zahl = platform::parseInt(text.trimmed());
+    return static_cast<int>(std::clamp<std::int64_t>(zahl.value_or(1), 1, 12));
+}
+
+int JwAnzahlAusText(const QString& text, int listen) {
+    const auto zahl = platform::parseInt(text.trimmed());
+    return static_cast<int>(
+        std::clamp<std::int64_t>(zahl.value_or(listen), 1, std::max(listen, 1)));
 }
 
 TJwEingaben JwEingabenAusGlobalen(int scheibe, const uint8_t (&klassen)[15], bool sortiert) {

@@ -70,6 +70,13 @@ int SammleJwErgebnislisten();
 void SetBisSystemdatum();
 void SetBeginnSportjahr();
 
+// The month field of the period dialog: a whole number (1 when it is none),
+// clamped to 1..12.
+int JwMonatAusText(const QString& text);
+// N or M of the sort dialog: a whole number (`listen` when it is none), clamped
+// to 1..`listen` (1 when there is no list).
+int JwAnzahlAusText(const QString& text, int listen);
+
 // Everything the computation reads, copied in the window thread.
 struct TJwEingaben {
     QString verzeichnis;

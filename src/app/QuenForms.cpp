@@ -22,7 +22,9 @@
 #include "admin/QuenVgErgList.h"
 #include "admin/QuenVgSchbKbn.h"
 #include "admin/QuenVgScheiben.h"
+#include "annual/ui/QuenEinstJwBereich.h"
 #include "annual/ui/QuenJahreswertung.h"
+#include "annual/ui/QuenJwSortWahl.h"
 #include "annual/ui/QuenJwFsAnzeige.h"
 #include "app/QuenAMain.h"
 #include "evaluation/ui/QuenErgListXDruckAll.h"
@@ -78,6 +80,8 @@ void ErzeugeFormulare() {
     erzeuge(QuenEinstVrNameDlg);
     erzeuge(QuenErgListXTlnZeigenDlg);
     erzeuge(QuenErgListXSchbKbnDlg);
+    erzeuge(QuenJwBereichDlg);
+    erzeuge(QuenJwSortWahlDlg);
     erzeuge(JwFsAnzeigeDlg);
     erzeuge(QuenRzSchussSchbDlg);
     erzeuge(QuenEinstAnmldListeDlg);

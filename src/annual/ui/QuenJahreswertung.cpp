@@ -1,17 +1,22 @@
 #include "annual/ui/QuenJahreswertung.h"
 
 #include "annual/JwAnsicht.h"
+#include "annual/JwAusgaben.h"
 #include "annual/QuenJahreswertungDaten.h"
 #include "annual/ui/QuenJwErgListThread.h"
 #include "annual/ui/QuenJwFsAnzeige.h"
-#include "forms/QuenForms.h"
 #include "data/QuenEinstellungen.h"
+#include "forms/QuenForms.h"
+#include "platform/FileIO.h"
 #include "platform/Hilfe.h"
 #include "platform/Screen.h"
 #include "platform/TextCodec.h"
+#include "platform/UiServices.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -384,9 +389,52 @@ void TQuenJahreswertungDlg::Bearbeiten1Click() {
 
 void TQuenJahreswertungDlg::Drucken1Click() {}
 
-void TQuenJahreswertungDlg::inDatei1Click() {}
+void TQuenJahreswertungDlg::inDatei1Click() {
+    if (!m_ansichtAktuell)
+        return;
+    const QStringList typen{QStringLiteral("Hypertext Markup Language(*.html)"),
+                            QStringLiteral("Textdatei(*.txt)"), QStringLiteral("csv-Datei(*.csv)"),
+                            QStringLiteral("Dbase-Datei(*.dbf)")};
+    QString gewaehlt = typen[1];
+    const QString vorschlag = platform::joinPath(platform::fromFeld(CnfDat.DatenpfadAusgaben),
+                                                 ZintDat.JwSortiert ? QStringLiteral("QuenJErgSort")
+                                                                    : QStringLiteral("QuenJErg"));
+    QString name = platform::ui().saveFileName(
+        this, QStringLiteral("Ergebnisse Jahreswertung speichern unter"), vorschlag,
+        typen.join(QStringLiteral(";;")), &gewaehlt, QStringLiteral("txt"));
+    if (name.isEmpty())
+        return;
+    // The file type decides the writer, whatever the name's extension says.
+    const auto typ = static_cast<JwDateityp>(std::max<qsizetype>(typen.indexOf(gewaehlt), 1) + 1);
+    name = JwDateiname(name, typ);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const TJwAusgabeDaten daten = JwAusgabeDatenAusGlobalen();
+    int ok = 0;
+    switch (typ) {
+    case JwDateityp::Html:
+        ok = SpeichereJwHtml(daten, name, CnfDat.CssMitkopieren != 0);
+        break;
+    case JwDateityp::Csv:
+        ok = SpeichereJwCsv(daten, name);
+        break;
+    case JwDateityp::Dbase:
+        ok = SpeichereJwDbf(daten, name);
+        break;
+    default:
+        ok = SpeichereJwText(daten, name);
+        break;
+    }
+    QGuiApplication::restoreOverrideCursor();
+    if (ok)
+        platform::info(QStringLiteral("Datei\n%1\nerfolgreich gespeichert!").arg(name), this);
+    else
+        platform::fehler(QStringLiteral("Fehler beim Schreiben der Datei"), this);
+}
 
-void TQuenJahreswertungDlg::inZwischenspeicher1Click() {}
+void TQuenJahreswertungDlg::inZwischenspeicher1Click() {
+    if (m_ansichtAktuell)
+        QGuiApplication::clipboard()->setText(ErstelleJwText(JwAusgabeDatenAusGlobalen()));
+}
 
 void TQuenJahreswertungDlg::Hilfe1Click() {
     platform::zeigeHilfe(hilfeThema(), this);

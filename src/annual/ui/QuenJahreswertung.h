@@ -83,5 +83,5 @@ private:
     bool m_ansichtAktuell = false;
     // Printing and exporting are offered once they are part of the program.
     bool m_druckenMoeglich = false;
-    bool m_exportMoeglich = false;
+    bool m_exportMoeglich = true;
 };

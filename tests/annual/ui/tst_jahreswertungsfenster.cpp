@@ -3,23 +3,31 @@
 #include "FensterBedienung.h"
 #include "JwListen.h"
 #include "ListenBuilder.h"
+#include "RecordingUi.h"
 #include "TestFolder.h"
 #include "annual/JwAnsicht.h"
 #include "annual/QuenJahreswertungDaten.h"
+#include "annual/ui/QuenEinstJwBereich.h"
 #include "annual/ui/QuenJahreswertung.h"
 #include "annual/ui/QuenJwErgListThread.h"
 #include "annual/ui/QuenJwFsAnzeige.h"
-#include "forms/QuenForms.h"
+#include "annual/ui/QuenJwSortWahl.h"
 #include "data/QuenEinstellungen.h"
+#include "forms/QuenForms.h"
 #include "platform/Clock.h"
+#include "platform/RadioGroup.h"
 #include "platform/TextCodec.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QtTest>
 
@@ -282,6 +290,107 @@ private slots:
         QCOMPARE(m->rowCount(), 1);
         QCOMPARE(zeile(m, 0), (QStringList{"1", "3", "Schütze 3 Vorname", "SV 3", "123.45", "61.73",
                                            "2", "61.73"}));
+    }
+
+    void exportInDatei() {
+        TestFolder dir;
+        fixture::frischeDaten();
+        fixture::stammMitTeilnehmern(2);
+        setzePeriode("01.01.16", "31.12.16");
+        platform::toFeld(CnfDat.DatenpfadAusgaben, dir.path());
+        fixture::JwListe("Ze160101.erg", "L").wert(1, 90).schreibe(dir);
+        TQuenJahreswertungDlg w;
+        QVERIFY(zeigeAktiv(&w));
+        QTRY_VERIFY(w.AnsichtAktuell());
+        RecordingUi ui;
+        // A name with another extension keeps it; the chosen type decides the writer.
+        ui.fileNames << dir.file("liste.CSV") << dir.file("tabelle");
+        ui.selectedFilters << "Textdatei(*.txt)"
+                           << "Dbase-Datei(*.dbf)";
+        w.inDatei1->trigger();
+        w.inDatei1->trigger();
+        QCOMPARE(ui.fileDialogs.at(0).caption,
+                 QStringLiteral("Ergebnisse Jahreswertung speichern unter"));
+        QCOMPARE(ui.fileDialogs.at(0).dir, dir.file("QuenJErg"));
+        QVERIFY(dir.read("liste.CSV").startsWith("Testanwender\r\nErgebnisse Jahreswertung"));
+        QVERIFY(QFile::exists(dir.file("tabelle.dbf")));
+        QCOMPARE(ui.messages.at(0).title, QStringLiteral("Info"));
+        QCOMPARE(ui.messages.at(0).text,
+                 QStringLiteral("Datei\n%1\nerfolgreich gespeichert!").arg(dir.file("liste.CSV")));
+        // A file that cannot be written is reported.
+        ui.fileNames << dir.file("fehlt/x.txt");
+        ui.selectedFilters << "Textdatei(*.txt)";
+        w.inDatei1->trigger();
+        QCOMPARE(ui.messages.last().title, QStringLiteral("Fehler"));
+        QCOMPARE(ui.messages.last().text, QStringLiteral("Fehler beim Schreiben der Datei"));
+    }
+
+    void sortierDialog_data() {
+        QTest::addColumn<QString>("n");
+        QTest::addColumn<int>("erwartet");
+        QTest::newRow("0 wird 1") << "0" << 1;
+        QTest::newRow("über L wird L") << "99" << 3;
+        QTest::newRow("leer wird L") << "" << 3;
+        QTest::newRow("2") << "2" << 2;
+    }
+    void sortierDialog() {
+        QFETCH(QString, n);
+        fixture::frischeDaten();
+        JwDateiListe.assign(3, _jergfilelist{});
+        ZintDat.JwAnzahlBeste = 100;
+        ZintDat.JwWenigerErgebnisse = 1;
+        TQuenJwSortWahlDlg d;
+        QVERIFY(zeigeAktiv(&d));
+        QCOMPARE(d.StaticTextAZL->text(), QStringLiteral("3"));
+        QCOMPARE(d.MaskEdit1->text(), QStringLiteral("3")); // N above L shown as L
+        QVERIFY(d.RadioButton2->isChecked());
+        QVERIFY(d.GroupBox1->isVisible());
+        tippe(d.MaskEdit1, n);
+        klicke(d.RadioButton3);
+        klicke(d.OKBtn);
+        QTEST(ZintDat.JwAnzahlBeste, "erwartet");
+        QCOMPARE(ZintDat.JwWenigerErgebnisse, uint8_t(2));
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        // A Teiler target hides the treatment of fewer results.
+        ZintDat.AktuelleScheibe = 1;
+        d.show();
+        QCOMPARE(d.StaticText2->text(), QStringLiteral("Mindestanzahl Ergebnislisten:"));
+        QVERIFY(!d.GroupBox1->isVisible());
+        JwDateiListe.clear();
+    }
+
+    void bereichsDialog() {
+        TestFolder dir;
+        fixture::frischeDaten();
+        ZintDat.KfgDateiPfad = dir.file("Quenstd.kfg");
+        platform::setClockForTests(QDateTime(QDate(2016, 3, 10), QTime(12, 0)));
+        CnfDat.SportjahrBeginnMonat = 0;
+        CnfDat.JwBeginnSportjahr = 1;
+        CnfDat.JwBisSystemdatum = 0;
+        setzePeriode("01.01.01", "31.12.15");
+        TQuenJwBereichDlg d;
+        QVERIFY(zeigeAktiv(&d));
+        QCOMPARE(d.MaskEditBgSpj->text(), QStringLiteral("1"));
+        QCOMPARE(d.MaskEdit1->text(), QStringLiteral("01.01.16"));
+        QVERIFY(!d.MaskEdit1->isEnabled());
+        QVERIFY(d.MaskEdit2->isEnabled());
+        // Month 13 becomes 12 when the field is left; the start follows at once.
+        tippe(d.MaskEditBgSpj, QStringLiteral("13"));
+        QTest::keyClick(d.MaskEditBgSpj, Qt::Key_Tab);
+        QCOMPARE(d.MaskEditBgSpj->text(), QStringLiteral("12"));
+        QCOMPARE(d.MaskEdit1->text(), QStringLiteral("01.12.15"));
+        klicke(d.CheckBox1); // bis Systemdatum
+        QCOMPARE(d.MaskEdit2->text(), QStringLiteral("10.03.16"));
+        QVERIFY(!d.MaskEdit2->isEnabled());
+        d.RadioGroup2->setItemIndex(1);
+        klicke(d.OKBtn);
+        const QByteArray kfg = dir.read("Quenstd.kfg");
+        QCOMPARE(kfg.size(), 7820);
+        QCOMPARE(kfg.mid(3152, 9), QByteArray("01.12.15\0", 9));
+        QCOMPARE(kfg.mid(3164, 9), QByteArray("10.03.16\0", 9));
+        QCOMPARE(int(kfg[3177]), 1);  // JwBisSystemdatum
+        QCOMPARE(int(kfg[3179]), 12); // SportjahrBeginnMonat
+        QCOMPARE(int(kfg[3180]), 1);  // JwAusgabe
     }
 
 private:

@@ -1,0 +1,228 @@
+// The annual ranking's exports: text, CSV, HTML and dBASE of both views,
+// compared byte for byte with golden files, and the period helpers.
+#include "JwListen.h"
+#include "ListenBuilder.h"
+#include "TestFolder.h"
+#include "annual/JwAusgaben.h"
+#include "annual/QuenJahreswertungDaten.h"
+#include "data/QuenEinstellungen.h"
+#include "platform/Clock.h"
+#include "platform/FileIO.h"
+#include "platform/TextCodec.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QtTest>
+
+namespace {
+
+QString golden(const QString& name) {
+    return QStringLiteral(QUENDO_TEST_SOURCE "/golden/") + name;
+}
+
+// The fixture: 3 participants x 3 lists, the club shown, all classes chosen
+// but participant 3 outside the period's results of list B.
+TJwAusgabeDaten vereinsabend(bool sortiert, bool teiler) {
+    fixture::frischeDaten();
+    platform::setClockForTests(QDateTime(QDate(2016, 3, 7), QTime(19, 5)));
+    platform::toFeld(CnfDat.AnwenderName, QStringLiteral("SV Tell & Söhne"));
+    platform::toFeld(CnfDat.JwVonDatum, QStringLiteral("01.01.16"));
+    platform::toFeld(CnfDat.JwBisDatum, QStringLiteral("31.12.16"));
+    CnfDat.VereinsnameAnzeigen = 1;
+    StammTln[1] = fixture::stammTln(fixture::Tln(1, QStringLiteral("Müller, Jürgen"))
+                                        .mitVerein(QStringLiteral("SV <Tell>"))
+                                        .mitKlasse(0));
+    StammTln[2] = fixture::stammTln(fixture::Tln(2, QStringLiteral("Huber; Max"))
+                                        .mitVerein(QStringLiteral("SG Au"))
+                                        .mitKlasse(1));
+    StammTln[3] = fixture::stammTln(fixture::Tln(3, QStringLiteral("Ohne, Ergebnis"))
+                                        .mitVerein(QStringLiteral("SG Au"))
+                                        .mitKlasse(1));
+    const int s = teiler ? 1 : 0;
+    auto liste = [&](const char* datei, const char* titel, int w1, int w2) {
+        fixture::JwListe l(QString::fromLatin1(datei), QString::fromLatin1(titel));
+        teiler ? l.teiler(1, w1, s) : l.wert(1, w1, s);
+        teiler ? l.teiler(2, w2, s) : l.wert(2, w2, s);
+        l.schreibe(QDir::currentPath());
+    };
+    if (teiler) {
+        liste("Ze160110.erg", "A", 12340, 500);
+        liste("Ze160210.erg", "B", 12360, 0);
+        liste("Ze160310.erg", "C", 0, 990);
+    } else {
+        CnfDat.Scheiben[0].Zehntelwertung = 1;
+        liste("Ze160110.erg", "A", 955, 1000);
+        liste("Ze160210.erg", "B", 956, 0);
+        liste("Ze160310.erg", "C", 0, 987);
+    }
+    ZintDat.JwTlnAnzahl = SammleJwErgebnislisten();
+    ZintDat.AktuelleScheibe = ZintDat.AnzeigeScheibe = s;
+    ZintDat.JwSortiert = sortiert ? 1 : 0;
+    ZintDat.JwAnzahlBeste = 2;
+    ZintDat.JwWenigerErgebnisse = 2;
+    ErgKopf = fixture::ergKopf(fixture::kV0704, QStringLiteral("Vereinsabend"));
+    platform::toFeld(ErgKopf.ListenAnwender, QStringLiteral("SV Tell"));
+    UebernimmJwErgebnis(
+        BerechneJahreswertung(JwEingabenAusGlobalen(s, ZintDat.JwKlassenAuswahl, sortiert)));
+    return JwAusgabeDatenAusGlobalen();
+}
+
+void vergleiche(const QByteArray& ist, const QString& name) {
+    const QString pfad = golden(name);
+    if (qEnvironmentVariableIsSet("QUENDO_GOLDEN_NEU")) {
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(ist);
+    }
+    const auto soll = platform::readWholeFile(pfad);
+    QVERIFY2(soll, qPrintable(pfad));
+    QCOMPARE(ist, *soll);
+}
+
+} // namespace
+
+class TstJwAusgaben : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { platform::setClockForTests(std::nullopt); }
+
+    void golden_data() {
+        QTest::addColumn<bool>("sortiert");
+        QTest::addColumn<bool>("teiler");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("unsortiert Zehntel") << false << false << "unsortiert_zehntel";
+        QTest::newRow("sortiert Zehntel") << true << false << "sortiert_zehntel";
+        QTest::newRow("unsortiert Teiler") << false << true << "unsortiert_teiler";
+        QTest::newRow("sortiert Teiler") << true << true << "sortiert_teiler";
+    }
+    void golden() {
+        QFETCH(bool, sortiert);
+        QFETCH(bool, teiler);
+        QFETCH(QString, name);
+        TestFolder dir;
+        const TJwAusgabeDaten d = vereinsabend(sortiert, teiler);
+        vergleiche(platform::toWin1252(ErstelleJwText(d)), name + ".txt");
+        vergleiche(platform::toWin1252(ErstelleJwCsv(d)), name + ".csv");
+        vergleiche(platform::toWin1252(ErstelleJwHtml(d)), name + ".html");
+        vergleiche(ErstelleJwDbf(d), name + ".dbf");
+        // The writers put exactly those bytes into the files.
+        QCOMPARE(SpeichereJwText(d, dir.file("a.txt")), 1);
+        QCOMPARE(dir.read("a.txt"), platform::toWin1252(ErstelleJwText(d)));
+        QCOMPARE(SpeichereJwDbf(d, dir.file("a.dbf")), 1);
+        QCOMPARE(dir.read("a.dbf"), ErstelleJwDbf(d));
+    }
+
+    void htmlIstSauber() {
+        TestFolder dir;
+        const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+        if (xmllint.isEmpty())
+            QSKIP("xmllint is not installed");
+        for (bool sortiert : {false, true}) {
+            const TJwAusgabeDaten d = vereinsabend(sortiert, false);
+            QCOMPARE(SpeichereJwHtml(d, dir.file("j.html"), false), 1);
+            const QString html = QString::fromLatin1(dir.read("j.html"));
+            QVERIFY(html.contains(QStringLiteral("SV Tell &amp; S&ouml;hne")));
+            QVERIFY(html.contains(QStringLiteral("SV &lt;Tell&gt;")));
+            QProcess p;
+            p.start(xmllint,
+                    {QStringLiteral("--html"), QStringLiteral("--noout"), dir.file("j.html")});
+            QVERIFY(p.waitForFinished(20000));
+            QCOMPARE(QString::fromLocal8Bit(p.readAllStandardError()), QString());
+            QCOMPARE(p.exitCode(), 0);
+        }
+    }
+
+    void dbaseLesbar() {
+        TestFolder dir;
+        const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+        QProcess probe;
+        probe.start(python, {QStringLiteral("-c"), QStringLiteral("import dbfread")});
+        if (python.isEmpty() || !probe.waitForFinished(20000) || probe.exitCode() != 0)
+            QSKIP("python3-dbfread is not installed");
+        const TJwAusgabeDaten d = vereinsabend(true, true);
+        QCOMPARE(SpeichereJwDbf(d, dir.file("j.dbf")), 1);
+        QProcess p;
+        p.start(python, {QStringLiteral("-c"),
+                         QStringLiteral("import dbfread,sys\n"
+                                        "t=dbfread.DBF(sys.argv[1],encoding='cp1252')\n"
+                                        "print('|'.join(t.field_names))\n"
+                                        "for r in t: print('|'.join(str(v) for v in r.values()))"),
+                         dir.file("j.dbf")});
+        QVERIFY(p.waitForFinished(20000));
+        const QStringList zeilen =
+            QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(
+            zeilen.value(0),
+            QStringLiteral("NR|NAME|VEREIN|SUMME(2)|SCHNITT(2)|ERGEBNISSE|SCHNITT GE|ERG 1|ERG 2"));
+        QCOMPARE(zeilen.value(1), QStringLiteral("2|Huber, Max|SG Au|14.9|7.45|2|7.45|5.0|9.9"));
+    }
+
+    void zeileOhneErgebnis() {
+        // With JwAusgabe set, participant 3 (no value) is left out everywhere.
+        TestFolder dir;
+        TJwAusgabeDaten d = vereinsabend(false, false);
+        QVERIFY(ErstelleJwText(d).contains(QStringLiteral("Ohne Ergebnis")));
+        d.nurMitErgebnis = true;
+        QVERIFY(!ErstelleJwText(d).contains(QStringLiteral("Ohne Ergebnis")));
+        QVERIFY(!ErstelleJwCsv(d).contains(QStringLiteral("Ohne Ergebnis")));
+        const QByteArray dbf = ErstelleJwDbf(d);
+        QCOMPARE(int(uchar(dbf[4])), 2); // records
+    }
+
+    void dateiname_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("typ");
+        QTest::addColumn<QString>("ergebnis");
+        QTest::newRow("Text") << "liste" << 2 << "liste.txt";
+        QTest::newRow("CSV bleibt") << "liste.CSV" << 2 << "liste.CSV";
+        QTest::newRow("HTML") << "liste" << 1 << "liste.html";
+        QTest::newRow("dBASE") << "liste.dat" << 4 << "liste.dat.dbf";
+    }
+    void dateiname() {
+        QFETCH(QString, name);
+        QFETCH(int, typ);
+        QTEST(JwDateiname(name, static_cast<JwDateityp>(typ)), "ergebnis");
+    }
+
+    void sportjahr_data() {
+        QTest::addColumn<QDate>("heute");
+        QTest::addColumn<int>("monat");
+        QTest::addColumn<QString>("von");
+        QTest::newRow("März 2016") << QDate(2016, 3, 10) << 9 << "01.09.15";
+        QTest::newRow("Oktober 2016") << QDate(2016, 10, 1) << 9 << "01.09.16";
+        QTest::newRow("Monat 0 wie 1") << QDate(2016, 3, 10) << 0 << "01.01.16";
+        QTest::newRow("Januar 2000") << QDate(2000, 1, 5) << 2 << "01.02.99";
+    }
+    void sportjahr() {
+        QFETCH(QDate, heute);
+        QFETCH(int, monat);
+        fixture::frischeDaten();
+        platform::setClockForTests(QDateTime(heute, QTime(12, 0)));
+        CnfDat.SportjahrBeginnMonat = static_cast<uint8_t>(monat);
+        SetBeginnSportjahr();
+        QTEST(platform::fromFeld(CnfDat.JwVonDatum), "von");
+        SetBisSystemdatum();
+        QCOMPARE(platform::fromFeld(CnfDat.JwBisDatum), heute.toString(QStringLiteral("dd.MM.yy")));
+    }
+
+    void klemmen_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("listen");
+        QTest::addColumn<int>("monat");
+        QTest::addColumn<int>("anzahl");
+        QTest::newRow("0") << "0" << 5 << 1 << 1;
+        QTest::newRow("13") << "13" << 5 << 12 << 5;
+        QTest::newRow("leer") << "  " << 5 << 1 << 5;
+        QTest::newRow("mitten") << " 3 " << 5 << 3 << 3;
+        QTest::newRow("keine Liste") << "" << 0 << 1 << 1;
+    }
+    void klemmen() {
+        QFETCH(QString, text);
+        QFETCH(int, listen);
+        QTEST(JwMonatAusText(text), "monat");
+        QTEST(JwAnzahlAusText(text, listen), "anzahl");
+    }
+};
+
+QTEST_GUILESS_MAIN(TstJwAusgaben)
+#include "tst_jwausgaben.moc"
