@@ -4,10 +4,10 @@
 #include "data/QuenAusgabeHilfen.h"
 #include "data/QuenEinstellungen.h"
 #include "data/QuenErgebnisliste.h"
+#include "evaluation/HtmlPage.h"
 #include "platform/Clock.h"
 #include "platform/TextCodec.h"
 
-#include <QFileInfo>
 #include <algorithm>
 
 namespace {
@@ -155,9 +155,7 @@ TJwAusgabeDaten JwAusgabeDatenAusGlobalen() {
               d.klassenAuswahl.begin());
     d.vonDatum = platform::fromFeld(CnfDat.JwVonDatum);
     d.bisDatum = platform::fromFeld(CnfDat.JwBisDatum);
-    const QString css = platform::fromFeld(CnfDat.AktivesCssFile);
-    if (!css.isEmpty())
-        d.cssName = QFileInfo(QString(css).replace(u'\\', u'/')).fileName();
+    d.cssName = htmlCssName();
     d.zeitpunkt = platform::jetzt();
     return d;
 }
@@ -266,32 +264,16 @@ QString ErstelleJwCsv(const TJwAusgabeDaten& d) {
 }
 
 QString ErstelleJwHtml(const TJwAusgabeDaten& d) {
-    QStringList p;
-    p << QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">")
-      << QStringLiteral("<html>") << QStringLiteral("<head>")
-      << QStringLiteral("<meta name=\"generator\" content=\"Quendo.exe von Tölmanreiter\">")
-      << QStringLiteral("<meta name=\"keywords\" lang=\"de\" content=\"Schießsport, %1\">")
-             .arg(HtmlDatenText(d.listenAnwender))
-      << QStringLiteral(" <title>") << QStringLiteral(" Ergebnisdaten von Quendo.exe,")
-      << QStringLiteral(" einer Software für den Schießsport von Tölmanreiter")
-      << QStringLiteral(" </title>");
-    if (!d.cssName.isEmpty())
-        p << QStringLiteral(" <link rel=\"stylesheet\" type=\"text/css\" href=\"%1\">")
-                 .arg(HtmlDatenText(d.cssName));
-    p << QStringLiteral("</head>") << QStringLiteral("<div style=\"text-align: center;\">")
-      << QStringLiteral(" <h1>%1</h1>").arg(HtmlDatenText(d.anwenderName))
-      << QStringLiteral(" <h2>%1</h2>")
+    // The shared frame; the annual page names the user of the program in its
+    // heading and the list read last in its keywords.
+    QStringList p = htmlPageHead(d.listenAnwender, d.cssName);
+    p.last() = QStringLiteral(" <h1>%1</h1>").arg(HtmlDatenText(d.anwenderName));
+    p << QStringLiteral(" <h2>%1</h2>")
              .arg(HtmlDatenText(
                  QStringLiteral("Jahreswertung von  %1  bis  %2").arg(d.vonDatum, d.bisDatum)))
       << QStringLiteral(" <h3>%1, %2</h3>")
              .arg(HtmlDatenText(d.scheibenName), HtmlDatenText(JwKlassenText(d, true)))
-      << QStringLiteral(" <h5></h5>") // an empty spacer (a paragraph may not stand in it)
-      << QStringLiteral("</div>")
-      // The attributes as before, without the stray ";" after a value.
-      << QStringLiteral("<table align=\"center\" style=\"margin-left: auto; margin-right: auto; "
-                        "text-align: left; width: auto ; height: auto;\" border= \"2\" "
-                        "cellpadding= \"0\" cellspacing= \"0\">")
-      << QStringLiteral(" <tbody>");
+      << QStringLiteral(" <h5></h5>") << QStringLiteral("</div>") << htmlTableStart();
     const int n = d.anzahlBeste;
     if (!d.sortiert) {
         p << QStringLiteral("<tr>") << QStringLiteral("<td class=\"head\"><b>&nbsp;Nr</b></td>")
@@ -359,15 +341,7 @@ QString ErstelleJwHtml(const TJwAusgabeDaten& d) {
         }
         p << QStringLiteral("   </tr>");
     }
-    const QDateTime& t = d.zeitpunkt;
-    p << QStringLiteral("</tbody>") << QStringLiteral(" </table>")
-      << QStringLiteral(
-             " <div style=\"text-align: center;\"><h4><a href=\"javascript:history.back()\"")
-      << QStringLiteral("   >Zur&uuml;ck zur &Uuml;bersicht</a></h4>") << QStringLiteral(" </div>")
-      << QStringLiteral(" <h5 align=\"center\">%1</h5>")
-             .arg(QString::asprintf("%d.%d.%4d, %2d:%02d", t.date().day(), t.date().month(),
-                                    t.date().year(), t.time().hour(), t.time().minute()))
-      << QStringLiteral("</html>");
+    p << htmlPageFoot(d.zeitpunkt);
     return HtmlUmlaute(p.join(kZeile) + kZeile);
 }
 
