@@ -35,6 +35,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QtTest>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -737,7 +738,13 @@ void TestHauptfenster::werkzeugknoepfe() {
     starte();
     QToolButton* jahreswertung = QuenForm1->ToolButton4;
     QVERIFY(QuenForm1->ToolButton2->isEnabled());
-    QVERIFY(!jahreswertung->isEnabled()); // its window is not part of the program yet
+    // Without its window (taken out of the program here) the button is disabled.
+    std::unique_ptr<QWidget> jwFenster(Formular(QuenJahreswertungDlg));
+    RegistriereFormular(&QuenJahreswertungDlg, nullptr);
+    QuenJahreswertungDlg = nullptr;
+    QuenForm1->hide();
+    QuenForm1->show();
+    QVERIFY(!jahreswertung->isEnabled());
     const QStringList namen = {"Programm beenden", "Ergebnislisten", "Training",
                                "Jahreswertung",    "Info",           "Hilfe"};
     const QList<QToolButton*> knoepfe = {QuenForm1->ToolButton1, QuenForm1->ToolButton2,
