@@ -1,5 +1,6 @@
 // The annual ranking's collection of the period's list files and its
 // computation, run without a thread over folders of generated lists.
+#include "FreshGlobals.h"
 #include "JwListen.h"
 #include "ListenBuilder.h"
 #include "TestFolder.h"
@@ -10,6 +11,13 @@
 #include <QtTest>
 
 namespace {
+
+// Fresh globals in the current folder, replacing the ones before.
+std::optional<FreshGlobals> gGlobals;
+void frisch() {
+    gGlobals.reset();
+    gGlobals.emplace();
+}
 
 void setzePeriode(const QString& von, const QString& bis) {
     platform::toFeld(CnfDat.JwVonDatum, von);
@@ -62,11 +70,11 @@ const _jwtln* zeile(const std::vector<_jwtln>& t, int nr) {
 class TstJahreswertung : public QObject {
     Q_OBJECT
 private slots:
-    void init() { fixture::frischeDaten(); }
+    void init() { frisch(); }
 
     void sammeltDiePeriode() {
         TestFolder dir;
-        fixture::frischeDaten();
+        frisch();
         fixture::stammMitTeilnehmern(4);
         setzePeriode("01.01.16", "31.12.99");
         fixture::JwListe("Ze160101.erg", "Neujahr").schreibe(dir);      // first day
@@ -96,7 +104,7 @@ private slots:
 
     void spaltenVonAltNachNeu() {
         TestFolder dir;
-        fixture::frischeDaten();
+        frisch();
         fixture::stammMitTeilnehmern(3);
         setzePeriode("01.01.00", "31.12.99");
         fixture::JwListe("Ze991231.erg", "1999").wert(1, 91).schreibe(dir);
@@ -127,7 +135,7 @@ private slots:
 
     void leerePeriode() {
         TestFolder dir;
-        fixture::frischeDaten();
+        frisch();
         fixture::stammMitTeilnehmern(2);
         setzePeriode("01.01.16", "31.12.16");
         SammleJwErgebnislisten();
@@ -143,7 +151,7 @@ private slots:
 
     void klassenUndStamm() {
         TestFolder dir;
-        fixture::frischeDaten();
+        frisch();
         fixture::stammMitTeilnehmern(4);
         StammTln[4].Klasse = 200; // out of range: in no chosen class
         setzePeriode("01.01.16", "31.12.16");
@@ -168,7 +176,7 @@ private slots:
 
     void doppelterSatzUndAlteListe() {
         TestFolder dir;
-        fixture::frischeDaten();
+        frisch();
         fixture::stammMitTeilnehmern(3);
         setzePeriode("01.01.16", "31.12.16");
         fixture::JwListe neu("Ze160101.erg", "neu");
@@ -198,7 +206,7 @@ private slots:
 
     void mehrAlsZweihundertListen() {
         TestFolder dir;
-        fixture::frischeDaten();
+        frisch();
         fixture::stammMitTeilnehmern(1);
         setzePeriode("01.01.16", "31.12.16");
         const QDate start(2016, 1, 1);
@@ -256,7 +264,7 @@ private slots:
         QFETCH(QList<int>, listen);
         QFETCH(bool, behalten);
         TestFolder dir;
-        fixture::frischeDaten();
+        frisch();
         fixture::stammMitTeilnehmern(1);
         setzePeriode("01.01.16", "31.12.16");
         CnfDat.Scheiben[0].Teilereingabe = teiler ? 1 : 0;
@@ -297,7 +305,7 @@ private slots:
         QFETCH(bool, teiler);
         QFETCH(QList<int>, werte);
         TestFolder dir;
-        fixture::frischeDaten();
+        frisch();
         fixture::stammMitTeilnehmern(static_cast<int>(werte.size()));
         setzePeriode("01.01.16", "31.12.16");
         CnfDat.Scheiben[0].Teilereingabe = teiler ? 1 : 0;

@@ -1,5 +1,6 @@
 // The annual ranking's exports: text, CSV, HTML and dBASE of both views,
 // compared byte for byte with golden files, and the period helpers.
+#include "FreshGlobals.h"
 #include "JwListen.h"
 #include "ListenBuilder.h"
 #include "TestFolder.h"
@@ -16,6 +17,13 @@
 
 namespace {
 
+// Fresh globals in the current folder, replacing the ones before.
+std::optional<FreshGlobals> gGlobals;
+void frisch() {
+    gGlobals.reset();
+    gGlobals.emplace();
+}
+
 QString golden(const QString& name) {
     return QStringLiteral(QUENDO_TEST_SOURCE "/golden/") + name;
 }
@@ -23,7 +31,7 @@ QString golden(const QString& name) {
 // The fixture: 3 participants x 3 lists, the club shown, all classes chosen
 // but participant 3 outside the period's results of list B.
 TJwAusgabeDaten vereinsabend(bool sortiert, bool teiler) {
-    fixture::frischeDaten();
+    frisch();
     platform::setClockForTests(QDateTime(QDate(2016, 3, 7), QTime(19, 5)));
     platform::toFeld(CnfDat.AnwenderName, QStringLiteral("SV Tell & Söhne"));
     platform::toFeld(CnfDat.JwVonDatum, QStringLiteral("01.01.16"));
@@ -196,7 +204,7 @@ private slots:
     void sportjahr() {
         QFETCH(QDate, heute);
         QFETCH(int, monat);
-        fixture::frischeDaten();
+        frisch();
         platform::setClockForTests(QDateTime(heute, QTime(12, 0)));
         CnfDat.SportjahrBeginnMonat = static_cast<uint8_t>(monat);
         SetBeginnSportjahr();

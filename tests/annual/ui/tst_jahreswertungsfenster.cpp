@@ -1,6 +1,7 @@
 // The annual ranking window with its worker thread and progress window, driven
 // offscreen over a folder of generated lists.
 #include "FensterBedienung.h"
+#include "FreshGlobals.h"
 #include "JwListen.h"
 #include "ListenBuilder.h"
 #include "RecordingUi.h"
@@ -32,6 +33,13 @@
 #include <QtTest>
 
 namespace {
+
+// Fresh globals in the current folder, replacing the ones before.
+std::optional<FreshGlobals> gGlobals;
+void frisch() {
+    gGlobals.reset();
+    gGlobals.emplace();
+}
 
 void setzePeriode(const QString& von, const QString& bis) {
     platform::toFeld(CnfDat.JwVonDatum, von);
@@ -69,7 +77,7 @@ class TstJahreswertungsfenster : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        fixture::frischeDaten();
+        frisch();
         RegistriereFormular(&JwFsAnzeigeDlg, &m_anzeige);
     }
     void cleanup() {
@@ -92,7 +100,7 @@ private slots:
 
     void leerePeriodeOeffnetUndSchliesst() {
         TestFolder dir;
-        fixture::frischeDaten();
+        frisch();
         fixture::stammMitTeilnehmern(3);
         setzePeriode("01.01.16", "31.12.16");
         SammleJwErgebnislisten();
@@ -113,7 +121,7 @@ private slots:
 
     void fortschrittGedrosselt() {
         TestFolder dir;
-        fixture::frischeDaten();
+        frisch();
         fixture::stammMitTeilnehmern(999);
         setzePeriode("01.01.16", "31.12.16");
         fixture::JwListe vorlage("", "");
@@ -156,7 +164,7 @@ private slots:
 
     void unsortierteAnsicht() {
         TestFolder dir;
-        fixture::frischeDaten();
+        frisch();
         fixture::stammMitTeilnehmern(4);
         setzePeriode("01.01.16", "31.12.16");
         ZintDat.AnwenderNameKopie = QStringLiteral("SV Tell");
@@ -213,7 +221,7 @@ private slots:
 
     void klassenwechselBisF4() {
         TestFolder dir;
-        fixture::frischeDaten();
+        frisch();
         fixture::stammMitTeilnehmern(4);
         setzePeriode("01.01.16", "31.12.16");
         fixture::JwListe("Ze160101.erg", "L").wert(1, 90).wert(2, 80).schreibe(dir);
@@ -246,7 +254,7 @@ private slots:
 
     void sortierteAnsicht() {
         TestFolder dir;
-        fixture::frischeDaten();
+        frisch();
         fixture::stammMitTeilnehmern(3);
         setzePeriode("01.01.16", "31.12.16");
         CnfDat.VereinsnameAnzeigen = 1;
@@ -294,7 +302,7 @@ private slots:
 
     void exportInDatei() {
         TestFolder dir;
-        fixture::frischeDaten();
+        frisch();
         fixture::stammMitTeilnehmern(2);
         setzePeriode("01.01.16", "31.12.16");
         platform::toFeld(CnfDat.DatenpfadAusgaben, dir.path());
@@ -335,7 +343,7 @@ private slots:
     }
     void sortierDialog() {
         QFETCH(QString, n);
-        fixture::frischeDaten();
+        frisch();
         JwDateiListe.assign(3, _jergfilelist{});
         ZintDat.JwAnzahlBeste = 100;
         ZintDat.JwWenigerErgebnisse = 1;
@@ -361,7 +369,7 @@ private slots:
 
     void bereichsDialog() {
         TestFolder dir;
-        fixture::frischeDaten();
+        frisch();
         ZintDat.KfgDateiPfad = dir.file("Quenstd.kfg");
         platform::setClockForTests(QDateTime(QDate(2016, 3, 10), QTime(12, 0)));
         CnfDat.SportjahrBeginnMonat = 0;
