@@ -71,6 +71,7 @@ class TstJahreswertung : public QObject {
     Q_OBJECT
 private slots:
     void init() { frisch(); }
+    void cleanup() { gGlobals.reset(); } // before the globals themselves go at exit
 
     void sammeltDiePeriode() {
         TestFolder dir;

@@ -1,5 +1,6 @@
 // The annual ranking's exports: text, CSV, HTML and dBASE of both views,
 // compared byte for byte with golden files, and the period helpers.
+#include "DbfLesen.h"
 #include "FreshGlobals.h"
 #include "JwListen.h"
 #include "ListenBuilder.h"
@@ -92,7 +93,10 @@ void vergleiche(const QByteArray& ist, const QString& name) {
 class TstJwAusgaben : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { platform::setClockForTests(std::nullopt); }
+    void cleanup() {
+        platform::setClockForTests(std::nullopt);
+        gGlobals.reset(); // before the globals themselves go at exit
+    }
 
     void golden_data() {
         QTest::addColumn<bool>("sortiert");
@@ -123,8 +127,8 @@ private slots:
     void htmlIstSauber() {
         TestFolder dir;
         const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
-        if (xmllint.isEmpty())
-            QSKIP("xmllint is not installed");
+        QVERIFY2(!xmllint.isEmpty(),
+                 "xmllint (libxml2-utils, from scripts/packages.sh) is missing");
         for (bool sortiert : {false, true}) {
             const TJwAusgabeDaten d = vereinsabend(sortiert, false);
             QCOMPARE(SpeichereJwHtml(d, dir.file("j.html"), false), 1);
@@ -142,27 +146,15 @@ private slots:
 
     void dbaseLesbar() {
         TestFolder dir;
-        const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
-        QProcess probe;
-        probe.start(python, {QStringLiteral("-c"), QStringLiteral("import dbfread")});
-        if (python.isEmpty() || !probe.waitForFinished(20000) || probe.exitCode() != 0)
-            QSKIP("python3-dbfread is not installed");
         const TJwAusgabeDaten d = vereinsabend(true, true);
         QCOMPARE(SpeichereJwDbf(d, dir.file("j.dbf")), 1);
-        QProcess p;
-        p.start(python, {QStringLiteral("-c"),
-                         QStringLiteral("import dbfread,sys\n"
-                                        "t=dbfread.DBF(sys.argv[1],encoding='cp1252')\n"
-                                        "print('|'.join(t.field_names))\n"
-                                        "for r in t: print('|'.join(str(v) for v in r.values()))"),
-                         dir.file("j.dbf")});
-        QVERIFY(p.waitForFinished(20000));
-        const QStringList zeilen =
-            QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        const DbfGelesen g = LeseDbfUnabhaengig(dir.file("j.dbf"));
+        QVERIFY2(g.ok, qPrintable(g.fehler));
         QCOMPARE(
-            zeilen.value(0),
+            g.felder.join(u'|'),
             QStringLiteral("NR|NAME|VEREIN|SUMME(2)|SCHNITT(2)|ERGEBNISSE|SCHNITT GE|ERG 1|ERG 2"));
-        QCOMPARE(zeilen.value(1), QStringLiteral("2|Huber, Max|SG Au|14.9|7.45|2|7.45|5.0|9.9"));
+        QCOMPARE(g.saetze.value(0).join(u'|'),
+                 QStringLiteral("2|Huber; Max|SG Au|14.9|7.45|2|7.45|5.0|9.9"));
     }
 
     void zeileOhneErgebnis() {

@@ -461,12 +461,15 @@ void TestHauptfenster::fensterBefehle() {
         // The command opens exactly its window, modally (the window's own test drives it).
         RecordingUi ui;
         QWidget* gezeigt = nullptr;
+        QWidget* fenster = FormularZuVariable(o.variable);
         onNextModal([&](QWidget* w) {
-            gezeigt = w;
-            w->close();
+            // A window may at once open its own progress window over itself: the
+            // command's window is then the modal one under it.
+            gezeigt = fenster->isVisible() && fenster->isModal() ? fenster : w;
+            gezeigt->close();
         });
         aktion->trigger();
-        QCOMPARE(gezeigt, FormularZuVariable(o.variable));
+        QCOMPARE(gezeigt, fenster);
         QVERIFY(!gezeigt->isVisible());
         return;
     }

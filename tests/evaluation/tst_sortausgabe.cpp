@@ -1,6 +1,7 @@
 // The files of the sorted output: text listing, HTML page, dBASE table and the
 // final-participants file, compared byte for byte with reviewed files; the dBASE
 // table read back by a real dBASE reader, the HTML page checked by an HTML parser.
+#include "DbfLesen.h"
 #include "ListenFixture.h"
 #include "TestFolder.h"
 #include "data/DbaseTable.h"
@@ -12,9 +13,6 @@
 #include "platform/TextCodec.h"
 
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QProcess>
 #include <QtTest>
 #include <cstring>
@@ -116,16 +114,6 @@ Prozess starte(const QString& programm, const QStringList& argumente) {
     return r;
 }
 
-// Reads a dBASE file with Debian's dbfread: the field names and every record as
-// lists of texts (numbers as Python prints them, None as "").
-const char* kDbfLeser = R"(
-import dbfread, json, sys
-t = dbfread.DBF(sys.argv[1], encoding='cp1252', char_decode_errors='strict')
-felder = [f.name for f in t.fields]
-saetze = [[("" if v is None else str(v)) for v in r.values()] for r in t]
-print(json.dumps({"felder": felder, "saetze": saetze}))
-)";
-
 } // namespace
 
 class TstSortAusgabe : public QObject {
@@ -208,25 +196,15 @@ private slots:
         TestFolder ordner;
         ordner.write(QStringLiteral("liste.dbf"),
                      sortedOutputDbase(zeilen(n), SortedOutputOptionsAusListe()));
-        const Prozess p = starte(QStringLiteral("/usr/bin/python3"),
-                                 {QStringLiteral("-c"), QString::fromLatin1(kDbfLeser),
-                                  ordner.file(QStringLiteral("liste.dbf"))});
-        QVERIFY2(p.code == 0, p.err.constData());
-        const QJsonObject j = QJsonDocument::fromJson(p.out).object();
-        QStringList gelesen;
-        for (const auto& v : j[u"felder"].toArray())
-            gelesen << v.toString();
-        QCOMPARE(gelesen, felder);
-        const QJsonArray saetze = j[u"saetze"].toArray();
-        QCOMPARE(saetze.size(), n);
-        QStringList erster;
-        for (const auto& v : saetze[0].toArray())
-            erster << v.toString();
-        QCOMPARE(erster, ersterSatz);
-        const QJsonArray letzter = saetze[n - 1].toArray();
-        QCOMPARE(letzter[1].toString(), FormatTlnName(0, QStringLiteral("Müller, Jürgen")));
+        const DbfGelesen d = LeseDbfUnabhaengig(ordner.file(QStringLiteral("liste.dbf")));
+        QVERIFY2(d.ok, qPrintable(d.fehler));
+        QCOMPARE(d.felder, felder);
+        QCOMPARE(d.saetze.size(), n);
+        QCOMPARE(d.saetze[0], ersterSatz);
+        const QStringList& letzter = d.saetze[n - 1];
+        QCOMPARE(letzter[1], FormatTlnName(0, QStringLiteral("Müller, Jürgen")));
         if (felder.contains(u"VEREIN"))
-            QCOMPARE(letzter[2].toString(), QStringLiteral("SV Öd"));
+            QCOMPARE(letzter[2], QStringLiteral("SV Öd"));
     }
 
     // The table layout itself: deletion flag, lengths, the end byte.

@@ -83,6 +83,7 @@ private slots:
     void cleanup() {
         RegistriereFormular(&JwFsAnzeigeDlg, nullptr);
         platform::setClockForTests(std::nullopt);
+        gGlobals.reset(); // before the globals themselves go at exit
     }
 
     void fortschrittsfensterLaesstSichNichtSchliessen() {
