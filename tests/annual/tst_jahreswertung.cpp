@@ -19,11 +19,6 @@ void frisch() {
     gGlobals.emplace();
 }
 
-void setzePeriode(const QString& von, const QString& bis) {
-    platform::toFeld(CnfDat.JwVonDatum, von);
-    platform::toFeld(CnfDat.JwBisDatum, bis);
-}
-
 QStringList namen(const std::vector<_jergfilelist>& l) {
     QStringList n;
     for (const auto& e : l)
@@ -77,7 +72,7 @@ private slots:
         TestFolder dir;
         frisch();
         fixture::stammMitTeilnehmern(4);
-        setzePeriode("01.01.16", "31.12.99");
+        fixture::setzeJwPeriode("01.01.16", "31.12.99");
         fixture::JwListe("Ze160101.erg", "Neujahr").schreibe(dir);      // first day
         fixture::JwListe("Ze991231.erg", "Silvester 99").schreibe(dir); // last day
         fixture::JwListe("ZE170505.ERG", "Maifest", fixture::kV0601).schreibe(dir);
@@ -95,10 +90,10 @@ private slots:
         QVERIFY(JwTabelle.empty());
 
         // A bound that holds no date is an empty period.
-        setzePeriode("01.01.16", "bis heute");
+        fixture::setzeJwPeriode("01.01.16", "bis heute");
         QCOMPARE(SammleJwErgebnislisten(), 4);
         QVERIFY(JwDateiListe.empty());
-        setzePeriode("", "31.12.99");
+        fixture::setzeJwPeriode("", "31.12.99");
         SammleJwErgebnislisten();
         QVERIFY(JwDateiListe.empty());
     }
@@ -107,7 +102,7 @@ private slots:
         TestFolder dir;
         frisch();
         fixture::stammMitTeilnehmern(3);
-        setzePeriode("01.01.00", "31.12.99");
+        fixture::setzeJwPeriode("01.01.00", "31.12.99");
         fixture::JwListe("Ze991231.erg", "1999").wert(1, 91).schreibe(dir);
         fixture::JwListe("Ze160101.erg", "2016").wert(1, 92).wert(3, 70).schreibe(dir);
         fixture::JwListe("Ze170101.erg", "2017").wert(1, 93).schreibe(dir);
@@ -138,7 +133,7 @@ private slots:
         TestFolder dir;
         frisch();
         fixture::stammMitTeilnehmern(2);
-        setzePeriode("01.01.16", "31.12.16");
+        fixture::setzeJwPeriode("01.01.16", "31.12.16");
         SammleJwErgebnislisten();
         Protokoll p;
         const TJwErgebnis roh = BerechneJahreswertung(eingaben(false), &p);
@@ -155,7 +150,7 @@ private slots:
         frisch();
         fixture::stammMitTeilnehmern(4);
         StammTln[4].Klasse = 200; // out of range: in no chosen class
-        setzePeriode("01.01.16", "31.12.16");
+        fixture::setzeJwPeriode("01.01.16", "31.12.16");
         fixture::JwListe("Ze160101.erg", "L")
             .wert(1, 10)
             .wert(2, 20)
@@ -179,7 +174,7 @@ private slots:
         TestFolder dir;
         frisch();
         fixture::stammMitTeilnehmern(3);
-        setzePeriode("01.01.16", "31.12.16");
+        fixture::setzeJwPeriode("01.01.16", "31.12.16");
         fixture::JwListe neu("Ze160101.erg", "neu");
         neu.wert(2, 50).wert(2, 55).wert(1, 0).wert(2, 60, 3);
         neu.saetze().back().Bloecke[0].JwErgebnis = 0; // record only on target 3
@@ -209,7 +204,7 @@ private slots:
         TestFolder dir;
         frisch();
         fixture::stammMitTeilnehmern(1);
-        setzePeriode("01.01.16", "31.12.16");
+        fixture::setzeJwPeriode("01.01.16", "31.12.16");
         const QDate start(2016, 1, 1);
         for (int i = 0; i < 250; ++i)
             fixture::JwListe(start.addDays(i).toString("'Ze'yyMMdd'.erg'"), QString::number(i))
@@ -267,7 +262,7 @@ private slots:
         TestFolder dir;
         frisch();
         fixture::stammMitTeilnehmern(1);
-        setzePeriode("01.01.16", "31.12.16");
+        fixture::setzeJwPeriode("01.01.16", "31.12.16");
         CnfDat.Scheiben[0].Teilereingabe = teiler ? 1 : 0;
         for (int i = 0; i < listen.size(); ++i) {
             fixture::JwListe l(QStringLiteral("Ze1601%1.erg").arg(i + 10), QString::number(i));
@@ -308,7 +303,7 @@ private slots:
         TestFolder dir;
         frisch();
         fixture::stammMitTeilnehmern(static_cast<int>(werte.size()));
-        setzePeriode("01.01.16", "31.12.16");
+        fixture::setzeJwPeriode("01.01.16", "31.12.16");
         CnfDat.Scheiben[0].Teilereingabe = teiler ? 1 : 0;
         fixture::JwListe l("Ze160101.erg", "L");
         // Written in descending number, so the file order is not the answer.

@@ -1,6 +1,8 @@
 #include "JwListen.h"
 
+#include "data/QuenEinstellungen.h"
 #include "platform/FileIO.h"
+#include "platform/TextCodec.h"
 
 #include <QFile>
 
@@ -47,6 +49,12 @@ void stammMitTeilnehmern(int n, int klassen) {
             stammTln(Tln(nr, QStringLiteral("Schütze %1, Vorname").arg(nr))
                          .mitVerein(QStringLiteral("SV %1").arg(nr % 7))
                          .mitKlasse(nr % klassen));
+}
+
+void setzeJwPeriode(const QString& von, const QString& bis) {
+    platform::toFeld(CnfDat.JwVonDatum, von);
+    platform::toFeld(CnfDat.JwBisDatum, bis);
+    CnfDat.JwBisSystemdatum = 0;
 }
 
 } // namespace fixture

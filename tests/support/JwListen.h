@@ -31,6 +31,9 @@ private:
     std::vector<_ergsatz> m_saetze;
 };
 
+// The annual period in the settings ("TT.MM.JJ" texts), not bound to today.
+void setzeJwPeriode(const QString& von, const QString& bis);
+
 // Master participants 1..n, named "Schütze <nr>, Vorname", club "SV <nr % 7>",
 // class nr % klassen.
 void stammMitTeilnehmern(int n, int klassen = 5);

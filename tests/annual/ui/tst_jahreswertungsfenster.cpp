@@ -41,12 +41,6 @@ void frisch() {
     gGlobals.emplace();
 }
 
-void setzePeriode(const QString& von, const QString& bis) {
-    platform::toFeld(CnfDat.JwVonDatum, von);
-    platform::toFeld(CnfDat.JwBisDatum, bis);
-    CnfDat.JwBisSystemdatum = 0;
-}
-
 // Counts how often a window is shown.
 struct ZeigeZaehler : QObject {
     int gezeigt = 0;
@@ -103,7 +97,7 @@ private slots:
         TestFolder dir;
         frisch();
         fixture::stammMitTeilnehmern(3);
-        setzePeriode("01.01.16", "31.12.16");
+        fixture::setzeJwPeriode("01.01.16", "31.12.16");
         SammleJwErgebnislisten();
         m_anzeige.ZeigeDatei(QStringLiteral("vorige Liste"));
         ZeigeZaehler zaehler;
@@ -124,7 +118,7 @@ private slots:
         TestFolder dir;
         frisch();
         fixture::stammMitTeilnehmern(999);
-        setzePeriode("01.01.16", "31.12.16");
+        fixture::setzeJwPeriode("01.01.16", "31.12.16");
         fixture::JwListe vorlage("", "");
         for (int nr = 1; nr <= 999; ++nr)
             vorlage.wert(nr, nr % 100);
@@ -167,7 +161,7 @@ private slots:
         TestFolder dir;
         frisch();
         fixture::stammMitTeilnehmern(4);
-        setzePeriode("01.01.16", "31.12.16");
+        fixture::setzeJwPeriode("01.01.16", "31.12.16");
         ZintDat.AnwenderNameKopie = QStringLiteral("SV Tell");
         CnfDat.Scheiben[0].Zehntelwertung = 1;
         ZintDat.AktuelleScheibe = 9; // from the sorted output: no settings target there
@@ -224,7 +218,7 @@ private slots:
         TestFolder dir;
         frisch();
         fixture::stammMitTeilnehmern(4);
-        setzePeriode("01.01.16", "31.12.16");
+        fixture::setzeJwPeriode("01.01.16", "31.12.16");
         fixture::JwListe("Ze160101.erg", "L").wert(1, 90).wert(2, 80).schreibe(dir);
         TQuenJahreswertungDlg w;
         QVERIFY(zeigeAktiv(&w));
@@ -257,7 +251,7 @@ private slots:
         TestFolder dir;
         frisch();
         fixture::stammMitTeilnehmern(3);
-        setzePeriode("01.01.16", "31.12.16");
+        fixture::setzeJwPeriode("01.01.16", "31.12.16");
         CnfDat.VereinsnameAnzeigen = 1;
         CnfDat.Scheiben[0].Zehntelwertung = 1;
         fixture::JwListe("Ze160101.erg", "A")
@@ -305,7 +299,7 @@ private slots:
         TestFolder dir;
         frisch();
         fixture::stammMitTeilnehmern(2);
-        setzePeriode("01.01.16", "31.12.16");
+        fixture::setzeJwPeriode("01.01.16", "31.12.16");
         platform::toFeld(CnfDat.DatenpfadAusgaben, dir.path());
         fixture::JwListe("Ze160101.erg", "L").wert(1, 90).schreibe(dir);
         TQuenJahreswertungDlg w;
@@ -376,7 +370,7 @@ private slots:
         CnfDat.SportjahrBeginnMonat = 0;
         CnfDat.JwBeginnSportjahr = 1;
         CnfDat.JwBisSystemdatum = 0;
-        setzePeriode("01.01.01", "31.12.15");
+        fixture::setzeJwPeriode("01.01.01", "31.12.15");
         TQuenJwBereichDlg d;
         QVERIFY(zeigeAktiv(&d));
         QCOMPARE(d.MaskEditBgSpj->text(), QStringLiteral("1"));
