@@ -23,9 +23,11 @@
 #include "admin/QuenVgSchbKbn.h"
 #include "admin/QuenVgScheiben.h"
 #include "annual/ui/QuenEinstJwBereich.h"
+#include "annual/ui/QuenErgListXJwNachtrag.h"
 #include "annual/ui/QuenJahreswertung.h"
-#include "annual/ui/QuenJwSortWahl.h"
 #include "annual/ui/QuenJwFsAnzeige.h"
+#include "annual/ui/QuenJwNachtrag.h"
+#include "annual/ui/QuenJwSortWahl.h"
 #include "app/QuenAMain.h"
 #include "evaluation/ui/QuenErgListXDruckAll.h"
 #include "evaluation/ui/QuenErgListXDruckProfilNamen.h"
@@ -88,6 +90,8 @@ void ErzeugeFormulare() {
     erzeuge(QuenRzSchussEditDlg);
     erzeuge(QuenScheibeDlg);
     erzeuge(QuenListXEinstProfilNamenDlg);
+    erzeuge(QuenJwNachtragDlg);
+    erzeuge(QuenErgListXJwNachtragDlg);
     erzeuge(QuenVgAusgabenDlg);
     erzeuge(QuenEinstHtmlDlg);
     erzeuge(QuenEinstSoundPfadDlg);

@@ -61,10 +61,14 @@ bool writeWholeFile(const QString& path, const QByteArray& data, ReadOnlyFile re
     return f.commit();
 }
 
-bool writeAt(const QString& path, qint64 offset, const void* data, qint64 size) {
+bool writeAt(const QString& path, qint64 offset, const void* data, qint64 size,
+             ReadOnlyFile readOnly) {
     if (offset < 0 || size < 0)
         return false;
-    clearReadOnly(path);
+    if (readOnly == ReadOnlyFile::Clear)
+        clearReadOnly(path);
+    else if (!(QFileInfo(path).permissions() & QFileDevice::WriteOwner))
+        return false;
     QFile f(path);
     // An in-place write never creates the file it was meant to change.
     if (!f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))

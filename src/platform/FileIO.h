@@ -23,9 +23,10 @@ bool writeWholeFile(const QString& path, const QByteArray& data,
                     ReadOnlyFile readOnly = ReadOnlyFile::Clear);
 
 // Writes `size` bytes at `offset` of an existing file. False when the file
-// cannot be opened, when [offset, offset+size) is not inside the file, or when
-// not every byte was written.
-bool writeAt(const QString& path, qint64 offset, const void* data, qint64 size);
+// cannot be opened (with Keep also when it is read-only), when
+// [offset, offset+size) is not inside the file, or when not every byte was written.
+bool writeAt(const QString& path, qint64 offset, const void* data, qint64 size,
+             ReadOnlyFile readOnly = ReadOnlyFile::Clear);
 
 // Reads a whole file (at most maxBytes when >= 0); nullopt when it cannot be opened.
 std::optional<QByteArray> readWholeFile(const QString& path, qint64 maxBytes = -1);
