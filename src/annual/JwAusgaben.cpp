@@ -18,14 +18,6 @@ bool exportiert(const TJwAusgabeDaten& d, const _jwtln& z) {
     return JwZeileSichtbar(z, d.nurMitErgebnis);
 }
 
-int gewaehlteKlassen(const TJwAusgabeDaten& d) {
-    int c = 0;
-    for (std::size_t i = 0; i < d.klassenNamen.size() && i < 15; ++i)
-        if (d.klassenAuswahl[i])
-            ++c;
-    return c;
-}
-
 QString klassenName(const TJwAusgabeDaten& d, int klasse) {
     return klasse >= 0 && klasse < static_cast<int>(d.klassenNamen.size())
                ? d.klassenNamen[static_cast<std::size_t>(klasse)]
@@ -160,11 +152,19 @@ TJwAusgabeDaten JwAusgabeDatenAusGlobalen() {
     return d;
 }
 
+int JwGewaehlteKlassen(const TJwAusgabeDaten& d) {
+    int c = 0;
+    for (std::size_t i = 0; i < d.klassenNamen.size() && i < 15; ++i)
+        if (d.klassenAuswahl[i])
+            ++c;
+    return c;
+}
+
 QString JwKlassenText(const TJwAusgabeDaten& d, bool html) {
     if (!html && d.klassensystem < 1)
         return {};
     const int n = static_cast<int>(d.klassenNamen.size());
-    if (n > 0 && gewaehlteKlassen(d) == n)
+    if (n > 0 && JwGewaehlteKlassen(d) == n)
         return QStringLiteral("Alle Klassen");
     QString text;
     bool erste = true;
@@ -185,7 +185,7 @@ QString JwKlassenText(const TJwAusgabeDaten& d, bool html) {
 QString ErstelleJwText(const TJwAusgabeDaten& d) {
     const int wN = laengsterName(d);
     const int wV = laengsterVerein(d);
-    const bool klassenSpalte = !d.verein && gewaehlteKlassen(d) > 1;
+    const bool klassenSpalte = !d.verein && JwGewaehlteKlassen(d) > 1;
     QString t;
     t += d.anwenderName + kZeile + ueberschrift(d) + kZeile + d.scheibenName + kZeile +
          JwKlassenText(d, false) + kZeile;
@@ -226,7 +226,7 @@ QString ErstelleJwText(const TJwAusgabeDaten& d) {
 }
 
 QString ErstelleJwCsv(const TJwAusgabeDaten& d) {
-    const bool klassenSpalte = !d.verein && gewaehlteKlassen(d) > 1;
+    const bool klassenSpalte = !d.verein && JwGewaehlteKlassen(d) > 1;
     QString t;
     t += csvFeld(d.anwenderName) + u';' + csvFeld(ueberschrift(d)) + kZeile +
          csvFeld(d.scheibenName) + kZeile + csvFeld(JwKlassenText(d, false)) + kZeile;

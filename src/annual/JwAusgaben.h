@@ -37,6 +37,8 @@ struct TJwAusgabeDaten {
 // A snapshot of JwTabelle, the settings and the run-time block.
 TJwAusgabeDaten JwAusgabeDatenAusGlobalen();
 
+// How many of the classes in use are chosen.
+int JwGewaehlteKlassen(const TJwAusgabeDaten& d);
 // The chosen classes: "A + B " (text and CSV; "" with the class system off),
 // "A+B" (HTML); "Alle Klassen" when every class in use is chosen.
 QString JwKlassenText(const TJwAusgabeDaten& d, bool html);

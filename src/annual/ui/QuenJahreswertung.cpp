@@ -3,12 +3,14 @@
 #include "annual/JwAnsicht.h"
 #include "annual/JwAusgaben.h"
 #include "annual/QuenJahreswertungDaten.h"
+#include "annual/ui/JwDruck.h"
 #include "annual/ui/QuenJwErgListThread.h"
 #include "annual/ui/QuenJwFsAnzeige.h"
 #include "data/QuenEinstellungen.h"
 #include "forms/QuenForms.h"
 #include "platform/FileIO.h"
 #include "platform/Hilfe.h"
+#include "platform/PrintCanvas.h"
 #include "platform/Screen.h"
 #include "platform/TextCodec.h"
 #include "platform/UiServices.h"
@@ -303,8 +305,8 @@ void TQuenJahreswertungDlg::ZeileWaehlen(int zeile) {
 }
 
 void TQuenJahreswertungDlg::AusgabenFreigeben() {
-    Drucken1->setEnabled(m_ansichtAktuell && m_druckenMoeglich);
-    Export1->setEnabled(m_ansichtAktuell && m_exportMoeglich);
+    Drucken1->setEnabled(m_ansichtAktuell);
+    Export1->setEnabled(m_ansichtAktuell);
     Export1->menuAction()->setEnabled(Export1->isEnabled());
 }
 
@@ -387,7 +389,16 @@ void TQuenJahreswertungDlg::Bearbeiten1Click() {
     m_modell->SetzeZelle(zeile, spalte, text);
 }
 
-void TQuenJahreswertungDlg::Drucken1Click() {}
+void TQuenJahreswertungDlg::Drucken1Click() {
+    if (!m_ansichtAktuell || !platform::ui().printDialog(this, &platform::printer()))
+        return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    if (ZintDat.JwSortiert < 1)
+        DruckeJahreswertung();
+    else
+        DruckeSortierteJahreswertung();
+    QGuiApplication::restoreOverrideCursor();
+}
 
 void TQuenJahreswertungDlg::inDatei1Click() {
     if (!m_ansichtAktuell)

@@ -81,7 +81,4 @@ private:
 
     TJwAnsichtModell* m_modell;
     bool m_ansichtAktuell = false;
-    // Printing and exporting are offered once they are part of the program.
-    bool m_druckenMoeglich = false;
-    bool m_exportMoeglich = true;
 };
