@@ -162,8 +162,7 @@ private slots:
     void anzeigefilter() {
         TestFolder dir;
         FreshGlobals g;
-        platform::toFeld(CnfDat.JwVonDatum, QStringLiteral("01.01.16"));
-        platform::toFeld(CnfDat.JwBisDatum, QStringLiteral("31.12.16"));
+        fixture::setzeJwPeriode("01.01.16", "31.12.16");
         fixture::JwListe("Ze160101.erg", "Januar").wert(5, 0).wert(7, 0).schreibe(dir);
         fixture::JwListe("Ze160201.erg", "Februar", fixture::kV0601).wert(7, 93).schreibe(dir);
         fixture::JwListe("Ze160301.erg", "März").wert(5, 91).schreibe(dir);

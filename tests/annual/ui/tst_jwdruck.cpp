@@ -286,9 +286,7 @@ private slots:
         TestFolder dir;
         FreshWindows fenster;
         fixture::stammMitTeilnehmern(2);
-        platform::toFeld(CnfDat.JwVonDatum, QStringLiteral("01.01.16"));
-        platform::toFeld(CnfDat.JwBisDatum, QStringLiteral("31.12.16"));
-        CnfDat.JwBisSystemdatum = 0;
+        fixture::setzeJwPeriode("01.01.16", "31.12.16");
         fixture::JwListe("Ze160101.erg", "Januar").wert(1, 90).wert(2, 80).schreibe(dir);
         TJwFsAnzeigeDlg anzeige;
         RegistriereFormular(&JwFsAnzeigeDlg, &anzeige);

@@ -33,12 +33,6 @@
 
 namespace {
 
-void setzePeriode(const QString& von, const QString& bis) {
-    platform::toFeld(CnfDat.JwVonDatum, von);
-    platform::toFeld(CnfDat.JwBisDatum, bis);
-    CnfDat.JwBisSystemdatum = 0;
-}
-
 int32_t wert(const TestFolder& dir, const QString& datei, int nr, int scheibe) {
     ZintDat.NachtragTlnNr = nr;
     const auto s = JwNachtragStelle(dir.file(datei), JwNachtragZielAusGlobalen(scheibe));
@@ -109,7 +103,7 @@ private slots:
     // filter, shows the stored value, writes the typed one, and the window shows it.
     void bearbeitenSchreibtUndZeigt() {
         fixture::stammMitTeilnehmern(3);
-        setzePeriode("01.01.16", "31.12.16");
+        fixture::setzeJwPeriode("01.01.16", "31.12.16");
         fixture::JwListe("Ze160101.erg", "Januar").wert(1, 0).wert(2, 90).schreibe(*m_dir);
         fixture::JwListe("Ze160201.erg", "Februar").wert(2, 91).schreibe(*m_dir);
         fixture::JwListe("Ze160301.erg", "März").wert(1, 93).schreibe(*m_dir);
@@ -167,7 +161,7 @@ private slots:
     // the window shows nothing new.
     void bearbeitenTeilerUndSchreibfehler() {
         fixture::stammMitTeilnehmern(3);
-        setzePeriode("01.01.16", "31.12.16");
+        fixture::setzeJwPeriode("01.01.16", "31.12.16");
         fixture::JwListe("Ze160101.erg", "Januar").teiler(2, 4560, 1).schreibe(*m_dir);
         fixture::JwListe("Ze160201.erg", "Februar", fixture::kV0601)
             .teiler(2, 0, 1)
@@ -212,7 +206,7 @@ private slots:
     // each value goes into the first free list, empty and disabled fields store nothing.
     void nachtragKombinierteScheiben() {
         fixture::stammMitTeilnehmern(9);
-        setzePeriode("01.01.16", "31.12.16");
+        fixture::setzeJwPeriode("01.01.16", "31.12.16");
         std::copy(std::begin(CnfDat.Scheiben), std::end(CnfDat.Scheiben),
                   std::begin(ErgKopf.Scheiben));
         for (_kombi& k : ErgKopf.Scheiben[0].Kombinationen)
