@@ -56,6 +56,36 @@ QString ringText(int wert, bool zehntel) {
     return zehntel ? QString::asprintf("%4.1f", wert * 0.1) : QString::asprintf("%3d", wert);
 }
 
+// One print run: the layout with its page index, the current line and how
+// many lines the page holds already.
+struct JwSeiten {
+    platform::PrintCanvas& c;
+    const TJwAusgabeDaten& d;
+    _drucklayout l;
+    int ersteZeile = 0;
+    int y = 0;
+    int zeilen = 0;
+
+    void neueSeite() {
+        ++l.KopfKlein;
+        c.newPage();
+        y = ersteZeile;
+        DruckeJwKopf(c, l, d);
+        c.setFontSize(10);
+        zeilen = 0;
+    }
+};
+
+// Starts a document; the layout's units and margins as the list's page needs them.
+bool beginne(platform::PrintCanvas& c, const QString& titel, QPageLayout::Orientation o,
+             _drucklayout& l) {
+    if (!c.begin(titel, o))
+        return false;
+    c.setPenWidth(2);
+    l = o == QPageLayout::Landscape ? layoutFuer(c, 150, 50) : layoutFuer(c, 100, 65);
+    return true;
+}
+
 } // namespace
 
 int DruckeJwKopf(platform::PrintCanvas& c, const _drucklayout& l, const TJwAusgabeDaten& d) {
@@ -115,13 +145,12 @@ int DruckeJwKopf(platform::PrintCanvas& c, const _drucklayout& l, const TJwAusga
 
 bool DruckeJahreswertung(const TJwAusgabeDaten& d) {
     platform::PrintCanvas c(platform::printer());
-    if (!c.begin(QStringLiteral("Jahreswertung"), QPageLayout::Landscape))
+    JwSeiten s{c, d, {}};
+    if (!beginne(c, QStringLiteral("Jahreswertung"), QPageLayout::Landscape, s.l))
         return false;
-    c.setPenWidth(2);
-    _drucklayout l = layoutFuer(c, 150, 50);
+    _drucklayout& l = s.l;
     const int xu = l.EinheitX, yu = l.EinheitY;
-    const int ersteZeile = 5 * yu + l.RandOben;
-    int y = ersteZeile;
+    s.ersteZeile = s.y = 5 * yu + l.RandOben;
     const int r = DruckeJwKopf(c, l, d);
     if (d.verein)
         setzeSpalten(l, 9, 33, 59);
@@ -131,15 +160,6 @@ bool DruckeJahreswertung(const TJwAusgabeDaten& d) {
         setzeSpalten(l, 9, 34, 34);
     c.setFontSize(10);
 
-    int zeilenAufSeite = 0;
-    auto neueSeite = [&] {
-        ++l.KopfKlein;
-        c.newPage();
-        y = ersteZeile;
-        DruckeJwKopf(c, l, d);
-        c.setFontSize(10);
-        zeilenAufSeite = 0;
-    };
     for (const _jwtln& z : d.zeilen) {
         if (!JwZeileSichtbar(z, d.nurMitErgebnis))
             continue;
@@ -147,16 +167,15 @@ bool DruckeJahreswertung(const TJwAusgabeDaten& d) {
         const int schritt = (teiler ? 10 : 6) * xu;
         // A participant whose lines do not all fit starts the next page, so his
         // values never run past the page's lower edge.
-        const int zeilen = wertZeilen(l, d.listen, schritt);
-        if (zeilenAufSeite > 0 && zeilenAufSeite + zeilen > kZeilenProSeite)
-            neueSeite();
+        if (s.zeilen > 0 && s.zeilen + wertZeilen(l, d.listen, schritt) > kZeilenProSeite)
+            s.neueSeite();
 
-        c.text(l.RandLinks, y, QString::asprintf("%3d", z.TlnNr));
-        c.text(l.Spalten[0], y, FormatTlnName(d.namenReihenfolge, z.Name));
+        c.text(l.RandLinks, s.y, QString::asprintf("%3d", z.TlnNr));
+        c.text(l.Spalten[0], s.y, FormatTlnName(d.namenReihenfolge, z.Name));
         if (d.verein)
-            c.text(l.Spalten[1], y, z.Verein);
+            c.text(l.Spalten[1], s.y, z.Verein);
         else if (r > 0)
-            c.text(l.Spalten[1], y, klassenName(d, z.Klasse));
+            c.text(l.Spalten[1], s.y, klassenName(d, z.Klasse));
 
         int x = l.Spalten[2];
         int64_t summe = 0;
@@ -173,71 +192,63 @@ bool DruckeJahreswertung(const TJwAusgabeDaten& d) {
                 summe += wert;
                 ++anzahl;
             }
-            c.text(x, y, text);
+            c.text(x, s.y, text);
             x += schritt;
             if (x > l.RandRechts - 6 * xu) {
                 x = l.Spalten[2];
-                y += yu;
+                s.y += yu;
                 // Only a participant longer than a whole page gets here at its end.
-                if (++zeilenAufSeite >= kZeilenProSeite && k + 1 < d.listen)
-                    neueSeite();
+                if (++s.zeilen >= kZeilenProSeite && k + 1 < d.listen)
+                    s.neueSeite();
             }
         }
         if (!teiler && summe > 0 && anzahl > 0) {
             const double schnitt = static_cast<double>(summe) / anzahl * (d.zehntel ? 0.1 : 1.0);
-            c.textRight(l.RandRechts - xu, y, QString::asprintf("%5.2f", schnitt));
+            c.textRight(l.RandRechts - xu, s.y, QString::asprintf("%5.2f", schnitt));
         }
-        y += yu;
-        ++zeilenAufSeite;
+        s.y += yu;
+        ++s.zeilen;
     }
     return c.end();
 }
 
 bool DruckeSortierteJahreswertung(const TJwAusgabeDaten& d) {
     platform::PrintCanvas c(platform::printer());
-    if (!c.begin(QStringLiteral("Sortierte Jahreswertung"), QPageLayout::Portrait))
+    JwSeiten s{c, d, {}};
+    if (!beginne(c, QStringLiteral("Sortierte Jahreswertung"), QPageLayout::Portrait, s.l))
         return false;
-    c.setPenWidth(2);
-    _drucklayout l = layoutFuer(c, 100, 65);
+    _drucklayout& l = s.l;
     const int xu = l.EinheitX, yu = l.EinheitY;
     if (d.verein)
         setzeSpalten(l, 9, 33, 59);
     else
         setzeSpalten(l, 9, 34, 34);
-    const int ersteZeile = 9 * yu + l.RandOben;
-    int y = ersteZeile;
+    s.ersteZeile = s.y = 9 * yu + l.RandOben;
     DruckeJwKopf(c, l, d);
     c.setFontSize(10);
-    int zeilenAufSeite = 0;
     for (std::size_t i = 0; i < d.zeilen.size(); ++i) {
         const _jwtln& z = d.zeilen[i];
-        if (zeilenAufSeite == kZeilenProSeite) {
-            ++l.KopfKlein;
-            c.newPage();
-            y = ersteZeile;
-            DruckeJwKopf(c, l, d);
-            c.setFontSize(10);
-            zeilenAufSeite = 0;
-        }
+        if (s.zeilen == kZeilenProSeite)
+            s.neueSeite();
         const bool teiler = z.Teilerwerte != 0;
         const double faktor = teiler ? 0.01 : d.zehntel ? 0.1 : 1.0;
-        c.text(l.RandLinks, y, QString::asprintf("%3d", static_cast<int>(i) + 1));
-        c.text(l.Spalten[0], y, z.Name);
+        c.text(l.RandLinks, s.y, QString::asprintf("%3d", static_cast<int>(i) + 1));
+        c.text(l.Spalten[0], s.y, z.Name);
         if (d.verein)
-            c.text(l.Spalten[1], y, z.Verein);
+            c.text(l.Spalten[1], s.y, z.Verein);
         int x = l.Spalten[2];
-        c.text(x, y,
+        c.text(x, s.y,
                teiler      ? QString::asprintf("%6.1f", z.Summe * 0.01)
                : d.zehntel ? QString::asprintf("%5.1f", z.Summe * 0.1)
                            : QString::asprintf("%3d", z.Summe));
         x += 10 * xu;
-        c.text(x, y, QString::asprintf("%9.2f", z.Schnitt * faktor));
+        c.text(x, s.y, QString::asprintf("%9.2f", z.Schnitt * faktor));
         x += 12 * xu;
-        c.text(x, y, QString::asprintf("%3d", z.AnzahlErgebnisse));
+        c.text(x, s.y, QString::asprintf("%3d", z.AnzahlErgebnisse));
         x += 6 * xu;
-        c.text(x, y, QString::asprintf("%9.2f", z.SchnittGesamt * faktor));
-        y += yu;
-        ++zeilenAufSeite;
+        c.text(x, s.y, QString::asprintf("%9.2f", z.SchnittGesamt * faktor));
+        s.y += yu;
+        ++s.zeilen;
     }
     return c.end();
 }
