@@ -101,7 +101,7 @@ void TQuenJwNachtragDlg::verbinde() {
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TQuenJwNachtragDlg::ComboBox1Change);
     connect(OKBtn, &QPushButton::clicked, this, &TQuenJwNachtragDlg::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    platform::enterWechseltFeld(this, {OKBtn, CancelBtn, ComboBox1});
+    platform::enterWechseltFeld(this, {OKBtn, CancelBtn});
 }
 
 void TQuenJwNachtragDlg::showEvent(QShowEvent* event) {
