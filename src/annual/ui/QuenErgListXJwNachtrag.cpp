@@ -13,6 +13,7 @@
 
 #include <QFrame>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -172,6 +173,8 @@ void TQuenErgListXJwNachtragDlg::FormShow() {
     LabelHauptscheibe->setText(platform::fromFeld(CnfDat.Scheiben[t].Scheibenname));
     SetZeitraum();
     Edit1->clear();
+    // Each target's search reads the period's lists.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     zeigeFrei(Edit1, HatFreienPlatz(t) == 0);
     if (Edit1->isEnabled())
         Edit1->setFocus(Qt::OtherFocusReason);
@@ -187,6 +190,7 @@ void TQuenErgListXJwNachtragDlg::FormShow() {
         zeigeFrei(m_edits[zeile], HatFreienPlatz(k.Scheibe) == 0);
         ++zeile;
     }
+    QGuiApplication::restoreOverrideCursor();
     Label1->setText(
         QStringLiteral("Das Ergebnis wird an die jeweils erste freie Stelle einer Ergebnisliste "
                        "gespeichert, die innerhalb des eingestellten Jahreswertungszeitraums ( %1 "
