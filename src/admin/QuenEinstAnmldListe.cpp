@@ -4,6 +4,7 @@
 #include "admin/SettingsDialog.h"
 #include "data/QuenEinstellungen.h"
 #include "data/QuenErgebnisliste.h"
+#include "platform/ButtonRow.h"
 #include "platform/FormHilfen.h"
 #include "platform/Hilfe.h"
 #include "platform/PrintCanvas.h"
@@ -39,15 +40,15 @@ TQuenEinstAnmldListeDlg::TQuenEinstAnmldListeDlg(QWidget* parent) : QDialog(pare
         {QStringLiteral("nach Stamm-Nummern"), QStringLiteral("alphabetisch nach Namen")}, 1, this);
     RadioGroupSort->setObjectName(QStringLiteral("RadioGroupSort"));
 
-    OKBtn = new QPushButton(QStringLiteral("Drucken"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
-    ButtonHilfe = new QPushButton(QStringLiteral("&Hilfe"), this);
-    ButtonHilfe->setObjectName(QStringLiteral("ButtonHilfe"));
-    ButtonHilfe->setAutoDefault(false);
-    CancelBtn = new QPushButton(QStringLiteral("Abbrechen"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    CancelBtn->setAutoDefault(false);
+    const platform::ButtonRow knoepfe =
+        platform::buttonRow(this,
+                            {{QStringLiteral("Drucken"), QStringLiteral("OKBtn")},
+                             {QStringLiteral("&Hilfe"), QStringLiteral("ButtonHilfe")},
+                             {QStringLiteral("Abbrechen"), QStringLiteral("CancelBtn")}},
+                            {.autoDefault = false});
+    OKBtn = knoepfe[0];
+    ButtonHilfe = knoepfe[1];
+    CancelBtn = knoepfe[2];
     connect(OKBtn, &QPushButton::clicked, this, &TQuenEinstAnmldListeDlg::OKBtnClick);
     connect(ButtonHilfe, &QPushButton::clicked, this, &TQuenEinstAnmldListeDlg::ButtonHilfeClick);
     connect(CancelBtn, &QPushButton::clicked, this, &TQuenEinstAnmldListeDlg::CancelBtnClick);
@@ -55,14 +56,9 @@ TQuenEinstAnmldListeDlg::TQuenEinstAnmldListeDlg(QWidget* parent) : QDialog(pare
     auto* gruppen = new QHBoxLayout;
     gruppen->addWidget(RadioGroupOr);
     gruppen->addWidget(RadioGroupSort);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    knoepfe->addWidget(OKBtn);
-    knoepfe->addWidget(ButtonHilfe);
-    knoepfe->addWidget(CancelBtn);
     auto* haupt = new QVBoxLayout(this);
     haupt->addLayout(gruppen);
-    haupt->addLayout(knoepfe);
+    haupt->addLayout(knoepfe.layout);
     setDialogFrame(this, false);
     // F1 as "&Hilfe": the topic follows where the dialog was opened from.
     platform::setzeHilfeThema(this, [] { return AnmeldelisteHilfeThema(); });

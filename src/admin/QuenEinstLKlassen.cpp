@@ -3,6 +3,7 @@
 #include "admin/QuenTlnLogik.h"
 #include "data/QuenEinstellungen.h"
 #include "data/QuenStammDaten.h"
+#include "platform/ButtonRow.h"
 #include "platform/FormHilfen.h"
 #include "platform/Hilfe.h"
 #include "platform/TextCodec.h"
@@ -10,7 +11,6 @@
 
 #include <QFrame>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,26 +36,23 @@ TQuenLKlassenlDlg::TQuenLKlassenlDlg(QWidget* parent) : QDialog(parent) {
         grid->addWidget(Edits[i], i, 1);
     }
 
-    OKBtn = new QPushButton(QStringLiteral("O&K"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    CancelBtn = new QPushButton(QStringLiteral("A&bbrechen"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    ButtonHilfe = new QPushButton(QStringLiteral("&Hilfe"), this);
-    ButtonHilfe->setObjectName(QStringLiteral("ButtonHilfe"));
-    for (QPushButton* b : {OKBtn, CancelBtn, ButtonHilfe})
-        b->setAutoDefault(false);
+    // No default button: Enter moves on from field to field.
+    const platform::ButtonRow knoepfe =
+        platform::buttonRow(this,
+                            {{QStringLiteral("O&K"), QStringLiteral("OKBtn")},
+                             {QStringLiteral("A&bbrechen"), QStringLiteral("CancelBtn")},
+                             {QStringLiteral("&Hilfe"), QStringLiteral("ButtonHilfe")}},
+                            {.defaultButton = -1, .autoDefault = false});
+    OKBtn = knoepfe[0];
+    CancelBtn = knoepfe[1];
+    ButtonHilfe = knoepfe[2];
     connect(OKBtn, &QPushButton::clicked, this, &TQuenLKlassenlDlg::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(ButtonHilfe, &QPushButton::clicked, this, &TQuenLKlassenlDlg::ButtonHilfeClick);
 
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    knoepfe->addWidget(OKBtn);
-    knoepfe->addWidget(CancelBtn);
-    knoepfe->addWidget(ButtonHilfe);
     auto* haupt = new QVBoxLayout(this);
     haupt->addWidget(panel);
-    haupt->addLayout(knoepfe);
+    haupt->addLayout(knoepfe.layout);
     haupt->setSizeConstraint(QLayout::SetFixedSize);
     platform::enterWechseltFeld(this);
 }

@@ -2,13 +2,13 @@
 
 #include "data/QuenEinstellungen.h"
 #include "data/QuenErgebnisliste.h"
+#include "platform/ButtonRow.h"
 #include "platform/Hilfe.h"
 #include "platform/TextCodec.h"
 #include "platform/UiServices.h"
 
 #include <QDate>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,13 +47,13 @@ TQuenErgListNameDlg::TQuenErgListNameDlg() {
     EditErgListName->setMinimumWidth(360);
     LabelName->setBuddy(EditErgListName);
 
-    OKBtn = new QPushButton(QStringLiteral("O&K"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("A&bbrechen"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    ButtonHilfe = new QPushButton(QStringLiteral("&Hilfe"), this);
-    ButtonHilfe->setObjectName(QStringLiteral("ButtonHilfe"));
+    const platform::ButtonRow knoepfe =
+        platform::buttonRow(this, {{QStringLiteral("O&K"), QStringLiteral("OKBtn")},
+                                   {QStringLiteral("A&bbrechen"), QStringLiteral("CancelBtn")},
+                                   {QStringLiteral("&Hilfe"), QStringLiteral("ButtonHilfe")}});
+    OKBtn = knoepfe[0];
+    CancelBtn = knoepfe[1];
+    ButtonHilfe = knoepfe[2];
     connect(OKBtn, &QPushButton::clicked, this, &TQuenErgListNameDlg::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(ButtonHilfe, &QPushButton::clicked, this, &TQuenErgListNameDlg::ButtonHilfeClick);
@@ -66,14 +66,9 @@ TQuenErgListNameDlg::TQuenErgListNameDlg() {
     felder->addWidget(LabelName, 0, 1);
     felder->addWidget(EditErgListName, 1, 1);
     felder->setColumnStretch(1, 1);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    knoepfe->addWidget(OKBtn);
-    knoepfe->addWidget(CancelBtn);
-    knoepfe->addWidget(ButtonHilfe);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(felder);
-    layout->addLayout(knoepfe);
+    layout->addLayout(knoepfe.layout);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

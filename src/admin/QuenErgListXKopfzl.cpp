@@ -2,12 +2,11 @@
 
 #include "data/QuenEinstellungen.h"
 #include "data/QuenErgebnisliste.h"
+#include "platform/ButtonRow.h"
 #include "platform/FileIO.h"
-#include "platform/Hilfe.h"
 #include "platform/TextCodec.h"
 #include "platform/UiServices.h"
 
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
@@ -25,30 +24,23 @@ TQuenErgListXKopfzlDlg::TQuenErgListXKopfzlDlg(QWidget* parent) : QDialog(parent
     pal.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xE1)); // info-tip colour
     Edit1->setPalette(pal);
 
-    OKBtn = new QPushButton(QStringLiteral("O&K"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
-    ButtonHilfe = new QPushButton(QStringLiteral("&Hilfe"), this);
-    ButtonHilfe->setObjectName(QStringLiteral("ButtonHilfe"));
-    ButtonHilfe->setAutoDefault(false);
-    CancelBtn = new QPushButton(QStringLiteral("A&bbrechen"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    CancelBtn->setAutoDefault(false);
+    const platform::ButtonRow knoepfe = platform::buttonRow(
+        this,
+        {{QStringLiteral("O&K"), QStringLiteral("OKBtn")},
+         {QStringLiteral("&Hilfe"), QStringLiteral("ButtonHilfe")},
+         {QStringLiteral("A&bbrechen"), QStringLiteral("CancelBtn")}},
+        {.autoDefault = false,
+         .helpButton = 1,
+         .helpTopic = QStringLiteral("Quendo_2171_ErgebnislisteEinstellungenKopfzl.html")});
+    OKBtn = knoepfe[0];
+    ButtonHilfe = knoepfe[1];
+    CancelBtn = knoepfe[2];
     connect(OKBtn, &QPushButton::clicked, this, &TQuenErgListXKopfzlDlg::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ButtonHilfe, &QPushButton::clicked, this, [this] {
-        platform::zeigeHilfe(QStringLiteral("Quendo_2171_ErgebnislisteEinstellungenKopfzl.html"),
-                             this);
-    });
 
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    knoepfe->addWidget(OKBtn);
-    knoepfe->addWidget(ButtonHilfe);
-    knoepfe->addWidget(CancelBtn);
     auto* haupt = new QVBoxLayout(this);
     haupt->addWidget(Edit1);
-    haupt->addLayout(knoepfe);
+    haupt->addLayout(knoepfe.layout);
     haupt->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -4,10 +4,10 @@
 #include "admin/QuenTlnLogik.h"
 #include "data/QuenEinstellungen.h"
 #include "data/QuenErgebnisliste.h"
+#include "platform/ButtonRow.h"
 #include "platform/ListView.h"
 #include "platform/TextCodec.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QShowEvent>
@@ -26,12 +26,13 @@ TQuenErgListXTlnZeigenDlg::TQuenErgListXTlnZeigenDlg(QWidget* parent) : QDialog(
     ListView1->setPalette(pal);
     ListView1->setMinimumSize(260, 320);
 
-    OKBtn = new QPushButton(QStringLiteral("O&K"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("A&bbrechen"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    CancelBtn->setAutoDefault(false);
+    const platform::ButtonRow knoepfe =
+        platform::buttonRow(this,
+                            {{QStringLiteral("O&K"), QStringLiteral("OKBtn")},
+                             {QStringLiteral("A&bbrechen"), QStringLiteral("CancelBtn")}},
+                            {.autoDefault = false});
+    OKBtn = knoepfe[0];
+    CancelBtn = knoepfe[1];
     connect(OKBtn, &QPushButton::clicked, this, &TQuenErgListXTlnZeigenDlg::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &TQuenErgListXTlnZeigenDlg::CancelBtnClick);
     connect(ListView1, &QTreeWidget::itemDoubleClicked, this,
@@ -39,13 +40,9 @@ TQuenErgListXTlnZeigenDlg::TQuenErgListXTlnZeigenDlg(QWidget* parent) : QDialog(
     connect(ListView1->header(), &QHeaderView::sectionClicked, this,
             &TQuenErgListXTlnZeigenDlg::ListView1ColumnClick);
 
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    knoepfe->addWidget(OKBtn);
-    knoepfe->addWidget(CancelBtn);
     auto* haupt = new QVBoxLayout(this);
     haupt->addWidget(ListView1);
-    haupt->addLayout(knoepfe);
+    haupt->addLayout(knoepfe.layout);
 }
 
 void TQuenErgListXTlnZeigenDlg::showEvent(QShowEvent* event) {

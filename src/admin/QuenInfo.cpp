@@ -2,6 +2,7 @@
 
 #include "admin/SettingsDialog.h"
 #include "data/QuenEinstellungen.h"
+#include "platform/ButtonRow.h"
 #include "platform/FileIO.h"
 #include "platform/JpegBild.h"
 #include "platform/TextCodec.h"
@@ -86,14 +87,11 @@ TQuenInfoDlg::TQuenInfoDlg(QWidget* parent) : QDialog(parent) {
     aussen->addWidget(Image1);
     layout->addWidget(Panel1);
 
-    auto* zeile = new QHBoxLayout();
-    zeile->addStretch(1);
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setDefault(true);
-    zeile->addWidget(OKButton);
-    zeile->addStretch(1);
-    layout->addLayout(zeile);
+    const platform::ButtonRow zeile =
+        platform::buttonRow(this, {{QStringLiteral("OK"), QStringLiteral("OKButton")}},
+                            {.align = platform::RowAlign::Center});
+    OKButton = zeile[0];
+    layout->addLayout(zeile.layout);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
     setDialogFrame(this);
 }

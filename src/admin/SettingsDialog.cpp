@@ -1,6 +1,6 @@
 #include "admin/SettingsDialog.h"
 
-#include "platform/Hilfe.h"
+#include "platform/ButtonRow.h"
 
 #include <QBoxLayout>
 #include <QPushButton>
@@ -8,31 +8,19 @@
 
 DialogButtons SettingsDialog::addButtons(QBoxLayout* layout, const DialogButtonNames& names,
                                          const QString& hilfeThema, bool systemButtons) {
-    DialogButtons b;
-    auto* zeile = new QHBoxLayout();
-    zeile->addStretch(1);
-    const auto knopf = [&](const QString& text, const QString& name) {
-        auto* k = new QPushButton(text, this);
-        k->setObjectName(name);
-        k->setAutoDefault(false);
-        zeile->addWidget(k);
-        return k;
-    };
-    b.ok = knopf(QStringLiteral("O&K"), names.ok);
-    b.ok->setDefault(true);
-    b.abbrechen = knopf(QStringLiteral("A&bbrechen"), names.abbrechen);
-    b.hilfe = knopf(QStringLiteral("&Hilfe"), names.hilfe);
+    const platform::ButtonRow row = platform::buttonRow(
+        this,
+        {{QStringLiteral("O&K"), names.ok},
+         {QStringLiteral("A&bbrechen"), names.abbrechen},
+         {QStringLiteral("&Hilfe"), names.hilfe}},
+        {.autoDefault = false, .helpButton = 2, .helpTopic = hilfeThema, .helpOnF1 = true});
+    const DialogButtons b{row[0], row[1], row[2]};
     connect(b.ok, &QPushButton::clicked, this, [this] {
         OkClick();
         accept();
     });
     connect(b.abbrechen, &QPushButton::clicked, this, &QDialog::reject);
-    if (!hilfeThema.isEmpty()) {
-        connect(b.hilfe, &QPushButton::clicked, this,
-                [this, hilfeThema] { platform::zeigeHilfe(hilfeThema, this); });
-        platform::setzeHilfeThema(this, hilfeThema);
-    }
-    layout->addLayout(zeile);
+    layout->addLayout(row.layout);
     setDialogFrame(this, systemButtons);
     return b;
 }

@@ -2,10 +2,10 @@
 
 #include "app/QuenAMain.h"
 #include "data/QuenEinstellungen.h"
+#include "platform/ButtonRow.h"
 #include "platform/Hilfe.h"
 #include "platform/TextCodec.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,22 +27,18 @@ TQuenEinstAnwenderDlg::TQuenEinstAnwenderDlg(QWidget* parent) : QDialog(parent) 
     EditAnwenderName->setMinimumWidth(420);
     label->setBuddy(EditAnwenderName);
 
-    ButtonOK = new QPushButton(QStringLiteral("OK"), this);
-    ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
-    ButtonOK->setDefault(true);
-    ButtonAbbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
-    ButtonAbbrechen->setObjectName(QStringLiteral("ButtonAbbrechen"));
+    const platform::ButtonRow knoepfe = platform::buttonRow(
+        this, {{QStringLiteral("OK"), QStringLiteral("ButtonOK")},
+               {QStringLiteral("Abbrechen"), QStringLiteral("ButtonAbbrechen")}});
+    ButtonOK = knoepfe[0];
+    ButtonAbbrechen = knoepfe[1];
     connect(ButtonOK, &QPushButton::clicked, this, &TQuenEinstAnwenderDlg::ButtonOKClick);
     connect(ButtonAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch(1);
-    knoepfe->addWidget(ButtonOK);
-    knoepfe->addWidget(ButtonAbbrechen);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);
     layout->addWidget(EditAnwenderName);
-    layout->addLayout(knoepfe);
+    layout->addLayout(knoepfe.layout);
 
     // The name is part of setting up the program, which the main window's topic explains.
     platform::setzeHilfeThema(this, TQuenForm1::hilfeThema());

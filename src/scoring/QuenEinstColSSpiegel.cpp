@@ -1,8 +1,8 @@
 #include "scoring/QuenEinstColSSpiegel.h"
 
 #include "data/QuenEinstellungen.h"
+#include "platform/ButtonRow.h"
 #include "platform/Farben.h"
-#include "platform/Hilfe.h"
 #include "platform/UiServices.h"
 
 #include <QGridLayout>
@@ -51,7 +51,6 @@ TQuenEinstColSSpiegelDlg::TQuenEinstColSSpiegelDlg(QWidget* parent) : QDialog(pa
     setWindowTitle(QStringLiteral("Einstellungen Scheibenspiegel"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     buildControls();
-    platform::setzeHilfeThema(this, kHilfe);
 }
 
 void TQuenEinstColSSpiegelDlg::buildControls() {
@@ -87,28 +86,21 @@ void TQuenEinstColSSpiegelDlg::buildControls() {
     gruppe->addWidget(aktuell, 1);
     gruppe->addWidget(uebrige);
 
-    ButtonOk = new QPushButton(QStringLiteral("O&K"), this);
-    ButtonOk->setObjectName(QStringLiteral("ButtonOk"));
-    ButtonOk->setDefault(true);
-    ButtonHilfe1 = new QPushButton(QStringLiteral("&Hilfe"), this);
-    ButtonHilfe1->setObjectName(QStringLiteral("ButtonHilfe1"));
-    ButtonHilfe1->setAutoDefault(false);
-    ButtonAbbrechen = new QPushButton(QStringLiteral("A&bbrechen"), this);
-    ButtonAbbrechen->setObjectName(QStringLiteral("ButtonAbbrechen"));
-    ButtonAbbrechen->setAutoDefault(false);
+    const platform::ButtonRow knoepfe = platform::buttonRow(
+        this,
+        {{QStringLiteral("O&K"), QStringLiteral("ButtonOk")},
+         {QStringLiteral("&Hilfe"), QStringLiteral("ButtonHilfe1")},
+         {QStringLiteral("A&bbrechen"), QStringLiteral("ButtonAbbrechen")}},
+        {.autoDefault = false, .helpButton = 1, .helpTopic = kHilfe, .helpOnF1 = true});
+    ButtonOk = knoepfe[0];
+    ButtonHilfe1 = knoepfe[1];
+    ButtonAbbrechen = knoepfe[2];
     connect(ButtonOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(ButtonAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ButtonHilfe1, &QPushButton::clicked, this,
-            [this] { platform::zeigeHilfe(kHilfe, this); });
 
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    knoepfe->addWidget(ButtonOk);
-    knoepfe->addWidget(ButtonHilfe1);
-    knoepfe->addWidget(ButtonAbbrechen);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(GroupBox1);
-    layout->addLayout(knoepfe);
+    layout->addLayout(knoepfe.layout);
     resize(sizeHint().expandedTo(QSize(726, 181)));
 }
 

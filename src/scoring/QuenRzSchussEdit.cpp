@@ -1,5 +1,6 @@
 #include "scoring/QuenRzSchussEdit.h"
 
+#include "platform/ButtonRow.h"
 #include "platform/Hilfe.h"
 #include "platform/Screen.h"
 #include "scoring/DigitEdit.h"
@@ -28,15 +29,16 @@ TQuenRzSchussEditDlg::TQuenRzSchussEditDlg(QWidget* parent)
     gross.setBold(true);
     Label1->setFont(gross);
     MaskEdit1 = digitEdit(this, QStringLiteral("MaskEdit1"), 2);
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setDefault(true);
+    const platform::ButtonRow knopf =
+        platform::buttonRow(this, {{QStringLiteral("OK"), QStringLiteral("Button1")}},
+                            {.align = platform::RowAlign::Center});
+    Button1 = knopf[0];
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1, 0, Qt::AlignHCenter);
     layout->addWidget(MaskEdit1, 0, Qt::AlignHCenter);
-    layout->addWidget(Button1, 0, Qt::AlignHCenter);
+    layout->addLayout(knopf.layout);
     setFixedSize(sizeHint().expandedTo(QSize(242, 146)));
     platform::setzeHilfeThema(this,
                               QStringLiteral("Quendo_2124_ErgebnislistenScheibenspiegel.html"));

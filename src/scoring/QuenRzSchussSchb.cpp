@@ -1,6 +1,7 @@
 #include "scoring/QuenRzSchussSchb.h"
 
 #include "forms/QuenForms.h"
+#include "platform/ButtonRow.h"
 #include "platform/Hilfe.h"
 #include "scoring/DigitEdit.h"
 #include "scoring/ScheibeModel.h"
@@ -43,19 +44,16 @@ void TQuenRzSchussSchbDlg::buildControls() {
     feld->addWidget(Label2);
     feld->addStretch();
 
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("Abbrechen"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    CancelBtn->setAutoDefault(false);
-
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addWidget(OKBtn);
-    knoepfe->addWidget(CancelBtn);
+    const platform::ButtonRow knoepfe =
+        platform::buttonRow(this,
+                            {{QStringLiteral("OK"), QStringLiteral("OKBtn")},
+                             {QStringLiteral("Abbrechen"), QStringLiteral("CancelBtn")}},
+                            {.autoDefault = false, .align = platform::RowAlign::Fill});
+    OKBtn = knoepfe[0];
+    CancelBtn = knoepfe[1];
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Bevel1);
-    layout->addLayout(knoepfe);
+    layout->addLayout(knoepfe.layout);
     setFixedSize(sizeHint().expandedTo(QSize(162, 83)));
 
     connect(OKBtn, &QPushButton::clicked, this, &TQuenRzSchussSchbDlg::OKBtnClick);

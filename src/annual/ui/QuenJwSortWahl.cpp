@@ -2,6 +2,7 @@
 
 #include "annual/QuenJahreswertungDaten.h"
 #include "data/QuenEinstellungen.h"
+#include "platform/ButtonRow.h"
 #include "platform/FormHilfen.h"
 
 #include <QGridLayout>
@@ -69,12 +70,6 @@ void TQuenJwSortWahlDlg::baueSteuerelemente() {
     RadioButton3 = new QRadioButton(
         QStringLiteral("nach Schnitt der Anzahl der zu wertenden Ergebnisse werten"), GroupBox1);
     RadioButton3->setObjectName(QStringLiteral("RadioButton3"));
-
-    OKBtn = new QPushButton(QStringLiteral("Sortierung starten"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("Abbrechen"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
 }
 
 void TQuenJwSortWahlDlg::baueLayout() {
@@ -92,16 +87,18 @@ void TQuenJwSortWahlDlg::baueLayout() {
     oben->addWidget(StaticText2, 1, 0);
     oben->addWidget(MaskEdit1, 1, 1);
 
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch(1);
-    knoepfe->addWidget(OKBtn);
-    knoepfe->addWidget(CancelBtn);
+    // The buttons are made here, after every field, as the last stops of the tab order.
+    const platform::ButtonRow knoepfe =
+        platform::buttonRow(this, {{QStringLiteral("Sortierung starten"), QStringLiteral("OKBtn")},
+                                   {QStringLiteral("Abbrechen"), QStringLiteral("CancelBtn")}});
+    OKBtn = knoepfe[0];
+    CancelBtn = knoepfe[1];
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(oben);
     layout->addWidget(Label1);
     layout->addWidget(GroupBox1);
-    layout->addLayout(knoepfe);
+    layout->addLayout(knoepfe.layout);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

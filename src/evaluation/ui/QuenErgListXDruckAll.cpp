@@ -8,6 +8,7 @@
 #include "evaluation/ui/EvaluationPrintouts.h"
 #include "evaluation/ui/QuenErgListXDruckProfilNamen.h"
 #include "forms/QuenForms.h"
+#include "platform/ButtonRow.h"
 #include "platform/FileIO.h"
 #include "platform/FormHilfen.h"
 #include "platform/Hilfe.h"
@@ -176,15 +177,15 @@ void TQuenErgListXDruckAllDlg::baueKnoepfe() {
     RadioButtonFliesstext = new QRadioButton(
         QStringLiteral("Ergebnisse als Fließtext ohne Trennzeichen (nur *.txt)"), this);
     RadioButtonFliesstext->setObjectName(QStringLiteral("RadioButtonFliesstext"));
-    auto knopf = [this](const char* name, const QString& text) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(QString::fromLatin1(name));
-        return b;
-    };
-    DruckenBtn = knopf("DruckenBtn", QStringLiteral("&Drucken"));
-    DruckenBtn->setDefault(true);
-    DateiButton = knopf("DateiButton", QStringLiteral("in D&atei speichern"));
-    ZAButton = knopf("ZAButton", QStringLiteral("in &Zwischenablage"));
+    const platform::ButtonRow knoepfe =
+        platform::buttonRow(this,
+                            {{QStringLiteral("&Drucken"), QStringLiteral("DruckenBtn")},
+                             {QStringLiteral("in D&atei speichern"), QStringLiteral("DateiButton")},
+                             {QStringLiteral("in &Zwischenablage"), QStringLiteral("ZAButton")}},
+                            {.align = platform::RowAlign::Fill});
+    DruckenBtn = knoepfe[0];
+    DateiButton = knoepfe[1];
+    ZAButton = knoepfe[2];
     StaticText7 = new QLabel(this);
     StaticText7->setObjectName(QStringLiteral("StaticText7"));
     StaticText7->setWordWrap(true);
@@ -201,14 +202,10 @@ void TQuenErgListXDruckAllDlg::baueKnoepfe() {
     links->addWidget(RadioButtonTabelle);
     links->addWidget(RadioButtonFliesstext);
     links->addStretch(1);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addWidget(DruckenBtn);
-    knoepfe->addWidget(DateiButton);
-    knoepfe->addWidget(ZAButton);
     auto* rechts = new QVBoxLayout;
     rechts->addWidget(GroupBox4);
     rechts->addWidget(StaticText7);
-    rechts->addLayout(knoepfe);
+    rechts->addLayout(knoepfe.layout);
     auto* mitte = new QHBoxLayout;
     mitte->addLayout(links);
     mitte->addLayout(rechts);

@@ -2,10 +2,10 @@
 
 #include "data/QuenEinstellungen.h"
 #include "evaluation/PrintProfiles.h"
+#include "platform/ButtonRow.h"
 #include "platform/TextCodec.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
@@ -28,18 +28,15 @@ TQuenListXEinstProfilNamenDlg::TQuenListXEinstProfilNamenDlg(QWidget* parent) : 
         *edits[i] = e;
         felder->addRow(labels[i], e);
     }
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true); // Enter in an edit presses it
-    CancelBtn = new QPushButton(QStringLiteral("Abbrechen"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch(1);
-    knoepfe->addWidget(OKBtn);
-    knoepfe->addWidget(CancelBtn);
+    // "OK" is the default: Enter in an edit presses it.
+    const platform::ButtonRow knoepfe =
+        platform::buttonRow(this, {{QStringLiteral("OK"), QStringLiteral("OKBtn")},
+                                   {QStringLiteral("Abbrechen"), QStringLiteral("CancelBtn")}});
+    OKBtn = knoepfe[0];
+    CancelBtn = knoepfe[1];
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(felder);
-    layout->addLayout(knoepfe);
+    layout->addLayout(knoepfe.layout);
     connect(OKBtn, &QPushButton::clicked, this, &TQuenListXEinstProfilNamenDlg::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
