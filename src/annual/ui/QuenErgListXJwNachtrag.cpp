@@ -5,6 +5,7 @@
 #include "annual/ui/JwWertEdit.h"
 #include "data/QuenEinstellungen.h"
 #include "data/QuenErgebnisliste.h"
+#include "platform/ButtonRow.h"
 #include "platform/Farben.h"
 #include "platform/FormHilfen.h"
 #include "platform/Hilfe.h"
@@ -91,12 +92,6 @@ void TQuenErgListXJwNachtragDlg::baueSteuerelemente() {
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setWordWrap(true);
     Label1->setMinimumWidth(360);
-
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("Abbrechen"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
 }
 
 void TQuenErgListXJwNachtragDlg::baueLayout() {
@@ -119,10 +114,12 @@ void TQuenErgListXJwNachtragDlg::baueLayout() {
     kombi->addWidget(Panel2, 1);
     kombi->addWidget(Panel4);
 
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch(1);
-    knoepfe->addWidget(OKBtn);
-    knoepfe->addWidget(CancelBtn);
+    // The buttons are made here, after every field, as the last stops of the tab order.
+    const platform::ButtonRow knoepfe =
+        platform::buttonRow(this, {{QStringLiteral("OK"), QStringLiteral("OKBtn")},
+                                   {QStringLiteral("Abbrechen"), QStringLiteral("CancelBtn")}});
+    OKBtn = knoepfe[0];
+    CancelBtn = knoepfe[1];
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(LabelTln);
@@ -131,7 +128,7 @@ void TQuenErgListXJwNachtragDlg::baueLayout() {
     layout->addLayout(kombi);
     layout->addWidget(Label1);
     layout->addStretch(1);
-    layout->addLayout(knoepfe);
+    layout->addLayout(knoepfe.layout);
 }
 
 void TQuenErgListXJwNachtragDlg::showEvent(QShowEvent* event) {

@@ -3,6 +3,7 @@
 #include "annual/JwNachtrag.h"
 #include "annual/ui/JwWertEdit.h"
 #include "data/QuenEinstellungen.h"
+#include "platform/ButtonRow.h"
 #include "platform/FileIO.h"
 #include "platform/FormHilfen.h"
 #include "platform/Hilfe.h"
@@ -63,12 +64,6 @@ void TQuenJwNachtragDlg::baueSteuerelemente() {
         new QCheckBox(QStringLiteral("Für diese Ergebnisliste Eingabesperre aktivieren"), this);
     CheckBoxEgSp->setObjectName(QStringLiteral("CheckBoxEgSp"));
     CheckBoxEgSp->setEnabled(false);
-
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("Abbrechen"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
 }
 
 void TQuenJwNachtragDlg::baueLayout() {
@@ -77,10 +72,12 @@ void TQuenJwNachtragDlg::baueLayout() {
     wert->addWidget(Label2);
     wert->addWidget(Edit1);
 
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch(1);
-    knoepfe->addWidget(OKBtn);
-    knoepfe->addWidget(CancelBtn);
+    // The buttons are made here, after every field, as the last stops of the tab order.
+    const platform::ButtonRow knoepfe =
+        platform::buttonRow(this, {{QStringLiteral("OK"), QStringLiteral("OKBtn")},
+                                   {QStringLiteral("Abbrechen"), QStringLiteral("CancelBtn")}});
+    OKBtn = knoepfe[0];
+    CancelBtn = knoepfe[1];
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
@@ -88,7 +85,7 @@ void TQuenJwNachtragDlg::baueLayout() {
     layout->addWidget(RadioGroup1);
     layout->addLayout(wert);
     layout->addWidget(CheckBoxEgSp);
-    layout->addLayout(knoepfe);
+    layout->addLayout(knoepfe.layout);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
