@@ -26,17 +26,17 @@ private slots:
     void init();
     void cleanup();
 
-    void anzeigeUndOk();
-    void fehlendeSchnittstelleBleibt();
-    void beschaedigterTyp_data();
-    void beschaedigterTyp();
-    void keineMaschineSperrtKnoepfe();
-    void rikaTestUndSuche();
-    void disagAufZweiterSchnittstelle();
-    void nichtsGefunden();
-    void testMeldungen_data();
-    void testMeldungen();
-    void hilfswerte();
+    void showsSettingsAndOkStoresThem();
+    void missingPortIsKept();
+    void corruptMachineType_data();
+    void corruptMachineType();
+    void noMachineDisablesButtons();
+    void rikaTestAndSearch();
+    void disagOnSecondPort();
+    void nothingFound();
+    void testMessages_data();
+    void testMessages();
+    void helperValues();
 
 private:
     // The dialog with the ports COMn for each (number, device); shown.
@@ -87,7 +87,7 @@ void TestQuenEinstAWM::oeffne(const QList<std::pair<int, QString>>& ports) {
     QVERIFY(QTest::qWaitForWindowExposed(m_dlg.get()));
 }
 
-void TestQuenEinstAWM::anzeigeUndOk() {
+void TestQuenEinstAWM::showsSettingsAndOkStoresThem() {
     CnfDat.Schnittstelle = 2;
     oeffne({{3, "/dev/null"}, {12, "/dev/null"}, {200, "/dev/null"}});
     QCOMPARE(m_dlg->windowTitle(), QStringLiteral("Einstellung Ringlesemaschine"));
@@ -112,7 +112,7 @@ void TestQuenEinstAWM::anzeigeUndOk() {
     QCOMPARE(int(CnfDat.Maschinentyp), 3);
 }
 
-void TestQuenEinstAWM::fehlendeSchnittstelleBleibt() {
+void TestQuenEinstAWM::missingPortIsKept() {
     CnfDat.Schnittstelle = 9; // COM10: an adapter that is unplugged
     oeffne({{3, "/dev/null"}, {12, "/dev/null"}});
     QCOMPARE(m_dlg->ComboBoxComnr->count(), 3);
@@ -128,14 +128,14 @@ void TestQuenEinstAWM::fehlendeSchnittstelleBleibt() {
     QCOMPARE(int(CnfDat.Schnittstelle), 9);
 }
 
-void TestQuenEinstAWM::beschaedigterTyp_data() {
+void TestQuenEinstAWM::corruptMachineType_data() {
     QTest::addColumn<int>("typ");
     QTest::newRow("-1") << -1;
     QTest::newRow("5") << 5;
     QTest::newRow("127") << 127;
 }
 
-void TestQuenEinstAWM::beschaedigterTyp() {
+void TestQuenEinstAWM::corruptMachineType() {
     QFETCH(int, typ);
     CnfDat.Maschinentyp = int8_t(typ);
     oeffne({{3, "/dev/null"}});
@@ -145,7 +145,7 @@ void TestQuenEinstAWM::beschaedigterTyp() {
     QCOMPARE(int(CnfDat.Maschinentyp), 4);
 }
 
-void TestQuenEinstAWM::keineMaschineSperrtKnoepfe() {
+void TestQuenEinstAWM::noMachineDisablesButtons() {
     CnfDat.Maschinentyp = 4;
     oeffne({{3, "/dev/null"}});
     QVERIFY(!m_dlg->ButtonMaschTest->isEnabled());
@@ -155,7 +155,7 @@ void TestQuenEinstAWM::keineMaschineSperrtKnoepfe() {
     QVERIFY(m_dlg->ButtonMaschineSuchen->isEnabled());
 }
 
-void TestQuenEinstAWM::rikaTestUndSuche() {
+void TestQuenEinstAWM::rikaTestAndSearch() {
     RikaSimulator rika;
     QVERIFY(rika.ok());
     CnfDat.Maschinentyp = 2;
@@ -196,7 +196,7 @@ void TestQuenEinstAWM::rikaTestUndSuche() {
              QStringLiteral("Auswertmaschine Rika SAG Version V1.23\nan COM5 gefunden!"));
 }
 
-void TestQuenEinstAWM::disagAufZweiterSchnittstelle() {
+void TestQuenEinstAWM::disagOnSecondPort() {
     RikaSimulator still;
     still.setSilent(true);
     DisagSimulator disag;
@@ -222,7 +222,7 @@ void TestQuenEinstAWM::disagAufZweiterSchnittstelle() {
     QCOMPARE(int(CnfDat.Schnittstelle), 3);
 }
 
-void TestQuenEinstAWM::nichtsGefunden() {
+void TestQuenEinstAWM::nothingFound() {
     RikaSimulator still;
     still.setSilent(true);
     QVERIFY(still.ok());
@@ -238,7 +238,7 @@ void TestQuenEinstAWM::nichtsGefunden() {
     QCOMPARE(int(CnfDat.Maschinentyp), 1);
 }
 
-void TestQuenEinstAWM::testMeldungen_data() {
+void TestQuenEinstAWM::testMessages_data() {
     QTest::addColumn<int>("typ");
     QTest::addColumn<bool>("da");
     QTest::addColumn<QString>("text");
@@ -249,7 +249,7 @@ void TestQuenEinstAWM::testMeldungen_data() {
     QTest::newRow("SAM fehlt") << 3 << false << "Auswertmaschine SAM 4000\nan COM6 nicht gefunden!";
 }
 
-void TestQuenEinstAWM::testMeldungen() {
+void TestQuenEinstAWM::testMessages() {
     QFETCH(int, typ);
     QFETCH(bool, da);
     QFETCH(QString, text);
@@ -273,7 +273,7 @@ void TestQuenEinstAWM::testMeldungen() {
     QCOMPARE(m_ui.messages[0].title, da ? QStringLiteral("Info") : QStringLiteral("Fehler"));
 }
 
-void TestQuenEinstAWM::hilfswerte() {
+void TestQuenEinstAWM::helperValues() {
     QCOMPARE(AwmPortNumber("COM12 (ttyUSB3)"), 12);
     QCOMPARE(AwmPortNumber("COM"), 0);
     QCOMPARE(AwmPortNumber("ttyS0"), 0);

@@ -88,7 +88,7 @@ private slots:
     }
     void cleanup() { platform::setClockForTests(std::nullopt); }
 
-    void stammliste33TeilnehmerAufZweiBlaettern() {
+    void masterListOf33ParticipantsOnTwoSheets() {
         viele(33);
         teilnehmer(2, schuetze(2), QStringLiteral("SG Au"), 1, 1);
         teilnehmer(3, schuetze(3), QStringLiteral("SG Au"), 1, 2);
@@ -138,7 +138,7 @@ private slots:
 
     // Where the master list puts its texts, in units of width / 100 and height / 70:
     // two lines per participant, the head's title, date and page number, the footer.
-    void stammlistePositionen() {
+    void masterListPositions() {
         teilnehmer(4, QStringLiteral("Huber, Eva"), QStringLiteral("SV Tell"), 2, 1);
         platform::toFeld(StammTln[4].Ort, QStringLiteral("Wasserburg"));
         teilnehmer(9, QStringLiteral("Zorn, Udo"), QStringLiteral("SG Au"), 1);
@@ -189,7 +189,7 @@ private slots:
             QVERIFY2(steht(s.wort, s.x, s.y, s.rechts), s.wort);
     }
 
-    void stammlisteKlasseUndVerein_data() {
+    void masterListClassAndClub_data() {
         QTest::addColumn<int>("klassensystem");
         QTest::addColumn<int>("verein");
         QTest::addColumn<int>("klasse");
@@ -200,7 +200,7 @@ private slots:
         QTest::newRow("Klasse 15") << 1 << 1 << 15 << "";
         QTest::newRow("Klasse 255") << 0 << 1 << 255 << "";
     }
-    void stammlisteKlasseUndVerein() {
+    void masterListClassAndClub() {
         QFETCH(int, klassensystem);
         QFETCH(int, verein);
         QFETCH(int, klasse);
@@ -219,7 +219,7 @@ private slots:
                  (klassentext + (verein ? QStringLiteral(" SV Tell") : QString())).trimmed());
     }
 
-    void stammlisteOhneTeilnehmerIstEinKopf() {
+    void emptyMasterListIsJustItsHead() {
         const QString pdf = pdfPfad(QStringLiteral("stammliste-leer.pdf"));
         druckeInPdf(pdf);
         QVERIFY(StammlisteDrucken());
@@ -230,7 +230,7 @@ private slots:
         QVERIFY(!seiten[0].contains(QStringLiteral("Herr")));
     }
 
-    void anmeldelisteZeilenUndFreieNummer_data() {
+    void registrationListRowsAndFreeNumber_data() {
         QTest::addColumn<int>("orientierung");
         QTest::addColumn<int>("anzahl");
         QTest::addColumn<QList<int>>("zeilenJeSeite");
@@ -243,7 +243,7 @@ private slots:
         QTest::newRow("quer 84") << 1 << 84 << QList<int>{28, 28, 28} << "";
         QTest::newRow("leer") << 0 << 0 << QList<int>{0} << "1";
     }
-    void anmeldelisteZeilenUndFreieNummer() {
+    void registrationListRowsAndFreeNumber() {
         QFETCH(int, orientierung);
         QFETCH(int, anzahl);
         QFETCH(QList<int>, zeilenJeSeite);
@@ -271,7 +271,7 @@ private slots:
         }
     }
 
-    void freieNummerFolgtDerHoechsten() {
+    void freeNumberFollowsTheHighest() {
         teilnehmer(1, QStringLiteral("Abel, Max"));
         teilnehmer(2, QStringLiteral("Berg, Ida"));
         teilnehmer(7, QStringLiteral("Cramer, Leo"));
@@ -285,7 +285,7 @@ private slots:
         QCOMPARE(z.freieNummer, QStringLiteral("8"));
     }
 
-    void anmeldelisteReihenfolge_data() {
+    void registrationListOrder_data() {
         QTest::addColumn<int>("sortierung");
         QTest::addColumn<QStringList>("namen");
         const QStringList nachNummer{"Zorn, Udo", "dorn, Anna", "Özdemir, Ali", "Meier, Hans",
@@ -295,7 +295,7 @@ private slots:
             << 1 << QStringList{"Abel, Max",    "Meier",     "Meier, Hans", "Meier, Hans",
                                 "Zander, Paul", "Zorn, Udo", "dorn, Anna",  "Özdemir, Ali"};
     }
-    void anmeldelisteReihenfolge() {
+    void registrationListOrder() {
         QFETCH(int, sortierung);
         QFETCH(QStringList, namen);
         const QStringList stamm{"Zorn, Udo", "dorn, Anna", "Özdemir, Ali", "Meier, Hans",
@@ -320,7 +320,7 @@ private slots:
         QCOMPARE(zeilenVon(pdfSeiten(pdf).value(0)).namen, namen);
     }
 
-    void anmeldelisteTitelUndSpalten_data() {
+    void registrationListTitleAndColumns_data() {
         QTest::addColumn<int>("orientierung");
         QTest::addColumn<int>("verein");
         QTest::addColumn<int>("klassensystem");
@@ -334,7 +334,7 @@ private slots:
         QTest::newRow("quer, Verein, Gruppen") << 1 << 1 << 0 << "Pokal" << 10 << 73 << "Gruppe3";
         QTest::newRow("quer, ohne Verein, Gruppen") << 1 << 0 << 0 << "" << 10 << 53 << "Gruppe3";
     }
-    void anmeldelisteTitelUndSpalten() {
+    void registrationListTitleAndColumns() {
         QFETCH(int, orientierung);
         QFETCH(int, verein);
         QFETCH(int, klassensystem);
@@ -393,7 +393,7 @@ private slots:
     // lines, then one per row. The outer lines run from the first rule, the
     // column lines from the second, all down to the last row's rule; column
     // lines beyond the printable width are cut off by the printer.
-    void anmeldelisteRaster_data() {
+    void registrationListGrid_data() {
         QTest::addColumn<int>("orientierung");
         QTest::addColumn<int>("verein");
         QTest::addColumn<QList<int>>("spalten"); // x of the visible column lines in units
@@ -403,7 +403,7 @@ private slots:
         QTest::newRow("quer, ohne Verein")
             << 1 << 0 << QList<int>{9, 34, 34, 52, 56, 72, 88, 104, 120, 136};
     }
-    void anmeldelisteRaster() {
+    void registrationListGrid() {
         QFETCH(int, orientierung);
         QFETCH(int, verein);
         QFETCH(QList<int>, spalten);

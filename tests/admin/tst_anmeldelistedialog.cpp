@@ -47,13 +47,13 @@ private slots:
         druckeInPdf(m_pdf);
     }
 
-    void zeigtDieGespeichertenOptionen_data() {
+    void showsTheStoredOptions_data() {
         QTest::addColumn<int>("orientierung");
         QTest::addColumn<int>("sortierung");
         QTest::newRow("Hochformat, Nummern") << 0 << 0;
         QTest::newRow("Querformat, Namen") << 1 << 1;
     }
-    void zeigtDieGespeichertenOptionen() {
+    void showsTheStoredOptions() {
         QFETCH(int, orientierung);
         QFETCH(int, sortierung);
         CnfDat.AnmeldelisteOrientierung = static_cast<uint8_t>(orientierung);
@@ -77,7 +77,7 @@ private slots:
         d.close();
     }
 
-    void druckenSpeichertUndDruckt_data() {
+    void printStoresAndPrints_data() {
         QTest::addColumn<int>("quelle");
         QTest::addColumn<bool>("drucker"); // the answer of the print dialog
         QTest::addColumn<QString>("titel");
@@ -85,7 +85,7 @@ private slots:
         QTest::newRow("Ergebnisliste") << 1 << true << "Anmeldeliste Kreismeisterschaft 2026";
         QTest::newRow("Drucker abgebrochen") << 0 << false << "";
     }
-    void druckenSpeichertUndDruckt() {
+    void printStoresAndPrints() {
         QFETCH(int, quelle);
         QFETCH(bool, drucker);
         QFETCH(QString, titel);
@@ -116,12 +116,12 @@ private slots:
             "\\n\\s*8\\s+Abel, Max[^\\n]*\\n\\s*3\\s+Zorn, Udo[^\\n]*\\n\\s*9\\s*\\n"))));
     }
 
-    void abbrechenSpeichertNichts_data() {
+    void cancelStoresNothing_data() {
         QTest::addColumn<bool>("esc");
         QTest::newRow("Abbrechen") << false;
         QTest::newRow("Esc") << true;
     }
-    void abbrechenSpeichertNichts() {
+    void cancelStoresNothing() {
         QFETCH(bool, esc);
         RecordingUi ui;
         TQuenEinstAnmldListeDlg d;
@@ -138,13 +138,13 @@ private slots:
         QVERIFY(!QFile::exists(m_pdf));
     }
 
-    void hilfeNachHerkunft_data() {
+    void helpFollowsWhereItWasOpened_data() {
         QTest::addColumn<int>("quelle");
         QTest::addColumn<QString>("thema");
         QTest::newRow("Hauptfenster") << 0 << "Quendo_2022_StammDruckenAnmeldeliste.html";
         QTest::newRow("Ergebnisliste") << 1 << "Quendo_2150_ErgebnislisteAnmeldeliste.html";
     }
-    void hilfeNachHerkunft() {
+    void helpFollowsWhereItWasOpened() {
         QFETCH(int, quelle);
         QFETCH(QString, thema);
         QStringList gezeigt;

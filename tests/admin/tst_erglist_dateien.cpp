@@ -24,7 +24,7 @@ const QString kV0601 = QStringLiteral("Ergebnisdatei für Quendo.exe, V0601");
 class TstErgListDateien : public QObject {
     Q_OBJECT
 private slots:
-    void vergleich_data() {
+    void compareByDate_data() {
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<int>("vorzeichen");
@@ -43,7 +43,7 @@ private slots:
         QTest::newRow("beide ohne Datum") << "a.erg"
                                           << "b.erg" << 0;
     }
-    void vergleich() {
+    void compareByDate() {
         QFETCH(QString, a);
         QFETCH(QString, b);
         QFETCH(int, vorzeichen);
@@ -51,7 +51,7 @@ private slots:
         QCOMPARE((r > 0) - (r < 0), vorzeichen);
     }
 
-    void suchen() {
+    void findsTheLists() {
         TestFolder dir;
         ResetEinstellungen();
         InitLaufzeitDaten();
@@ -84,7 +84,7 @@ private slots:
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 
-    void leererOrdner() {
+    void emptyFolder() {
         TestFolder dir;
         QVERIFY(ErgListenSuchen(dir.path()).empty());
         QVERIFY(ErgListenSuchen(dir.file("gibtsnicht")).empty());

@@ -60,7 +60,7 @@ private slots:
         ErgebnisListe.Clear();
     }
 
-    void geruest() {
+    void targetsAndClassRows() {
         // A gap in the class names: the rows go up to the last named class.
         std::memset(CnfDat.Klassenbezeichnungen[1], 0, 30);
         const TErgListStatistik s = ErgListStatistik();
@@ -72,7 +72,7 @@ private slots:
         QCOMPARE(s.zellen.size(), std::size_t(7));
     }
 
-    void zellen_data() {
+    void cells_data() {
         QTest::addColumn<QString>("teilnehmer");
         QTest::addColumn<QString>("erwartet"); // "row,target=text" joined by "|"
         // Rows: classes 0..4, separator 5, total 6.
@@ -99,7 +99,7 @@ private slots:
         QTest::newRow("Klasse ohne Zeile zaehlt nicht in die Summe") << "1/7/2/s"
                                                                      << "";
     }
-    void zellen() {
+    void cells() {
         QFETCH(QString, teilnehmer);
         QFETCH(QString, erwartet);
         teilnehmerSetzen(teilnehmer);
@@ -113,7 +113,7 @@ private slots:
                 QCOMPARE(s.zellen[k][t], soll.value(QStringLiteral("%1,%2").arg(k).arg(t)));
     }
 
-    void ohneKlassensystem() {
+    void withoutClassSystem() {
         CnfDat.Klassensystem = 0;
         platform::toFeld(CnfDat.Klassenbezeichnungen2[0], QStringLiteral("Offen"));
         platform::toFeld(CnfDat.Klassenbezeichnungen2[1], QStringLiteral("Senioren"));

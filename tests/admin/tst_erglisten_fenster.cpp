@@ -118,7 +118,7 @@ private slots:
         dir.reset();
     }
 
-    void uebersicht() {
+    void overview() {
         schreibeListe("Ze160101.erg", "Neujahrsschiessen", 2);
         _ergsatz alt = fixture::ergSatz(fixture::Tln(4, "Alt, Otto"));
         dir->write("Ze991231.erg", fixture::ergListe0601(listenKopf(fixture::kV0601, "Silvester"),
@@ -152,7 +152,7 @@ private slots:
     }
 
     // The selected list stands out in the selection colour, its texts readable.
-    void gewaehlteZeileSichtbar() {
+    void chosenRowVisible() {
         schreibeListe("Ze160101.erg", "Neujahrsschiessen", 1);
         TFormErgebnisListen* w = zeigeUebersicht();
         QVERIFY(w->ListView1->topLevelItem(0)->isSelected());
@@ -174,7 +174,7 @@ private slots:
 
     // Esc closes neither the overview nor the window of the open list (which
     // would empty the list): only "Ende F2" and the close box do.
-    void escSchliesstNicht() {
+    void escDoesNotClose() {
         schreibeListe("Ze160101.erg", "Neujahrsschiessen", 2);
         TFormErgebnisListen* w = zeigeUebersicht();
         QTest::keyClick(w->ListView1, Qt::Key_Escape);
@@ -199,7 +199,7 @@ private slots:
     }
 
     // Texts from a file are shown as they stand, never read as markup.
-    void texteAusDateienAlsText() {
+    void textsFromFilesShownAsText() {
         _ergkopf k = listenKopf(fixture::kV0704, "<b>Pokal</b> & <i>Preis</i>");
         platform::toFeld(k.ListenAnwender, QStringLiteral("<h1>SV</h1>"));
         dir->write("Ze160101.erg", fixture::ergListe(k, {}));
@@ -218,7 +218,7 @@ private slots:
 
     // File names and titles are shown whole: the name column fits its names, a
     // long title wraps within the window.
-    void ganzeTexte() {
+    void wholeTexts() {
         const QString lang = QStringLiteral(
             "Vereinsmeisterschaft Luftgewehr und Luftpistole der Schützengesellschaft "
             "Tell mit Gästen");
@@ -243,7 +243,7 @@ private slots:
         QVERIFY(kurz.height() < zeile.height());
     }
 
-    void leererOrdner() {
+    void emptyFolder() {
         dir->write("Ze160101.erg", "keine Liste");
         TFormErgebnisListen* w = zeigeUebersicht();
         QCOMPARE(w->ListView1->topLevelItemCount(), 0);
@@ -252,13 +252,13 @@ private slots:
         QVERIFY(!w->Enfernen1->isEnabled());
     }
 
-    void oeffnenUndTitel_data() {
+    void openAndTitle_data() {
         QTest::addColumn<QString>("weg");
         QTest::newRow("F3") << "F3";
         QTest::newRow("Enter") << "Enter";
         QTest::newRow("Doppelklick") << "Doppelklick";
     }
-    void oeffnenUndTitel() {
+    void openAndTitle() {
         QFETCH(QString, weg);
         schreibeListe("Ze160101.erg", "Neujahrsschiessen", 2);
         schreibeListe("Ze160202.erg", "Februar", 1);
@@ -297,13 +297,13 @@ private slots:
 
     // A list that cannot be read, or an older list whose conversion cannot be
     // written, is reported and its window does not open.
-    void nichtLesbareListe_data() {
+    void unreadableList_data() {
         QTest::addColumn<bool>("aelter");
         QTest::addColumn<QString>("meldung");
         QTest::newRow("Datei fehlt") << false << "Fehler beim Einlesen der Datei";
         QTest::newRow("Umwandlung scheitert") << true << "Fehler beim Schreiben der Datei!";
     }
-    void nichtLesbareListe() {
+    void unreadableList() {
         QFETCH(bool, aelter);
         QFETCH(QString, meldung);
         const _ergsatz satz = fixture::ergSatz(fixture::Tln(1, QStringLiteral("Alt, Anna")));
@@ -334,7 +334,7 @@ private slots:
             QCOMPARE(dir->read("Ze160101.erg"), alt);
     }
 
-    void neueListe_data() {
+    void newList_data() {
         QTest::addColumn<QString>("datum"); // typed over the proposed date; empty keeps it
         QTest::addColumn<QString>("datei");
         QTest::newRow("heute") << ""
@@ -342,7 +342,7 @@ private slots:
         QTest::newRow("getippt") << "24.12.25"
                                  << "Ze251224.erg";
     }
-    void neueListe() {
+    void newList() {
         QFETCH(QString, datum);
         QFETCH(QString, datei);
         ZintDat.DatumHeuteKurz = "07.03.16";
@@ -405,7 +405,7 @@ private slots:
         }
     }
 
-    void vorhandeneListe() {
+    void existingList() {
         ZintDat.DatumHeuteKurz = "07.03.16";
         _ergsatz alt = fixture::ergSatz(fixture::Tln(4, "Alt, Otto"));
         const QByteArray vorher = fixture::ergListe0601(listenKopf(fixture::kV0601, "Alte Liste"),
@@ -435,7 +435,7 @@ private slots:
         QCOMPARE(spalte(w->ListView1, 1), (QStringList{"Alte Liste", "Neujahrsschiessen"}));
     }
 
-    void datumPruefen_data() {
+    void dateCheck_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("gueltig");
         QTest::newRow("gewoehnlich") << "07.03.16" << true;
@@ -451,13 +451,13 @@ private slots:
         QTest::newRow("leer") << "" << false;
         QTest::newRow("Maske leer") << "__.__.__" << false;
     }
-    void datumPruefen() {
+    void dateCheck() {
         QFETCH(QString, text);
         QFETCH(bool, gueltig);
         QCOMPARE(ErgListDatumPruefen(text).has_value(), gueltig);
     }
 
-    void ungueltigesDatumImDialog() {
+    void invalidDateInDialog() {
         ZintDat.DatumHeuteKurz = "07.03.16";
         TQuenErgListNameDlg* d = QuenErgListNameDlg;
         int ergebnis = -1;
@@ -480,13 +480,13 @@ private slots:
         QCOMPARE(QDir(dir->path()).entryList({"*.erg"}), QStringList{"Ze160228.erg"});
     }
 
-    void entfernen_data() {
+    void remove_data() {
         QTest::addColumn<QString>("fall");
         QTest::newRow("Ja") << "Ja";
         QTest::newRow("Nein") << "Nein";
         QTest::newRow("Loeschen scheitert") << "Fehler";
     }
-    void entfernen() {
+    void remove() {
         QFETCH(QString, fall);
         schreibeListe("Ze160101.erg", "Neujahrsschiessen", 1);
         schreibeListe("Ze160202.erg", "Februar", 1);
@@ -534,12 +534,12 @@ private slots:
         }
     }
 
-    void statistik_data() {
+    void statistics_data() {
         QTest::addColumn<int>("klassensystem");
         QTest::newRow("mit Klassen") << 1;
         QTest::newRow("ohne Klassen") << 0;
     }
-    void statistik() {
+    void statistics() {
         QFETCH(int, klassensystem);
         CnfDat.Klassensystem = static_cast<uint8_t>(klassensystem);
         platform::toFeld(CnfDat.Klassenbezeichnungen2[0], QStringLiteral("Offen"));
@@ -592,7 +592,7 @@ private slots:
             QCOMPARE(hilfe, QStringList{"Quendo_2120_ErgebnislistenBearbErgliste.html"});
     }
 
-    void funktionstasten() {
+    void functionKeys() {
         schreibeListe("Ze160101.erg", "Tasten", 1);
         ZintDat.ErgDateiPfad = dir->file("Ze160101.erg");
         TQuenErgListDlg* w = QuenErgListDlg;
@@ -656,7 +656,7 @@ private slots:
 
     // The heading and the targets dialogs of the list change the header; afterwards
     // the window shows the new title and the grid the new target columns.
-    void einstellungen() {
+    void settings() {
         _ergkopf k = listenKopf(fixture::kV0704, "Alter Titel");
         _ergsatz a = fixture::ergSatz(fixture::Tln(1, "Acker, Anton").mitKlasse(0));
         a.Bloecke[3].Serien[0] = 90;

@@ -103,33 +103,33 @@ class TestHauptfenster : public QObject {
     Q_OBJECT
 private slots:
     void cleanup();
-    void ersterStartUndEnde_data();
-    void ersterStartUndEnde();
-    void gelesenesBleibtBeimEnde();
-    void fehlgeschlagenerStartUeberschreibtNichts();
-    void unlesbareDateienBleibenErhalten();
-    void listenLeerBeiStartUndEnde();
-    void fensterUndText();
-    void ergebnislistenAusDemHauptfenster();
-    void menuepunkte_data();
-    void menuepunkte();
-    void fensterBefehle_data();
-    void fensterBefehle();
-    void eigeneBefehle();
-    void anmeldelisteVomHauptfenster();
-    void stammlisteDrucken_data();
-    void stammlisteDrucken();
+    void firstStartAndExit_data();
+    void firstStartAndExit();
+    void whatWasReadIsKeptAtExit();
+    void failedStartOverwritesNothing();
+    void unreadableFilesAreKept();
+    void listsEmptyAtStartAndExit();
+    void windowAndText();
+    void resultListsFromTheMainWindow();
+    void menuItems_data();
+    void menuItems();
+    void windowCommands_data();
+    void windowCommands();
+    void ownCommands();
+    void registrationListFromTheMainWindow();
+    void printMasterList_data();
+    void printMasterList();
     void training_data();
     void training();
-    void trainingFolgtMaschine_data();
-    void trainingFolgtMaschine();
-    void hilfe_data();
-    void hilfe();
-    void hilfeOhneSeite();
-    void anwendername_data();
-    void anwendername();
-    void ausnahmeImHandler();
-    void werkzeugknoepfe();
+    void trainingFollowsMachine_data();
+    void trainingFollowsMachine();
+    void help_data();
+    void help();
+    void helpWithoutPage();
+    void userName_data();
+    void userName();
+    void exceptionInHandler();
+    void toolButtons();
 };
 
 void TestHauptfenster::cleanup() {
@@ -141,14 +141,14 @@ void TestHauptfenster::cleanup() {
     QVERIFY(QuenForm1 == nullptr);
 }
 
-void TestHauptfenster::ersterStartUndEnde_data() {
+void TestHauptfenster::firstStartAndExit_data() {
     QTest::addColumn<QString>("weg");
     QTest::newRow("Menü &Ende (Alt+E)") << "alt+e";
     QTest::newRow("Werkzeugleiste") << "knopf";
     QTest::newRow("Schließfeld des Fensters") << "schliessen";
 }
 
-void TestHauptfenster::ersterStartUndEnde() {
+void TestHauptfenster::firstStartAndExit() {
     QFETCH(QString, weg);
     TestFolder ordner;
     starte();
@@ -179,7 +179,7 @@ void TestHauptfenster::ersterStartUndEnde() {
     QCOMPARE(datei.mid(95, 13), QByteArray("Testanwender\0", 13));
 }
 
-void TestHauptfenster::gelesenesBleibtBeimEnde() {
+void TestHauptfenster::whatWasReadIsKeptAtExit() {
     // The settings file and the master are read at start; the settings are
     // written back unchanged at exit.
     TestFolder ordner;
@@ -201,7 +201,7 @@ void TestHauptfenster::gelesenesBleibtBeimEnde() {
     QCOMPARE(ordner.read("Quenstd.kfg"), datei);
 }
 
-void TestHauptfenster::fehlgeschlagenerStartUeberschreibtNichts() {
+void TestHauptfenster::failedStartOverwritesNothing() {
     // A start that failed after the run-time block but before the settings were
     // read leaves the settings block empty: the exit must not replace a good file
     // by it, nor create one.
@@ -227,7 +227,7 @@ void TestHauptfenster::fehlgeschlagenerStartUeberschreibtNichts() {
     QCOMPARE(ordner.read("Quenstd.kfg"), gut);
 }
 
-void TestHauptfenster::unlesbareDateienBleibenErhalten() {
+void TestHauptfenster::unreadableFilesAreKept() {
     // A master with one damaged header byte and a settings file with a damaged
     // identifier: the program starts empty and with the defaults, says which files
     // it could not read, and keeps each as ".bak" before it first writes over it.
@@ -274,7 +274,7 @@ void TestHauptfenster::unlesbareDateienBleibenErhalten() {
     QCOMPARE(ordner.read("Quenstd.kfg.bak"), einstellungen);
 }
 
-void TestHauptfenster::listenLeerBeiStartUndEnde() {
+void TestHauptfenster::listsEmptyAtStartAndExit() {
     // Rows left over from an earlier run are gone at start, and the rows and
     // records of a run are released at exit.
     TestFolder ordner;
@@ -293,7 +293,7 @@ void TestHauptfenster::listenLeerBeiStartUndEnde() {
 
 // From the main window: the overview, a new list, the list window, and back to
 // the main window.
-void TestHauptfenster::ergebnislistenAusDemHauptfenster() {
+void TestHauptfenster::resultListsFromTheMainWindow() {
     TestFolder dir;
     RecordingUi ui;
     ResetStammTln();
@@ -320,7 +320,7 @@ void TestHauptfenster::ergebnislistenAusDemHauptfenster() {
     QVERIFY(QFile::exists(dir.file(heute.toString("'Ze'yyMMdd'.erg'"))));
 }
 
-void TestHauptfenster::fensterUndText() {
+void TestHauptfenster::windowAndText() {
     TestFolder ordner;
     starte();
     const QSize bildschirm = platform::bildschirmGroesse();
@@ -357,7 +357,7 @@ void TestHauptfenster::fensterUndText() {
     }
 }
 
-void TestHauptfenster::menuepunkte_data() {
+void TestHauptfenster::menuItems_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("pfad"); // captions of the menus above, joined by " > "
     QTest::addColumn<QString>("text");
@@ -391,7 +391,7 @@ void TestHauptfenster::menuepunkte_data() {
     row("ActionHilfe1", "", "&Hilfe F1");
 }
 
-void TestHauptfenster::menuepunkte() {
+void TestHauptfenster::menuItems() {
     QFETCH(QString, name);
     QFETCH(QString, pfad);
     QFETCH(QString, text);
@@ -441,13 +441,13 @@ const Oeffner kOeffner[] = {
 };
 } // namespace
 
-void TestHauptfenster::fensterBefehle_data() {
+void TestHauptfenster::windowCommands_data() {
     QTest::addColumn<int>("nr");
     for (int i = 0; i < int(std::size(kOeffner)); ++i)
         QTest::newRow(kOeffner[i].aktion) << i;
 }
 
-void TestHauptfenster::fensterBefehle() {
+void TestHauptfenster::windowCommands() {
     // Each command is usable exactly when its window exists, and opens that window.
     QFETCH(int, nr);
     const Oeffner& o = kOeffner[nr];
@@ -487,7 +487,7 @@ void TestHauptfenster::fensterBefehle() {
         QCOMPARE(ZintDat.AnmeldelisteQuelle, uint8_t(0)); // opened from the main window
 }
 
-void TestHauptfenster::eigeneBefehle() {
+void TestHauptfenster::ownCommands() {
     TestFolder ordner;
     starte();
     QVERIFY(QuenForm1->ActionEnde->isEnabled());
@@ -498,7 +498,7 @@ void TestHauptfenster::eigeneBefehle() {
     QVERIFY(!QuenForm1->Pfadfr1->isEnabled());
 }
 
-void TestHauptfenster::anmeldelisteVomHauptfenster() {
+void TestHauptfenster::registrationListFromTheMainWindow() {
     // "Anmeldeliste" opens the registration list's own print dialog as coming
     // from the master: no list title, the master's help topic.
     TestFolder ordner;
@@ -523,13 +523,13 @@ void TestHauptfenster::anmeldelisteVomHauptfenster() {
     QVERIFY(!dialog->isVisible());
 }
 
-void TestHauptfenster::stammlisteDrucken_data() {
+void TestHauptfenster::printMasterList_data() {
     QTest::addColumn<bool>("drucken"); // the answer of the print dialog
     QTest::newRow("gedruckt") << true;
     QTest::newRow("Druckdialog abgebrochen") << false;
 }
 
-void TestHauptfenster::stammlisteDrucken() {
+void TestHauptfenster::printMasterList() {
     // "Liste Stammteilnehmer" asks for the printer, then prints the whole master.
     QFETCH(bool, drucken);
     TestFolder ordner;
@@ -579,14 +579,14 @@ void TestHauptfenster::training() {
     QCOMPARE(trainingsfenster.geoeffnet, menue ? 2 : 1);
 }
 
-void TestHauptfenster::trainingFolgtMaschine_data() {
+void TestHauptfenster::trainingFollowsMachine_data() {
     QTest::addColumn<int>("vorher");
     QTest::addColumn<int>("nachher");
     QTest::newRow("Maschine abgewählt") << 1 << 4;
     QTest::newRow("Maschine gewählt") << 4 << 2;
 }
 
-void TestHauptfenster::trainingFolgtMaschine() {
+void TestHauptfenster::trainingFollowsMachine() {
     QFETCH(int, vorher);
     QFETCH(int, nachher);
     TestFolder ordner;
@@ -605,7 +605,7 @@ void TestHauptfenster::trainingFolgtMaschine() {
     QVERIFY(QuenForm1->ToolButton3->isEnabled());
 }
 
-void TestHauptfenster::hilfe_data() {
+void TestHauptfenster::help_data() {
     QTest::addColumn<QString>("weg");
     QTest::newRow("F1") << "f1";
     QTest::newRow("Menü &Hilfe F1 (Alt+H)") << "alt+h";
@@ -613,7 +613,7 @@ void TestHauptfenster::hilfe_data() {
     QTest::newRow("F1 im modalen Dialog Anwendername") << "dialog";
 }
 
-void TestHauptfenster::hilfe() {
+void TestHauptfenster::help() {
     QFETCH(QString, weg);
     TestFolder ordner;
     starte();
@@ -645,7 +645,7 @@ void TestHauptfenster::hilfe() {
     QVERIFY(browser->toPlainText().contains(QStringLiteral("Ein Wettkampftag")));
 }
 
-void TestHauptfenster::hilfeOhneSeite() {
+void TestHauptfenster::helpWithoutPage() {
     TestFolder ordner;
     starte();
     platform::zeigeHilfe(QStringLiteral("Quendo_9999_gibt_es_nicht.html"), QuenForm1);
@@ -655,7 +655,7 @@ void TestHauptfenster::hilfeOhneSeite() {
              QStringLiteral("Zu diesem Thema gibt es keine Hilfeseite."));
 }
 
-void TestHauptfenster::anwendername_data() {
+void TestHauptfenster::userName_data() {
     QTest::addColumn<QString>("eingabe");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QString>("name");
@@ -671,7 +671,7 @@ void TestHauptfenster::anwendername_data() {
                                << QByteArray("Testanwender\0", 13);
 }
 
-void TestHauptfenster::anwendername() {
+void TestHauptfenster::userName() {
     QFETCH(QString, eingabe);
     QFETCH(bool, ok);
     QFETCH(QString, name);
@@ -698,7 +698,7 @@ void TestHauptfenster::anwendername() {
     QCOMPARE(ordner.read("Quenstd.kfg").mid(95, bytes.size()), bytes);
 }
 
-void TestHauptfenster::ausnahmeImHandler() {
+void TestHauptfenster::exceptionInHandler() {
     // An exception that escapes a handler is shown and the program goes on.
     RecordingUi ui;
     QPushButton knopf;
@@ -736,7 +736,7 @@ int saettigung(QToolButton* k) {
 
 // A disabled tool button looks disabled and offers no hint; every button has an
 // accessible name, whether enabled or not.
-void TestHauptfenster::werkzeugknoepfe() {
+void TestHauptfenster::toolButtons() {
     TestFolder ordner;
     starte();
     QToolButton* jahreswertung = QuenForm1->ToolButton4;

@@ -26,10 +26,10 @@
 class TestJwNachtragErfassung : public QObject {
     Q_OBJECT
 private slots:
-    void nachtragInDieOffeneListe();
+    void supplementIntoTheOpenList();
 };
 
-void TestJwNachtragErfassung::nachtragInDieOffeneListe() {
+void TestJwNachtragErfassung::supplementIntoTheOpenList() {
     TestFolder dir;
     FreshWindows fenster;
     RecordingUi ui;

@@ -71,7 +71,7 @@ class TestWettkampftag : public QObject {
     Q_OBJECT
 private slots:
     void cleanup();
-    void einTagVomErstenStartBisZumNeustart();
+    void aDayFromFirstStartToRestart();
 };
 
 void TestWettkampftag::cleanup() {
@@ -79,7 +79,7 @@ void TestWettkampftag::cleanup() {
     platform::setClockForTests(std::nullopt);
 }
 
-void TestWettkampftag::einTagVomErstenStartBisZumNeustart() {
+void TestWettkampftag::aDayFromFirstStartToRestart() {
     TestFolder ordner;
     platform::setClockForTests(QDateTime(QDate(2026, 3, 7), QTime(9, 30)));
     const QString pdf = pdfPfad(QStringLiteral("wettkampftag-anmeldeliste.pdf"));

@@ -57,7 +57,7 @@ private slots:
     void init() { platform::setClockForTests(QDateTime(QDate(2024, 3, 9), QTime(19, 5))); }
     void cleanupTestCase() { platform::setClockForTests(std::nullopt); }
 
-    void fliesstext() {
+    void plainText() {
         meisterschaft();
         profil0().Fliesstext = 1;
         QCOMPARE(text(), QStringLiteral("SG Tell\r\nErgebnisse vom 09.03.24 Meisterschaft\r\n"
@@ -71,7 +71,7 @@ private slots:
 
     // The table: names padded to 30, a 0 between values keeps its four blanks, the
     // annual value also when it is 0, and the classes captioned one by one.
-    void tabelle() {
+    void table() {
         meisterschaft();
         // Series in entry order after their sum: a 0 between two values.
         ErgKopf.Scheiben[0].Sortierung = 1;
@@ -150,14 +150,14 @@ private slots:
     }
 
     // Without any marked class every target is skipped.
-    void ohneKlassen() {
+    void withoutClasses() {
         meisterschaft();
         std::memset(profil0().Klassen, 0, sizeof profil0().Klassen);
         QCOMPARE(text(), QStringLiteral("SG Tell\r\nErgebnisse vom 09.03.24 Meisterschaft\r\n"
                                         "Beteiligung: 2 Schützen\r\n"));
     }
 
-    void zahlfelder_data() {
+    void numberFields_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("hoechstens");
         QTest::addColumn<int>("wert");
@@ -169,14 +169,14 @@ private slots:
         QTest::newRow("Teilnehmer 42") << "42 " << 0 << 42;
         QTest::newRow("keine Zahl") << "x" << 12 << 1;
     }
-    void zahlfelder() {
+    void numberFields() {
         QFETCH(QString, text);
         QFETCH(int, hoechstens);
         QFETCH(int, wert);
         QCOMPARE(profileNumber(text, hoechstens), wert);
     }
 
-    void profilnamen_data() {
+    void profileNames_data() {
         QTest::addColumn<QStringList>("namen");
         QTest::addColumn<QStringList>("danach");
         QTest::addColumn<QList<int>>("herkunft"); // former index of each slot, -1 zeroed
@@ -190,7 +190,7 @@ private slots:
             << QStringList{"", "B", "C", "D", "E"} << QStringList{"B", "C", "D", "E", ""}
             << QList<int>{1, 2, 3, 4, -1};
     }
-    void profilnamen() {
+    void profileNames() {
         QFETCH(QStringList, namen);
         QFETCH(QStringList, danach);
         QFETCH(QList<int>, herkunft);

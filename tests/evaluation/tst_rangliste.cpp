@@ -81,17 +81,17 @@ class TestRangliste : public QObject {
 private slots:
     void init() { ListenFixture(); }
 
-    void rangfolge_data();
-    void rangfolge();
-    void klassenBegrenzung_data();
-    void klassenBegrenzung();
-    void zeilenUebernehmenDenSatz();
-    void anzeigeScheibeIstDieLetzteRingscheibe();
-    void alternierendDoppelteNummer_data();
-    void alternierendDoppelteNummer();
+    void rankOrder_data();
+    void rankOrder();
+    void classLimit_data();
+    void classLimit();
+    void rowsTakeTheRecord();
+    void shownTargetIsTheLastRingTarget();
+    void alternatingDuplicateNumber_data();
+    void alternatingDuplicateNumber();
 };
 
-void TestRangliste::rangfolge_data() {
+void TestRangliste::rankOrder_data() {
     QTest::addColumn<Aufbau>("aufbau");
     QTest::addColumn<QList<int>>("tlnNr");
     QTest::addColumn<QList<QList<int>>>("werte"); // leading values per row; none = unchecked
@@ -341,7 +341,7 @@ void TestRangliste::rangfolge_data() {
     }) << QList<int>{2, 3, 1} << QList<QList<int>>{{200}, {200}, {300}};
 }
 
-void TestRangliste::rangfolge() {
+void TestRangliste::rankOrder() {
     QFETCH(Aufbau, aufbau);
     QFETCH(QList<int>, tlnNr);
     QFETCH(QList<QList<int>>, werte);
@@ -364,7 +364,7 @@ void TestRangliste::rangfolge() {
     }
 }
 
-void TestRangliste::klassenBegrenzung_data() {
+void TestRangliste::classLimit_data() {
     QTest::addColumn<QByteArray>("builder");
     QTest::addColumn<int>("klassensystem");
     QTest::addColumn<int>("namen"); // classes named in the table of that system
@@ -384,7 +384,7 @@ void TestRangliste::klassenBegrenzung_data() {
 
 // Every record of the list is clamped, ranked or not; a class byte that is already
 // in range is left alone.
-void TestRangliste::klassenBegrenzung() {
+void TestRangliste::classLimit() {
     QFETCH(QByteArray, builder);
     QFETCH(int, klassensystem);
     QFETCH(int, namen);
@@ -417,7 +417,7 @@ void TestRangliste::klassenBegrenzung() {
     QCOMPARE(int(ErgebnisListe[1].Klasse2), 0);
 }
 
-void TestRangliste::zeilenUebernehmenDenSatz() {
+void TestRangliste::rowsTakeTheRecord() {
     const Vereinsabend v = BaueVereinsabend();
     QCOMPARE(standard(v.luftgewehr), 3);
     const _zsort& anna = Sortliste[0];
@@ -446,7 +446,7 @@ void TestRangliste::zeilenUebernehmenDenSatz() {
     QCOMPARE(static_cast<int>(Sortliste.size()), ErgebnisListe.Count());
 }
 
-void TestRangliste::anzeigeScheibeIstDieLetzteRingscheibe() {
+void TestRangliste::shownTargetIsTheLastRingTarget() {
     ListenFixture f;
     f.ringScheibe(QStringLiteral("LG 1"));
     f.teilerScheibe(QStringLiteral("T"));
@@ -464,7 +464,7 @@ void TestRangliste::anzeigeScheibeIstDieLetzteRingscheibe() {
 // repeat, a current one a repeat that is not adjacent). The alternating ranking
 // places each number once, in the row of its best record, under that record's name,
 // and never builds more rows than the list has records.
-void TestRangliste::alternierendDoppelteNummer_data() {
+void TestRangliste::alternatingDuplicateNumber_data() {
     QTest::addColumn<QList<int>>("nummern");
     QTest::addColumn<int>("wertungsart");
     QTest::addColumn<QStringList>("zeilen");
@@ -480,7 +480,7 @@ void TestRangliste::alternierendDoppelteNummer_data() {
         << QStringList{"5 Satz 1 R99", "6 Satz 3 T300", "7 Satz 4 R80"};
 }
 
-void TestRangliste::alternierendDoppelteNummer() {
+void TestRangliste::alternatingDuplicateNumber() {
     QFETCH(QList<int>, nummern);
     QFETCH(int, wertungsart);
     QFETCH(QStringList, zeilen);

@@ -126,7 +126,7 @@ private slots:
     void cleanupTestCase() { platform::setClockForTests(std::nullopt); }
 
     // Every format of every mode against its reviewed file.
-    void dateien_data() {
+    void files_data() {
         QTest::addColumn<Aufbau>("aufbau");
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("datei");
@@ -149,7 +149,7 @@ private slots:
                     << QStringLiteral("sort_%1.%2")
                            .arg(QLatin1String(fall.name), QLatin1String(format));
     }
-    void dateien() {
+    void files() {
         QFETCH(Aufbau, aufbau);
         QFETCH(QString, format);
         QFETCH(QString, datei);
@@ -166,7 +166,7 @@ private slots:
     }
 
     // The dBASE tables open in a standard dBASE reader with every column and umlaut.
-    void dbaseGelesen_data() {
+    void dbaseReadBack_data() {
         QTest::addColumn<Aufbau>("aufbau");
         QTest::addColumn<QStringList>("felder");
         QTest::addColumn<QStringList>("ersterSatz");
@@ -185,7 +185,7 @@ private slots:
                                << QStringList{"1",   "Huber Anna", "SG Tell", "27.1", "12.1",
                                               "285", "95",         "97",      "93"};
     }
-    void dbaseGelesen() {
+    void dbaseReadBack() {
         QFETCH(Aufbau, aufbau);
         QFETCH(QStringList, felder);
         QFETCH(QStringList, ersterSatz);
@@ -228,7 +228,7 @@ private slots:
     }
 
     // The ranking's 12 values with a 0 between them: the positions after it count.
-    void nullZwischenWerten() {
+    void zeroBetweenValues() {
         ListenFixture f;
         const int s = f.ringScheibe(QStringLiteral("LG"), 1);
         f.tln(1, QStringLiteral("Adler, Anna")).serien(s, {95, 0, 93});
@@ -243,7 +243,7 @@ private slots:
 
     // The window's cells: a cup row on a tenths target shows its ring sum in tenths
     // and its single values whole; an empty Teiler value keeps its place.
-    void fensterZellen() {
+    void windowCells() {
         SortedOutputOptions o;
         o.wertungsart = 3;
         o.scheiben[0].Zehntelwertung = 1;
@@ -264,14 +264,14 @@ private slots:
                                                     QStringLiteral(" 121.0") + QString(9, u' '));
     }
 
-    void finaldatei_data() {
+    void finalFile_data() {
         QTest::addColumn<int>("teilnehmer");
         QTest::addColumn<int>("bytes");
         QTest::newRow("25 Plätze") << 25 << 818;
         QTest::newRow("ohne Platz") << 0 << 20;
         QTest::newRow("3 Plätze") << 3 << 146;
     }
-    void finaldatei() {
+    void finalFile() {
         QFETCH(int, teilnehmer);
         QFETCH(int, bytes);
         ListenFixture f;
@@ -294,7 +294,7 @@ private slots:
                  QByteArray::fromHex(QByteArray::number(50 + teilnehmer, 16)) + '\0');
     }
 
-    void dateiname_data() {
+    void fileName_data() {
         QTest::addColumn<QString>("gewaehlt");
         QTest::addColumn<int>("filter");
         QTest::addColumn<QString>("name");
@@ -309,7 +309,7 @@ private slots:
             << "a.htm" << 1 << "a.htm.html" << int(SortedFileKind::Html);
         QTest::newRow("fremde Endung") << "a.doc" << 3 << "a.doc.dbf" << int(SortedFileKind::Dbase);
     }
-    void dateiname() {
+    void fileName() {
         QFETCH(QString, gewaehlt);
         QFETCH(int, filter);
         QFETCH(QString, name);
@@ -320,7 +320,7 @@ private slots:
 
     // Data texts are escaped before the German letters become entities, and the
     // page passes an HTML parser without a complaint.
-    void htmlMaskiert() {
+    void htmlEscaped() {
         ListenFixture f;
         const int s = f.ringScheibe(QStringLiteral("Luftgewehr <Auflage>"));
         f.tln(1, QStringLiteral("Müller & <Söhne>, Max"), 0, QStringLiteral("\"Tell\" & Co"))

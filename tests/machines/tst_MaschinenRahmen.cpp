@@ -18,21 +18,21 @@ Q_DECLARE_METATYPE(rika::Setting)
 class TestMaschinenRahmen : public QObject {
     Q_OBJECT
 private slots:
-    void rikaBefehle_data();
-    void rikaBefehle();
-    void rikaEinstellungen();
-    void befehlsRahmen();
-    void sammler();
-    void sammlerKappt();
-    void rikaRundweg();
-    void samRundweg();
-    void unvollstaendigeSchuesse_data();
-    void unvollstaendigeSchuesse();
-    void teilerOhneZahl();
-    void fabrik();
+    void rikaCommands_data();
+    void rikaCommands();
+    void rikaSettings();
+    void commandFrame();
+    void collector();
+    void collectorCaps();
+    void rikaRoundTrip();
+    void samRoundTrip();
+    void incompleteShots_data();
+    void incompleteShots();
+    void teilerWithoutNumber();
+    void factory();
 };
 
-void TestMaschinenRahmen::rikaBefehle_data() {
+void TestMaschinenRahmen::rikaCommands_data() {
     QTest::addColumn<rika::Setting>("setting");
     QTest::addColumn<int>("wert");
     QTest::addColumn<QString>("befehl"); // empty: refused
@@ -61,14 +61,14 @@ void TestMaschinenRahmen::rikaBefehle_data() {
     QTest::newRow("Zehntel 4") << S::Zehntelwertung << 4 << "";
 }
 
-void TestMaschinenRahmen::rikaBefehle() {
+void TestMaschinenRahmen::rikaCommands() {
     QFETCH(rika::Setting, setting);
     QFETCH(int, wert);
     QFETCH(QString, befehl);
     QCOMPARE(rika::command(setting, wert).value_or(QString()), befehl);
 }
 
-void TestMaschinenRahmen::rikaEinstellungen() {
+void TestMaschinenRahmen::rikaSettings() {
     TRikaConfig c;
     QCOMPARE(c.Serie(), 10);
     QCOMPARE(c.Teiler(), 0);
@@ -90,12 +90,12 @@ void TestMaschinenRahmen::rikaEinstellungen() {
     QCOMPARE(kopie.Zehntelwertung(), zwZT);
 }
 
-void TestMaschinenRahmen::befehlsRahmen() {
+void TestMaschinenRahmen::commandFrame() {
     QCOMPARE(rika::commandFrame("S007"), QByteArray("\x1BS007\r"));
     QCOMPARE(rika::commandFrame("T0250\r"), QByteArray("\x1BT0250\r"));
 }
 
-void TestMaschinenRahmen::sammler() {
+void TestMaschinenRahmen::collector() {
     FrameCollector c(rika::SOH, rika::EOT, 100);
     QCOMPARE(c.feed('A'), Step::More);
     QCOMPARE(c.feed('\r'), Step::More);
@@ -108,7 +108,7 @@ void TestMaschinenRahmen::sammler() {
     QCOMPARE(c.frame(), QString());
 }
 
-void TestMaschinenRahmen::sammlerKappt() {
+void TestMaschinenRahmen::collectorCaps() {
     FrameCollector c(sam::STX, sam::ETB, 4);
     for (char b : QByteArray("abcd"))
         QCOMPARE(c.feed(b), Step::More);
@@ -125,7 +125,7 @@ void TestMaschinenRahmen::sammlerKappt() {
     QCOMPARE(c.frame(), QStringLiteral("xy"));
 }
 
-void TestMaschinenRahmen::rikaRundweg() {
+void TestMaschinenRahmen::rikaRoundTrip() {
     const QList<FrameShot> schuesse = {frameShot(98, 1234, 120, -340), frameShot(104, 0, 0, 0),
                                        frameShot(7, 6500, -99999, 99999), frameShot(100, -1, 5, 6)};
     const QString rahmen = QString::fromLatin1(buildRikaFrame(schuesse)).replace('\r', ';');
@@ -142,7 +142,7 @@ void TestMaschinenRahmen::rikaRundweg() {
     QCOMPARE(machines::readRikaFrame(keineZahl).size(), 0);
 }
 
-void TestMaschinenRahmen::samRundweg() {
+void TestMaschinenRahmen::samRoundTrip() {
     FrameShot ohneRing = frameShot(0, -1, 0, 0);
     ohneRing.ringMissing = true;
     const QList<FrameShot> schuesse = {frameShot(97, 2345, 120, -340), frameShot(104, 0, 0, 0),
@@ -156,7 +156,7 @@ void TestMaschinenRahmen::samRundweg() {
     QCOMPARE(gelesen[0].TeilerWert, 2345.0);
 }
 
-void TestMaschinenRahmen::unvollstaendigeSchuesse_data() {
+void TestMaschinenRahmen::incompleteShots_data() {
     QTest::addColumn<bool>("rika");
     QTest::addColumn<int>("angegeben");
     QTest::addColumn<int>("abschneiden"); // characters cut from the end
@@ -170,7 +170,7 @@ void TestMaschinenRahmen::unvollstaendigeSchuesse_data() {
     QTest::newRow("SAM: nur Kopf") << false << 3 << 72 << 0;
 }
 
-void TestMaschinenRahmen::unvollstaendigeSchuesse() {
+void TestMaschinenRahmen::incompleteShots() {
     QFETCH(bool, rika);
     QFETCH(int, angegeben);
     QFETCH(int, abschneiden);
@@ -185,7 +185,7 @@ void TestMaschinenRahmen::unvollstaendigeSchuesse() {
     QCOMPARE(schuesse, drei.mid(0, gelesen));
 }
 
-void TestMaschinenRahmen::teilerOhneZahl() {
+void TestMaschinenRahmen::teilerWithoutNumber() {
     QString rika = QString::fromLatin1(buildRikaFrame({frameShot(95, 1234, 1, 2)}));
     rika.replace(33 + 4 - 1, 5, QStringLiteral("12a.4"));
     QCOMPARE(machines::readRikaFrame(rika).value(0).TeilerWert, machines::kTeilerNotMeasured);
@@ -198,7 +198,7 @@ void TestMaschinenRahmen::teilerOhneZahl() {
     QCOMPARE(machines::readSamFrame(sam).value(0).X, 1000);
 }
 
-void TestMaschinenRahmen::fabrik() {
+void TestMaschinenRahmen::factory() {
     QVERIFY(qobject_cast<TRm3WinCom*>(createMachine(0).get()));
     QVERIFY(qobject_cast<TRm3WinCom*>(createMachine(1).get()));
     QVERIFY(qobject_cast<TRikaCom*>(createMachine(2).get()));

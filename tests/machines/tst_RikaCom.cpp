@@ -22,17 +22,17 @@ private slots:
     void init();
     void cleanup();
 
-    void oeffnenSendetEinstellungen();
-    void setzerSendenWaehrendOffen();
-    void rahmen();
-    void schliessenMittenImRahmen();
-    void keineAntwortAufStart();
-    void maschineVerstummt();
-    void ueberlangerRahmen();
+    void openSendsSettings();
+    void settersSendWhileOpen();
+    void frame();
+    void closeInTheMiddleOfAFrame();
+    void noAnswerToStart();
+    void machineFallsSilent();
+    void overlongFrame();
     void test();
-    void testOhneMaschine();
-    void testAufWorker();
-    void oeffnenScheitert();
+    void testWithoutMachine();
+    void testOnWorker();
+    void openFails();
 
 private:
     std::unique_ptr<RikaSimulator> m_sim;
@@ -63,7 +63,7 @@ void TestRikaCom::cleanup() {
     TRikaCom::Timings() = RikaTimings{};
 }
 
-void TestRikaCom::oeffnenSendetEinstellungen() {
+void TestRikaCom::openSendsSettings() {
     QVERIFY(m_com->SetConnected(true));
     QTRY_VERIFY(m_sim->polls() >= 7);
     const QByteArray erwartet = START + befehl("S010") + SYN + befehl("T0000") + SYN +
@@ -73,7 +73,7 @@ void TestRikaCom::oeffnenSendetEinstellungen() {
     QCOMPARE(m_ereignisse, QStringList());
 }
 
-void TestRikaCom::setzerSendenWaehrendOffen() {
+void TestRikaCom::settersSendWhileOpen() {
     // Closed: stored only.
     QVERIFY(m_com->Einstellungen().SetTeiler(1000));
     QVERIFY(m_com->Einstellungen().SetZehntelwertung(zwZT));
@@ -87,7 +87,7 @@ void TestRikaCom::setzerSendenWaehrendOffen() {
     QCOMPARE(m_com->Einstellungen().Teiler(), 1000);
 }
 
-void TestRikaCom::rahmen() {
+void TestRikaCom::frame() {
     const QByteArray rahmen =
         buildRikaFrame({frameShot(98, 1234, 10, -20), frameShot(104, -1, 0, 0)});
     QVERIFY(m_com->SetConnected(true));
@@ -110,7 +110,7 @@ void TestRikaCom::rahmen() {
     QCOMPARE(m_ereignisse.size(), 1);
 }
 
-void TestRikaCom::schliessenMittenImRahmen() {
+void TestRikaCom::closeInTheMiddleOfAFrame() {
     QVERIFY(m_com->SetConnected(true));
     QTRY_COMPARE(m_sim->commands().size(), 5);
     m_sim->queueHalfFrame(buildRikaFrame({frameShot(98, 1234, 10, -20)}));
@@ -126,7 +126,7 @@ void TestRikaCom::schliessenMittenImRahmen() {
     QVERIFY(!m_sim->fromProgram().contains(FF));
 }
 
-void TestRikaCom::keineAntwortAufStart() {
+void TestRikaCom::noAnswerToStart() {
     m_sim->setSilent(true);
     QVERIFY(m_com->SetConnected(true));
     QTRY_COMPARE(m_ereignisse.value(0), QStringLiteral("F:0"));
@@ -135,7 +135,7 @@ void TestRikaCom::keineAntwortAufStart() {
     QCOMPARE(m_ereignisse.count(QStringLiteral("F:0")), m_ereignisse.size());
 }
 
-void TestRikaCom::maschineVerstummt() {
+void TestRikaCom::machineFallsSilent() {
     QVERIFY(m_com->SetConnected(true));
     QTRY_VERIFY(m_sim->polls() > 10);
     QCOMPARE(m_ereignisse, QStringList());
@@ -146,7 +146,7 @@ void TestRikaCom::maschineVerstummt() {
     QTRY_VERIFY(m_sim->polls() > polls + 10); // polling goes on
 }
 
-void TestRikaCom::ueberlangerRahmen() {
+void TestRikaCom::overlongFrame() {
     QVERIFY(m_com->SetConnected(true));
     QTRY_COMPARE(m_sim->commands().size(), 5);
     const QByteArray gut = buildRikaFrame({frameShot(95, 500, 1, 1)});
@@ -169,7 +169,7 @@ void TestRikaCom::test() {
     QCOMPARE(antwort, QString());
 }
 
-void TestRikaCom::testOhneMaschine() {
+void TestRikaCom::testWithoutMachine() {
     m_sim->setSilent(true);
     QString antwort = "alt";
     QElapsedTimer uhr;
@@ -180,7 +180,7 @@ void TestRikaCom::testOhneMaschine() {
     QCOMPARE(m_ereignisse, QStringList());
 }
 
-void TestRikaCom::testAufWorker() {
+void TestRikaCom::testOnWorker() {
     QString antwort;
     QVERIFY(m_com->TestOnWorker(antwort));
     QCOMPARE(antwort, QStringLiteral("123"));
@@ -194,7 +194,7 @@ void TestRikaCom::testAufWorker() {
     QVERIFY(!m_com->Test(antwort));
 }
 
-void TestRikaCom::oeffnenScheitert() {
+void TestRikaCom::openFails() {
     m_com->SetPort(QStringLiteral("/nonexistent/tty"));
     QVERIFY(!m_com->SetConnected(true));
     QVERIFY(!m_com->OpenError().isEmpty());

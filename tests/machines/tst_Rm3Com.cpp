@@ -32,10 +32,10 @@ private slots:
     void init();
     void cleanup();
 
-    void initStringBeimOeffnenUndSetzen();
-    void zeilenUndEnde();
-    void endeWartetAufDsr();
-    void dsrWaechter();
+    void initStringOnOpenAndSet();
+    void linesAndEnd();
+    void endWaitsForDsr();
+    void dsrWatcher();
 
 private:
     std::unique_ptr<LineMachine> m_line;
@@ -68,7 +68,7 @@ void TestRm3Com::cleanup() {
     TRm3Com::Timings() = Rm3Timings{};
 }
 
-void TestRm3Com::initStringBeimOeffnenUndSetzen() {
+void TestRm3Com::initStringOnOpenAndSet() {
     QCOMPARE(m_com->Einstellstring(), QStringLiteral("131501121"));
     m_com->SetInitString("555"); // closed: stored only
     QTest::qWait(50);
@@ -83,7 +83,7 @@ void TestRm3Com::initStringBeimOeffnenUndSetzen() {
     QTRY_COMPARE(m_line->fromProgram(), QByteArray("131501121\r"));
 }
 
-void TestRm3Com::zeilenUndEnde() {
+void TestRm3Com::linesAndEnd() {
     QVERIFY(m_com->SetConnected(true));
     QTRY_COMPARE(m_line->fromProgram(), QByteArray("131501121\r"));
     m_line->send(QByteArray("9.8;12", 6));
@@ -92,7 +92,7 @@ void TestRm3Com::zeilenUndEnde() {
     QTRY_COMPARE(m_line->fromProgram(), QByteArray("131501121\r131501121\r"));
 }
 
-void TestRm3Com::endeWartetAufDsr() {
+void TestRm3Com::endWaitsForDsr() {
     QVERIFY(m_com->SetConnected(true));
     QTRY_COMPARE(m_line->fromProgram(), QByteArray("131501121\r"));
     m_dsr = 0;
@@ -104,7 +104,7 @@ void TestRm3Com::endeWartetAufDsr() {
     QTRY_COMPARE(m_ereignisse.value(0), QStringLiteral("D:ENDE"));
 }
 
-void TestRm3Com::dsrWaechter() {
+void TestRm3Com::dsrWatcher() {
     QVERIFY(m_com->SetConnected(true));
     QTest::qWait(50);
     // Off for less than the watchdog's time: nothing.

@@ -22,30 +22,30 @@ private slots:
     void init();
     void cleanup();
 
-    void oeffnenSendetEinstellungen();
-    void streifenMitEdit();
-    void streifenendeSendetEinstellungen();
-    void editWartetAufErstenDialog();
-    void keinStx();
-    void stxBeimDrittenEnqEchteZeiten();
-    void spaetesStx();
-    void quittung_data();
-    void quittung();
-    void setzer_data();
-    void setzer();
-    void schliessenWaehrendSenden();
-    void bruchstueck_data();
-    void bruchstueck();
-    void oeffnenScheitert();
-    void editOhneHandler();
+    void openSendsSettings();
+    void stripWithEdit();
+    void stripEndSendsSettings();
+    void editWaitsForFirstDialog();
+    void noStx();
+    void stxOnThirdEnqRealTimes();
+    void lateStx();
+    void acknowledgement_data();
+    void acknowledgement();
+    void setters_data();
+    void setters();
+    void closeWhileSending();
+    void fragment_data();
+    void fragment();
+    void openFails();
+    void editWithoutHandler();
     void test();
-    void testOhneModell();
-    void testOhneMaschine();
-    void nulVorAntworten();
-    void ersteEnqNachOeffnen_data();
-    void ersteEnqNachOeffnen();
-    void ueberlangeZeileWirdQuittiert();
-    void editListeHoechstensEinStreifen();
+    void testWithoutModel();
+    void testWithoutMachine();
+    void nulBeforeAnswers();
+    void firstEnqAfterOpen_data();
+    void firstEnqAfterOpen();
+    void overlongLineIsAcknowledged();
+    void editListAtMostOneStrip();
 
 private:
     bool oeffnen();
@@ -89,7 +89,7 @@ bool TestRm3WinCom::oeffnen() {
     return warteAufEmpfang(1);
 }
 
-void TestRm3WinCom::oeffnenSendetEinstellungen() {
+void TestRm3WinCom::openSendsSettings() {
     QVERIFY(oeffnen());
     QTRY_COMPARE(m_sim->fromProgram(), ENQ + DisagSimulator::rahmen(kVorgabe));
     QVERIFY(m_sim->empfangen().first().pruefzeichenOk);
@@ -98,7 +98,7 @@ void TestRm3WinCom::oeffnenSendetEinstellungen() {
     QCOMPARE(m_ereignisse, QStringList());
 }
 
-void TestRm3WinCom::streifenMitEdit() {
+void TestRm3WinCom::stripWithEdit() {
     QList<int> geprueft;
     connect(m_com.get(), &TRm3WinCom::OnEdit, this, [&](int nr, QString& ring) {
         geprueft << nr;
@@ -137,7 +137,7 @@ void TestRm3WinCom::streifenMitEdit() {
     QCOMPARE(m_com->EditList().size(), 1);
 }
 
-void TestRm3WinCom::streifenendeSendetEinstellungen() {
+void TestRm3WinCom::stripEndSendsSettings() {
     QVERIFY(oeffnen());
     m_com->Einstellstring().SetScheibenaufdruck(true); // stored, nothing sent
     m_sim->sende({"STA=1", "WSC=1", "WSE=1"});
@@ -146,7 +146,7 @@ void TestRm3WinCom::streifenendeSendetEinstellungen() {
     QTRY_COMPARE(m_ereignisse, (QStringList{"D:STA=1", "D:WSC=1", "D:WSE=1"}));
 }
 
-void TestRm3WinCom::editWartetAufErstenDialog() {
+void TestRm3WinCom::editWaitsForFirstDialog() {
     // The first check's prompt is still open when the machine asks again and
     // ends the strip: the second exchange waits for the first, and the pending
     // exchange keeps the settings back.
@@ -171,7 +171,7 @@ void TestRm3WinCom::editWartetAufErstenDialog() {
     QVERIFY(!m_com->EditPending());
 }
 
-void TestRm3WinCom::keinStx() {
+void TestRm3WinCom::noStx() {
     m_sim->setStxBeiEnq(0);
     QVERIFY(m_com->SetConnected(true));
     QTRY_COMPARE_WITH_TIMEOUT(m_ereignisse, QStringList{"F:0"}, kWarteMs);
@@ -187,7 +187,7 @@ void TestRm3WinCom::keinStx() {
     QCOMPARE(m_ereignisse, QStringList{"F:0"});
 }
 
-void TestRm3WinCom::stxBeimDrittenEnqEchteZeiten() {
+void TestRm3WinCom::stxOnThirdEnqRealTimes() {
     TRm3WinCom::Zeiten() = TRm3WinZeiten{};
     m_sim->setStxBeiEnq(3);
     QElapsedTimer uhr;
@@ -209,7 +209,7 @@ void TestRm3WinCom::stxBeimDrittenEnqEchteZeiten() {
     QCOMPARE(m_sim->empfangen().size(), 1);
 }
 
-void TestRm3WinCom::spaetesStx() {
+void TestRm3WinCom::lateStx() {
     // The machine answers every ENQ later than the program waits for it, so
     // the second ENQ gets its STX too. That STX answers no telegram: the
     // settings go out once, and are acknowledged.
@@ -225,7 +225,7 @@ void TestRm3WinCom::spaetesStx() {
 
 using Antworten = QList<DisagSimulator::Antwort>;
 
-void TestRm3WinCom::quittung_data() {
+void TestRm3WinCom::acknowledgement_data() {
     using A = DisagSimulator::Antwort;
     QTest::addColumn<Antworten>("antworten");
     QTest::addColumn<int>("kopien");
@@ -237,7 +237,7 @@ void TestRm3WinCom::quittung_data() {
     QTest::newRow("fünfmal Schweigen") << Antworten(5, A::Schweigen) << 5 << QStringList{"F:0"};
 }
 
-void TestRm3WinCom::quittung() {
+void TestRm3WinCom::acknowledgement() {
     QFETCH(Antworten, antworten);
     QFETCH(int, kopien);
     QFETCH(QStringList, ereignisse);
@@ -254,7 +254,7 @@ void TestRm3WinCom::quittung() {
 using Setzer = std::function<void(TRm3WinInitstring&)>;
 Q_DECLARE_METATYPE(Setzer)
 
-void TestRm3WinCom::setzer_data() {
+void TestRm3WinCom::setters_data() {
     QTest::addColumn<Setzer>("setzen");
     QTest::addColumn<bool>("sendet");
     QTest::addColumn<QString>("von"); // the telegram with the new value:
@@ -298,7 +298,7 @@ void TestRm3WinCom::setzer_data() {
         "Text", [](auto& e) { e.SetScheibentext("Pokal"); }, true, "DRT=Text", "DRT=Pokal");
 }
 
-void TestRm3WinCom::setzer() {
+void TestRm3WinCom::setters() {
     QFETCH(Setzer, setzen);
     QFETCH(bool, sendet);
     QFETCH(QString, von);
@@ -323,7 +323,7 @@ void TestRm3WinCom::setzer() {
     QCOMPARE(m_sim->empfangeneTexte(), erwartet);
 }
 
-void TestRm3WinCom::schliessenWaehrendSenden() {
+void TestRm3WinCom::closeWhileSending() {
     m_sim->setStxBeiEnq(0);
     TRm3WinCom::Zeiten().EnqWarteMs = 200;
     QVERIFY(m_com->SetConnected(true));
@@ -338,13 +338,13 @@ void TestRm3WinCom::schliessenWaehrendSenden() {
     QCOMPARE(m_sim->enqAnzahl(), 1);
 }
 
-void TestRm3WinCom::bruchstueck_data() {
+void TestRm3WinCom::fragment_data() {
     QTest::addColumn<bool>("schliessen");
     QTest::newRow("schließen und öffnen") << true;
     QTest::newRow("eigenes Senden") << false;
 }
 
-void TestRm3WinCom::bruchstueck() {
+void TestRm3WinCom::fragment() {
     // The start of a telegram, then silence: the program closes the port or
     // sends, and the fragment must not be glued to the next telegram.
     QFETCH(bool, schliessen);
@@ -362,7 +362,7 @@ void TestRm3WinCom::bruchstueck() {
     QTRY_COMPARE(m_ereignisse, QStringList{"D:STA=1"});
 }
 
-void TestRm3WinCom::oeffnenScheitert() {
+void TestRm3WinCom::openFails() {
     platform::setComPortDeviceForTests(kCom, "/dev/quendo-gibt-es-nicht");
     QVERIFY(!m_com->SetConnected(true));
     QVERIFY(!m_com->Connected());
@@ -372,7 +372,7 @@ void TestRm3WinCom::oeffnenScheitert() {
     QVERIFY(antwort.isEmpty());
 }
 
-void TestRm3WinCom::editOhneHandler() {
+void TestRm3WinCom::editWithoutHandler() {
     // Nobody checks: the shots are sent back as checked, their ring texts as
     // they stand (a per cent sign included); an empty strip gives 0;0.
     QVERIFY(oeffnen());
@@ -403,7 +403,7 @@ void TestRm3WinCom::test() {
     QVERIFY(m_com->Connected());
 }
 
-void TestRm3WinCom::testOhneModell() {
+void TestRm3WinCom::testWithoutModel() {
     // The machine acknowledges "TYP" but names no model: true with an empty
     // reply, and no ACK for a reply that never came.
     m_sim->setModell("");
@@ -418,7 +418,7 @@ void TestRm3WinCom::testOhneModell() {
              ENQ + DisagSimulator::rahmen("TYP") + ENQ + DisagSimulator::rahmen(kVorgabe));
 }
 
-void TestRm3WinCom::testOhneMaschine() {
+void TestRm3WinCom::testWithoutMachine() {
     m_sim->setStxBeiEnq(0);
     QString modell = "alt";
     QVERIFY(!m_com->Test(modell));
@@ -434,7 +434,7 @@ void TestRm3WinCom::testOhneMaschine() {
 // The line discards NUL everywhere: a machine that puts a NUL before each of
 // its answers is reached at the first ENQ, gets each telegram once, and its
 // model text comes without the NUL.
-void TestRm3WinCom::nulVorAntworten() {
+void TestRm3WinCom::nulBeforeAnswers() {
     m_sim->setNulDavor(true);
     m_sim->setModell("RM III");
     QString modell;
@@ -449,12 +449,12 @@ void TestRm3WinCom::nulVorAntworten() {
 
 // The machine gets 100 ms after the line opens before the first ENQ, whether the
 // component opens it or the model probe does.
-void TestRm3WinCom::ersteEnqNachOeffnen_data() {
+void TestRm3WinCom::firstEnqAfterOpen_data() {
     QTest::addColumn<bool>("probe");
     QTest::newRow("Öffnen") << false;
     QTest::newRow("Modellabfrage") << true;
 }
-void TestRm3WinCom::ersteEnqNachOeffnen() {
+void TestRm3WinCom::firstEnqAfterOpen() {
     QFETCH(bool, probe);
     TRm3WinCom::Zeiten().OeffnenWarteMs = 100;
     const qint64 vorher = m_sim->elapsedUsec() / 1000;
@@ -472,7 +472,7 @@ void TestRm3WinCom::ersteEnqNachOeffnen() {
 
 // A line longer than the receive buffer is not read, but it is acknowledged like
 // every line, so the machine goes on with its next telegram.
-void TestRm3WinCom::ueberlangeZeileWirdQuittiert() {
+void TestRm3WinCom::overlongLineIsAcknowledged() {
     QVERIFY(oeffnen());
     m_sim->sende({QByteArray(rm3win::Empfangspuffer::MaxZeile + 500, 'X'), "STA=1"});
     QTRY_COMPARE(m_sim->quittiert(), 2);
@@ -480,7 +480,7 @@ void TestRm3WinCom::ueberlangeZeileWirdQuittiert() {
 }
 
 // Shots without a start telegram fill at most one strip: the oldest give way.
-void TestRm3WinCom::editListeHoechstensEinStreifen() {
+void TestRm3WinCom::editListAtMostOneStrip() {
     QVERIFY(oeffnen());
     QList<QByteArray> schuesse{"STA=1"};
     const int anzahl = TRm3WinCom::MaxEditSchuesse + 10;

@@ -10,10 +10,10 @@
 class TestRm3WinDauerlauf : public QObject {
     Q_OBJECT
 private slots:
-    void tausendSchuesse();
+    void thousandShots();
 };
 
-void TestRm3WinDauerlauf::tausendSchuesse() {
+void TestRm3WinDauerlauf::thousandShots() {
     constexpr int kStreifen = 100, kProStreifen = 10;
     TRm3WinCom::Zeiten() = TRm3WinZeiten{10, 20, 5, 50, 60};
     DisagSimulator sim;

@@ -9,19 +9,19 @@ using namespace rm3win;
 class TestRm3WinTelegramme : public QObject {
     Q_OBJECT
 private slots:
-    void pruefzeichen_data();
-    void pruefzeichen();
-    void rahmen();
-    void empfang_data();
-    void empfang();
-    void empfangUeberlauf();
-    void schuss_data();
-    void schuss();
-    void einstellstring_data();
-    void einstellstring();
-    void scheibenschusszahl_data();
-    void scheibenschusszahl();
-    void textePruefen();
+    void checkCharacter_data();
+    void checkCharacter();
+    void frame();
+    void reception_data();
+    void reception();
+    void receptionOverflow();
+    void shot_data();
+    void shot();
+    void settingsString_data();
+    void settingsString();
+    void shotsPerTarget_data();
+    void shotsPerTarget();
+    void textChecks();
     void assignTo();
 };
 
@@ -30,7 +30,7 @@ static QByteArray xorText(uchar x) {
     return QByteArray("@") + char(x ^ 0x40);
 }
 
-void TestRm3WinTelegramme::pruefzeichen_data() {
+void TestRm3WinTelegramme::checkCharacter_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("zeichen");
     QTest::newRow("TYP") << QByteArray("TYP") << 0x5D;
@@ -43,13 +43,13 @@ void TestRm3WinTelegramme::pruefzeichen_data() {
     QTest::newRow("leer") << QByteArray() << 0x20;
 }
 
-void TestRm3WinTelegramme::pruefzeichen() {
+void TestRm3WinTelegramme::checkCharacter() {
     QFETCH(QByteArray, text);
     QFETCH(int, zeichen);
     QCOMPARE(uchar(Pruefzeichen(text)), uchar(zeichen));
 }
 
-void TestRm3WinTelegramme::rahmen() {
+void TestRm3WinTelegramme::frame() {
     QCOMPARE(Rahmen(QStringLiteral("TYP")), QByteArray("\x54\x59\x50\x5D\x0D"));
     // The Windows code page: "Ü" is one byte 0xDC.
     const QByteArray r = Rahmen(QStringLiteral("DRT=Ü"));
@@ -58,7 +58,7 @@ void TestRm3WinTelegramme::rahmen() {
 }
 
 // Bytes fed in pieces and the telegrams that come out.
-void TestRm3WinTelegramme::empfang_data() {
+void TestRm3WinTelegramme::reception_data() {
     QTest::addColumn<QList<QByteArray>>("stuecke");
     QTest::addColumn<QStringList>("telegramme");
     QTest::newRow("Schuss mit G in Stücken")
@@ -77,7 +77,7 @@ void TestRm3WinTelegramme::empfang_data() {
     QTest::newRow("ohne CR nichts") << QList<QByteArray>{"SCH=1;9.0"} << QStringList{};
 }
 
-void TestRm3WinTelegramme::empfang() {
+void TestRm3WinTelegramme::reception() {
     QFETCH(QList<QByteArray>, stuecke);
     QFETCH(QStringList, telegramme);
     Empfangspuffer puffer;
@@ -87,7 +87,7 @@ void TestRm3WinTelegramme::empfang() {
     QCOMPARE(got, telegramme);
 }
 
-void TestRm3WinTelegramme::empfangUeberlauf() {
+void TestRm3WinTelegramme::receptionOverflow() {
     Empfangspuffer puffer;
     // Garbage without CR stays bounded ...
     for (int i = 0; i < 100; ++i)
@@ -101,7 +101,7 @@ void TestRm3WinTelegramme::empfangUeberlauf() {
     QCOMPARE(puffer.feed("WSEx\r"), QList<QString>{QStringLiteral("WSE")});
 }
 
-void TestRm3WinTelegramme::schuss_data() {
+void TestRm3WinTelegramme::shot_data() {
     QTest::addColumn<QString>("telegramm");
     QTest::addColumn<int>("nr");
     QTest::addColumn<QString>("ring");
@@ -114,7 +114,7 @@ void TestRm3WinTelegramme::schuss_data() {
     QTest::newRow("kurz") << "SCH=" << 10 << "" << QChar('V');
 }
 
-void TestRm3WinTelegramme::schuss() {
+void TestRm3WinTelegramme::shot() {
     QFETCH(QString, telegramm);
     QFETCH(int, nr);
     QFETCH(QString, ring);
@@ -128,7 +128,7 @@ void TestRm3WinTelegramme::schuss() {
 using Setzer = std::function<void(TRm3WinInitstring&)>;
 Q_DECLARE_METATYPE(Setzer)
 
-void TestRm3WinTelegramme::einstellstring_data() {
+void TestRm3WinTelegramme::settingsString_data() {
     QTest::addColumn<Setzer>("setzen");
     QTest::addColumn<QString>("telegramm");
     QTest::newRow("Vorgaben") << Setzer([](TRm3WinInitstring&) {})
@@ -161,7 +161,7 @@ void TestRm3WinTelegramme::einstellstring_data() {
     }) << "SCH=;RIA=GR;KAL=;RIB=RB;TEA=KT;TEG=250;SSC=1;SGE=10;SZI=0;TEM;DRT=Text";
 }
 
-void TestRm3WinTelegramme::einstellstring() {
+void TestRm3WinTelegramme::settingsString() {
     QFETCH(Setzer, setzen);
     QFETCH(QString, telegramm);
     TRm3WinInitstring e;
@@ -169,7 +169,7 @@ void TestRm3WinTelegramme::einstellstring() {
     QCOMPARE(e.BuildInitString(), telegramm);
 }
 
-void TestRm3WinTelegramme::scheibenschusszahl_data() {
+void TestRm3WinTelegramme::shotsPerTarget_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("angenommen");
     QTest::addColumn<QString>("danach");
@@ -181,7 +181,7 @@ void TestRm3WinTelegramme::scheibenschusszahl_data() {
     QTest::newRow("Semikolon") << "3;TEM" << false << "3";
 }
 
-void TestRm3WinTelegramme::scheibenschusszahl() {
+void TestRm3WinTelegramme::shotsPerTarget() {
     QFETCH(QString, text);
     QFETCH(bool, angenommen);
     QFETCH(QString, danach);
@@ -192,7 +192,7 @@ void TestRm3WinTelegramme::scheibenschusszahl() {
     QVERIFY(e.BuildInitString().contains(";SSC=" + danach + ";"));
 }
 
-void TestRm3WinTelegramme::textePruefen() {
+void TestRm3WinTelegramme::textChecks() {
     // CR would end the telegram and ";" open a new key: neither reaches it.
     TRm3WinInitstring e;
     e.SetTeilergrenze("2\r50");

@@ -19,11 +19,11 @@ private slots:
     void init();
     void cleanup();
 
-    void nakOhneEreignis();
-    void rahmenUndSpaeteQuittung();
-    void rahmenOhneSchuesse();
-    void stilleMeldetUndPolltWeiter();
-    void schliessenMittenImRahmen();
+    void nakWithoutEvent();
+    void frameAndLateAcknowledgement();
+    void frameWithoutShots();
+    void silenceReportsAndKeepsPolling();
+    void closeInTheMiddleOfAFrame();
     void test_data();
     void test();
 
@@ -56,7 +56,7 @@ void TestSamCom::cleanup() {
     TSamCom::Timings() = SamTimings{};
 }
 
-void TestSamCom::nakOhneEreignis() {
+void TestSamCom::nakWithoutEvent() {
     QVERIFY(m_com->SetConnected(true));
     QTRY_VERIFY(m_sim->polls() >= 20);
     QCOMPARE(m_ereignisse, QStringList());
@@ -64,7 +64,7 @@ void TestSamCom::nakOhneEreignis() {
     QVERIFY(!m_sim->fromProgram().contains(ACK));
 }
 
-void TestSamCom::rahmenUndSpaeteQuittung() {
+void TestSamCom::frameAndLateAcknowledgement() {
     const QByteArray rahmen =
         buildSamFrame({frameShot(97, 2345, 10, -20), frameShot(104, -1, 0, 0)});
     QVERIFY(m_com->SetConnected(true));
@@ -80,14 +80,14 @@ void TestSamCom::rahmenUndSpaeteQuittung() {
     QCOMPARE(m_ereignisse.size(), 1);
 }
 
-void TestSamCom::rahmenOhneSchuesse() {
+void TestSamCom::frameWithoutShots() {
     QVERIFY(m_com->SetConnected(true));
     m_sim->queueFrame(buildSamFrame({}));
     QTRY_COMPARE(m_ereignisse.size(), 1);
     QCOMPARE(machines::readSamFrame(m_ereignisse.first().mid(2)).size(), 0);
 }
 
-void TestSamCom::stilleMeldetUndPolltWeiter() {
+void TestSamCom::silenceReportsAndKeepsPolling() {
     m_sim->setSilent(true);
     QElapsedTimer uhr;
     uhr.start();
@@ -102,7 +102,7 @@ void TestSamCom::stilleMeldetUndPolltWeiter() {
     QTRY_VERIFY(m_ereignisse.last().startsWith("D:"));
 }
 
-void TestSamCom::schliessenMittenImRahmen() {
+void TestSamCom::closeInTheMiddleOfAFrame() {
     QVERIFY(m_com->SetConnected(true));
     QTRY_VERIFY(m_sim->polls() > 0); // a session's start drops a half frame
     m_sim->queueHalfFrame(buildSamFrame({frameShot(98, 1234, 10, -20)}));

@@ -16,17 +16,17 @@ private slots:
         m_ui.fileNames.clear();
     }
 
-    void verzeichnisText_data();
-    void verzeichnisText();
-    void auswahl();
-    void abbruch();
-    void wurzel();
+    void folderText_data();
+    void folderText();
+    void choice();
+    void cancel();
+    void root();
 
 private:
     RecordingUi m_ui;
 };
 
-void TestBffolder::verzeichnisText_data() {
+void TestBffolder::folderText_data() {
     QTest::addColumn<QString>("ein");
     QTest::addColumn<QString>("aus");
     QTest::newRow("Laufwerk mit Ordner") << "C:\\Daten\\"
@@ -41,7 +41,7 @@ void TestBffolder::verzeichnisText_data() {
                                   << "D:/Quendo";
 }
 
-void TestBffolder::verzeichnisText() {
+void TestBffolder::folderText() {
     QFETCH(QString, ein);
     QFETCH(QString, aus);
     QCOMPARE(BffolderDirText(ein), aus);
@@ -50,7 +50,7 @@ void TestBffolder::verzeichnisText() {
     QCOMPARE(b.SelectedDir(), aus);
 }
 
-void TestBffolder::auswahl() {
+void TestBffolder::choice() {
     TBffolder b;
     b.Title = QStringLiteral("Ordner wählen");
     b.SetSelectedDir(QStringLiteral("/tmp/start"));
@@ -69,7 +69,7 @@ void TestBffolder::auswahl() {
     QCOMPARE(m_ui.fileDialogs[1].dir, QStringLiteral("/tmp/gewaehlt"));
 }
 
-void TestBffolder::abbruch() {
+void TestBffolder::cancel() {
     TBffolder b;
     b.SetSelectedDir(QStringLiteral("/tmp/alt"));
     m_ui.fileNames.enqueue(QString());
@@ -77,7 +77,7 @@ void TestBffolder::abbruch() {
     QCOMPARE(b.SelectedDir(), QStringLiteral("/tmp/alt"));
 }
 
-void TestBffolder::wurzel() {
+void TestBffolder::root() {
     TBffolder b;
     b.RootDir = rdMyDocuments;
     m_ui.fileNames.enqueue(QString());

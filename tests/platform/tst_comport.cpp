@@ -16,15 +16,15 @@ private slots:
         clearComPortDevicesForTests();
         qunsetenv("QUENDO_COM3");
     }
-    void geraet_data();
-    void geraet();
-    void umleitung();
-    void oeffnenScheitert();
-    void lesenSchreiben();
-    void warten();
+    void device_data();
+    void device();
+    void redirection();
+    void openFails();
+    void readWrite();
+    void waiting();
 };
 
-void TestComPort::geraet_data() {
+void TestComPort::device_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("nummer");
     QTest::addColumn<QString>("linux");
@@ -39,7 +39,7 @@ void TestComPort::geraet_data() {
     QTest::newRow("Gerätepfad") << "/dev/pts/3" << 0 << "/dev/pts/3";
 }
 
-void TestComPort::geraet() {
+void TestComPort::device() {
     QFETCH(QString, name);
     QFETCH(int, nummer);
     QFETCH(QString, linux);
@@ -51,7 +51,7 @@ void TestComPort::geraet() {
 #endif
 }
 
-void TestComPort::umleitung() {
+void TestComPort::redirection() {
     setComPortDeviceForTests(3, "/dev/pts/9");
     qputenv("QUENDO_COM3", "/dev/pts/8");
     QCOMPARE(comPortDevice("COM3"), QStringLiteral("/dev/pts/9")); // the test hook first
@@ -68,7 +68,7 @@ void TestComPort::umleitung() {
     QVERIFY(gelistet);
 }
 
-void TestComPort::oeffnenScheitert() {
+void TestComPort::openFails() {
     setComPortDeviceForTests(3, "/dev/quendo-gibt-es-nicht");
     ComPort port;
     QVERIFY(!port.open("COM3", 38400));
@@ -78,7 +78,7 @@ void TestComPort::oeffnenScheitert() {
     QVERIFY(!port.errorText().isEmpty());
 }
 
-void TestComPort::lesenSchreiben() {
+void TestComPort::readWrite() {
     DisagSimulator sim; // only its line is used here
     sim.setStxBeiEnq(0);
     QVERIFY(sim.ok());
@@ -103,7 +103,7 @@ void TestComPort::lesenSchreiben() {
     QVERIFY(!port.write("x"));
 }
 
-void TestComPort::warten() {
+void TestComPort::waiting() {
     DisagSimulator sim;
     QVERIFY(sim.ok());
     setComPortDeviceForTests(3, sim.portPath());

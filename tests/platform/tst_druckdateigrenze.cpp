@@ -29,12 +29,12 @@ class TstDruckDateigrenze : public QObject {
     }
 
 private slots:
-    void volleDatentraegerLassenDieAltePdf_data() {
+    void fullDisksKeepTheOldPdf_data() {
         QTest::addColumn<qint64>("grenze");
         QTest::newRow("nichts frei") << qint64(0);
         QTest::newRow("2 KB frei") << qint64(2000);
     }
-    void volleDatentraegerLassenDieAltePdf() {
+    void fullDisksKeepTheOldPdf() {
         QFETCH(qint64, grenze);
         TestFolder dir;
         const QString pdf = dir.file(QStringLiteral("liste.pdf"));

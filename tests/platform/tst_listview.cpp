@@ -14,12 +14,12 @@ class TstListView : public QObject {
     }
 
 private slots:
-    void scrollt_data() {
+    void scrolls_data() {
         QTest::addColumn<bool>("proPixel");
         QTest::newRow("zeilenweise") << false;
         QTest::newRow("pixelweise") << true;
     }
-    void scrollt() {
+    void scrolls() {
         QFETCH(bool, proPixel);
         QTreeWidget v;
         v.setColumnCount(2);

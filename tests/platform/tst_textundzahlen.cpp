@@ -11,9 +11,9 @@ private slots:
     void codecRoundTrip_data();
     void codecRoundTrip();
     void codecAllBytesSurvive();
-    void feldCutAndFill_data();
-    void feldCutAndFill();
-    void feldReadIsBounded();
+    void fieldCutAndFill_data();
+    void fieldCutAndFill();
+    void fieldReadIsBounded();
     void parseScaled_data();
     void parseScaled();
     void formatScaled_data();
@@ -55,7 +55,7 @@ void TestTextUndZahlen::codecAllBytesSurvive() {
     QCOMPARE(platform::toWin1252(platform::fromWin1252(all)), all);
 }
 
-void TestTextUndZahlen::feldCutAndFill_data() {
+void TestTextUndZahlen::fieldCutAndFill_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("field"); // all 8 bytes of the field afterwards
     QTest::newRow("short") << "abc" << QByteArray("abc\0\0\0\0\0", 8);
@@ -66,7 +66,7 @@ void TestTextUndZahlen::feldCutAndFill_data() {
     QTest::newRow("empty") << "" << QByteArray(8, '\0');
 }
 
-void TestTextUndZahlen::feldCutAndFill() {
+void TestTextUndZahlen::fieldCutAndFill() {
     QFETCH(QString, text);
     QFETCH(QByteArray, field);
     char f[8];
@@ -75,7 +75,7 @@ void TestTextUndZahlen::feldCutAndFill() {
     QCOMPARE(QByteArray(f, 8), field);
 }
 
-void TestTextUndZahlen::feldReadIsBounded() {
+void TestTextUndZahlen::fieldReadIsBounded() {
     // An unterminated field is read up to its width and no further.
     struct {
         char feld[4];

@@ -20,7 +20,7 @@ private slots:
 
     // Mode 0 on a ring target: the values close up, the seventh starts a second
     // line at the first value column, the annual value at the right.
-    void standardRinge() {
+    void standardRings() {
         ListenFixture f;
         f.klassen({QStringLiteral("Schützen")});
         const int s = f.ringScheibe(QStringLiteral("Luftgewehr"));
@@ -59,7 +59,7 @@ private slots:
 
     // A long list goes on to further pages, each with its head and foot; nothing
     // is lost.
-    void seitenumbruch() {
+    void pageBreak() {
         ListenFixture f;
         f.klassen({QStringLiteral("Schützen")});
         const int s = f.ringScheibe(QStringLiteral("Luftgewehr"));
@@ -87,7 +87,7 @@ private slots:
 
     // The cup ranking: key, best Teiler and the ring values each in a column of
     // its own, six to a line.
-    void pokal() {
+    void cup() {
         const Vereinsabend v = BaueVereinsabend();
         (void)v;
         ZintDat.Wertungsart = 3;
@@ -111,7 +111,7 @@ private slots:
 
     // The complete output: blocks that do not fit start a new page ("Blatt 2"),
     // a ring row with seven values takes two lines, and no row is lost.
-    void komplettausgabe() {
+    void completeOutput() {
         ListenFixture f;
         f.klassen({QStringLiteral("Schützen"), QStringLiteral("Damen")});
         const int a = f.ringScheibe(QStringLiteral("Luftgewehr"));
@@ -152,7 +152,7 @@ private slots:
 
     // Class names that do not fit wrap to the next line ("+" stays behind), and a
     // block taller than a page goes on under its target line.
-    void komplettausgabeLangerBlock() {
+    void completeOutputLongBlock() {
         ListenFixture f;
         QStringList klassen;
         for (int k = 0; k < 8; ++k)

@@ -58,7 +58,7 @@ private slots:
         m_ordner.reset();
     }
 
-    void profilAngezeigt() {
+    void profileShown() {
         TQuenErgListXDruckAllDlg& f = *m_fenster;
         QCOMPARE(f.windowTitle(), QStringLiteral("Ausgabe aller Ergebnisse sortiert Vereinsabend"));
         QCOMPARE(f.ComboBoxProfil->count(), 2);
@@ -72,7 +72,7 @@ private slots:
 
     // Checking "Alle" empties and disables the field; unchecking shows the
     // stored number, not what was typed last.
-    void alleZeigtGespeicherteZahl() {
+    void allShowsTheStoredNumber() {
         TQuenErgListXDruckAllDlg& f = *m_fenster;
         f.MaskEditErgRKl->setFocus();
         tippe(f.MaskEditErgRKl, QStringLiteral("7"));
@@ -87,7 +87,7 @@ private slots:
     }
 
     // Leaving a number field stores and shows the clamped value.
-    void klemmeBeimVerlassen() {
+    void clampOnLeaving() {
         TQuenErgListXDruckAllDlg& f = *m_fenster;
         f.MaskEditErgTKl->setFocus();
         tippe(f.MaskEditErgTKl, QStringLiteral("7"));
@@ -97,7 +97,7 @@ private slots:
     }
 
     // Another target keeps the class marks and the grouping of the one left.
-    void scheibenKlickBehaeltKlassen() {
+    void targetClickKeepsClasses() {
         TQuenErgListXDruckAllDlg& f = *m_fenster;
         klicke(f.ListBoxKlassen, 1); // Damenklasse too
         klicke(f.ListBoxAllScheiben, m_v.teiler);
@@ -111,7 +111,7 @@ private slots:
     }
 
     // The names dialog takes the controls over first, so nothing typed is lost.
-    void profilnamenVerlierenNichts() {
+    void profileNamesLoseNothing() {
         TQuenListXEinstProfilNamenDlg namen;
         RegistriereFormular(&QuenListXEinstProfilNamenDlg, &namen);
         TQuenErgListXDruckAllDlg& f = *m_fenster;
@@ -132,7 +132,7 @@ private slots:
     }
 
     // The clipboard gets the text; closing writes the header.
-    void zwischenablageUndSchliessen() {
+    void clipboardAndClose() {
         TQuenErgListXDruckAllDlg& f = *m_fenster;
         klicke(f.ZAButton);
         QVERIFY(QGuiApplication::clipboard()->text().contains(

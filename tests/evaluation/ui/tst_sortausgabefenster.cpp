@@ -44,7 +44,7 @@ private slots:
 
     // Mode 0 on a Teiler target with a reference Teiler: the status line names it
     // until a line is chosen, then it names the participant of that line.
-    void bezugsteilerUndStatuszeile() {
+    void referenceTeilerAndStatusLine() {
         oeffne(0, m_v.bezugsteiler);
         QCOMPARE(f().windowTitle(), QStringLiteral("Sortierte Ergebnisausgabe Vereinsabend"));
         QCOMPARE(f().StatusBar1->currentMessage(),
@@ -66,7 +66,7 @@ private slots:
 
     // Switching the name order refills the names at once; the places stay. "Ende"
     // stores it in the list file, Esc does not.
-    void namensfolgeUndEnde() {
+    void nameOrderAndEnd() {
         oeffne(0, m_v.luftgewehr);
         QCOMPARE(spalte(2), (QStringList{"Huber Anna", "Müller Hans", "Maier Josef"}));
         f().VornamevorNachname1->trigger();
@@ -88,7 +88,7 @@ private slots:
     }
 
     // Choosing no class empties the list; the class choice belongs to the target.
-    void klassenwahl() {
+    void classChoice() {
         oeffne(0, m_v.luftgewehr);
         QCOMPARE(zeilen(f().ListBoxKlassen),
                  (QStringList{"Schützenklasse", "Damenklasse", "Jugend"}));
@@ -102,7 +102,7 @@ private slots:
     }
 
     // The alternating modes start at the first ring target at every opening.
-    void alternierendWiederAmAnfang() {
+    void alternatingBackAtTheStart() {
         oeffne(1, m_v.luftgewehr);
         QCOMPARE(f().windowTitle(),
                  QStringLiteral("Sortierte Ergebnisausgabe: Alternierende Wertung Vereinsabend"));
@@ -130,7 +130,7 @@ private slots:
     }
 
     // A target index from another window (or -1) is clamped to a target of the list.
-    void aktuelleScheibeBegrenzt() {
+    void currentTargetLimited() {
         oeffne(0, -1);
         QCOMPARE(ZintDat.AktuelleScheibe, 0);
         f().close();
@@ -139,7 +139,7 @@ private slots:
         QCOMPARE(f().ListBoxScheiben->currentRow(), 3);
     }
 
-    void zwischenablage() {
+    void clipboard() {
         oeffne(0, m_v.luftgewehr);
         f().Zwischenspeicher1->trigger();
         const QString text = QGuiApplication::clipboard()->text();
