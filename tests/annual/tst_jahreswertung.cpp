@@ -68,7 +68,7 @@ private slots:
     void init() { frisch(); }
     void cleanup() { gGlobals.reset(); } // before the globals themselves go at exit
 
-    void sammeltDiePeriode() {
+    void collectsThePeriod() {
         TestFolder dir;
         frisch();
         fixture::stammMitTeilnehmern(4);
@@ -98,7 +98,7 @@ private slots:
         QVERIFY(JwDateiListe.empty());
     }
 
-    void spaltenVonAltNachNeu() {
+    void columnsFromOldToNew() {
         TestFolder dir;
         frisch();
         fixture::stammMitTeilnehmern(3);
@@ -129,7 +129,7 @@ private slots:
         QCOMPARE(stop.titel.size(), 1);
     }
 
-    void leerePeriode() {
+    void emptyPeriod() {
         TestFolder dir;
         frisch();
         fixture::stammMitTeilnehmern(2);
@@ -145,7 +145,7 @@ private slots:
         QVERIFY(BerechneJahreswertung(eingaben(true)).zeilen.empty());
     }
 
-    void klassenUndStamm() {
+    void classesAndMaster() {
         TestFolder dir;
         frisch();
         fixture::stammMitTeilnehmern(4);
@@ -170,7 +170,7 @@ private slots:
         QVERIFY(!zeile(alle.zeilen, 4) && !zeile(alle.zeilen, 9));
     }
 
-    void doppelterSatzUndAlteListe() {
+    void duplicateRecordAndOldList() {
         TestFolder dir;
         frisch();
         fixture::stammMitTeilnehmern(3);
@@ -200,7 +200,7 @@ private slots:
         QCOMPARE(dir.read("Ze160201.erg"), altVorher);
     }
 
-    void mehrAlsZweihundertListen() {
+    void moreThanTwoHundredLists() {
         TestFolder dir;
         frisch();
         fixture::stammMitTeilnehmern(1);
@@ -218,7 +218,7 @@ private slots:
         QCOMPARE(e.zeilen[0].Ergebnis.back(), 250);
     }
 
-    void wertung_data() {
+    void countingRules_data() {
         QTest::addColumn<bool>("teiler");
         QTest::addColumn<int>("regel");
         QTest::addColumn<int>("n");
@@ -252,7 +252,7 @@ private slots:
         QTest::newRow("ohne Ergebnis") << false << 2 << 1 << 1 << QList<int>{0, 0} << false
                                        << QList<int>{} << 0 << 0 << 0 << 0.0 << 0.0;
     }
-    void wertung() {
+    void countingRules() {
         QFETCH(bool, teiler);
         QFETCH(int, regel);
         QFETCH(int, n);
@@ -288,7 +288,7 @@ private slots:
         QCOMPARE(z.SchnittGesamt, static_cast<float>(schnittGesamt));
     }
 
-    void reihenfolge_data() {
+    void order_data() {
         QTest::addColumn<bool>("teiler");
         QTest::addColumn<QList<int>>("werte"); // value of participants 1..n in one list
         QTest::addColumn<QList<int>>("erwartet");
@@ -297,7 +297,7 @@ private slots:
         QTest::newRow("Teiler aufsteigend, gleiche nach Nummer")
             << true << QList<int>{500, 120, 500, 80} << QList<int>{4, 2, 1, 3};
     }
-    void reihenfolge() {
+    void order() {
         QFETCH(bool, teiler);
         QFETCH(QList<int>, werte);
         TestFolder dir;
@@ -319,7 +319,7 @@ private slots:
         QTEST(nummern, "erwartet");
     }
 
-    void uebernahme() {
+    void takeOver() {
         TJwErgebnis e;
         e.berechnet = true;
         e.zeilen.resize(3);

@@ -124,7 +124,7 @@ private slots:
         QCOMPARE(dir.read("a.dbf"), ErstelleJwDbf(d));
     }
 
-    void htmlIstSauber() {
+    void htmlIsClean() {
         TestFolder dir;
         const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
         QVERIFY2(!xmllint.isEmpty(),
@@ -144,7 +144,7 @@ private slots:
         }
     }
 
-    void dbaseLesbar() {
+    void dbaseReadable() {
         TestFolder dir;
         const TJwAusgabeDaten d = vereinsabend(true, true);
         QCOMPARE(SpeichereJwDbf(d, dir.file("j.dbf")), 1);
@@ -157,7 +157,7 @@ private slots:
                  QStringLiteral("2|Huber; Max|SG Au|14.9|7.45|2|7.45|5.0|9.9"));
     }
 
-    void zeileOhneErgebnis() {
+    void rowWithoutResult() {
         // With JwAusgabe set, participant 3 (no value) is left out everywhere.
         TestFolder dir;
         TJwAusgabeDaten d = vereinsabend(false, false);
@@ -169,7 +169,7 @@ private slots:
         QCOMPARE(int(uchar(dbf[4])), 2); // records
     }
 
-    void dateiname_data() {
+    void fileName_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("typ");
         QTest::addColumn<QString>("ergebnis");
@@ -178,13 +178,13 @@ private slots:
         QTest::newRow("HTML") << "liste" << 1 << "liste.html";
         QTest::newRow("dBASE") << "liste.dat" << 4 << "liste.dat.dbf";
     }
-    void dateiname() {
+    void fileName() {
         QFETCH(QString, name);
         QFETCH(int, typ);
         QTEST(JwDateiname(name, static_cast<JwDateityp>(typ)), "ergebnis");
     }
 
-    void sportjahr_data() {
+    void sportingYear_data() {
         QTest::addColumn<QDate>("heute");
         QTest::addColumn<int>("monat");
         QTest::addColumn<QString>("von");
@@ -193,7 +193,7 @@ private slots:
         QTest::newRow("Monat 0 wie 1") << QDate(2016, 3, 10) << 0 << "01.01.16";
         QTest::newRow("Januar 2000") << QDate(2000, 1, 5) << 2 << "01.02.99";
     }
-    void sportjahr() {
+    void sportingYear() {
         QFETCH(QDate, heute);
         QFETCH(int, monat);
         frisch();
@@ -205,7 +205,7 @@ private slots:
         QCOMPARE(platform::fromFeld(CnfDat.JwBisDatum), heute.toString(QStringLiteral("dd.MM.yy")));
     }
 
-    void klemmen_data() {
+    void clamping_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("listen");
         QTest::addColumn<int>("monat");
@@ -216,7 +216,7 @@ private slots:
         QTest::newRow("mitten") << " 3 " << 5 << 3 << 3;
         QTest::newRow("keine Liste") << "" << 0 << 1 << 1;
     }
-    void klemmen() {
+    void clamping() {
         QFETCH(QString, text);
         QFETCH(int, listen);
         QTEST(JwMonatAusText(text), "monat");

@@ -53,7 +53,7 @@ private slots:
 
     // Exactly the four bytes of the value change, at the offsets of the file's
     // own version; a Teiler is stored in hundredths read exactly.
-    void schreibtNurDieVierWertBytes_data() {
+    void writesOnlyTheFourValueBytes_data() {
         QTest::addColumn<QString>("kennung");
         QTest::addColumn<int>("scheibe");
         QTest::addColumn<QString>("text");
@@ -77,7 +77,7 @@ private slots:
         QTest::newRow("V0601 Teiler")
             << fixture::kV0601 << 3 << "123.45" << 12345 << v0601 + 3 * 1504 + teilerAlt;
     }
-    void schreibtNurDieVierWertBytes() {
+    void writesOnlyTheFourValueBytes() {
         QFETCH(QString, kennung);
         QFETCH(int, scheibe);
         QFETCH(QString, text);
@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(stelle->wert, gespeichert);
     }
 
-    void wertAusText_data() {
+    void valueFromText_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("teiler");
         QTest::addColumn<int>("wert"); // -1: nothing to store
@@ -122,7 +122,7 @@ private slots:
         QTest::newRow("leer") << "" << false << -1;
         QTest::newRow("kein Wert") << "." << true << -1;
     }
-    void wertAusText() {
+    void valueFromText() {
         QFETCH(QString, text);
         QFETCH(bool, teiler);
         QFETCH(int, wert);
@@ -133,7 +133,7 @@ private slots:
     }
 
     // The input filter of every value field.
-    void eingabefilter_data() {
+    void inputFilter_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("erlaubt");
         QTest::newRow("leer") << "" << true;
@@ -150,7 +150,7 @@ private slots:
         QTest::newRow("nur Punkt") << "." << false;
         QTest::newRow("zwei Punkte") << "1.2." << false;
     }
-    void eingabefilter() {
+    void inputFilter() {
         QFETCH(QString, text);
         QFETCH(bool, erlaubt);
         QCOMPARE(JwNachtragTextErlaubt(text), erlaubt);
@@ -159,7 +159,7 @@ private slots:
     // Filter 1 offers the lists whose record holds no value, filter 2 those with
     // one; only "alle" offers a list without the participant. Oldest first; the
     // older version is offered too.
-    void anzeigefilter() {
+    void displayFilter() {
         TestFolder dir;
         FreshGlobals g;
         fixture::setzeJwPeriode("01.01.16", "31.12.16");
@@ -184,7 +184,7 @@ private slots:
     // Each value goes into the first list of the period, oldest first, whose
     // record holds none: a list with a value, a list of the older version and
     // lists outside the period stay untouched.
-    void ersterFreierPlatz() {
+    void firstFreePlace() {
         TestFolder dir;
         FreshGlobals g;
         fixture::JwListe("Ze151231.erg", "Silvester").wert(7, 0).schreibe(dir);
@@ -224,7 +224,7 @@ private slots:
 
     // A value written into the list open in memory is kept there too, so the
     // next store of that record does not write the old value back.
-    void offeneListeBehaeltDenWert() {
+    void openListKeepsTheValue() {
         TestFolder dir;
         FreshGlobals g;
         fixture::JwListe("Ze160301.erg", "März").wert(3, 80).wert(7, 0).schreibe(dir);
@@ -248,7 +248,7 @@ private slots:
     }
 
     // A write that fails is reported and changes nothing, neither the file nor the open list.
-    void schreibfehler() {
+    void writeError() {
         TestFolder dir;
         FreshGlobals g;
         fixture::JwListe("Ze160301.erg", "März").wert(7, 0).schreibe(dir);

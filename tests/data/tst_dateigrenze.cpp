@@ -58,15 +58,15 @@ private slots:
         m_folder.reset();
     }
 
-    void volleDatentraegerLassenDieAlteDatei_data();
-    void volleDatentraegerLassenDieAlteDatei();
+    void fullDisksKeepTheOldFile_data();
+    void fullDisksKeepTheOldFile();
 
 private:
     std::unique_ptr<TestFolder> m_folder;
     std::optional<FreshGlobals> m_frisch;
 };
 
-void TestDateigrenze::volleDatentraegerLassenDieAlteDatei_data() {
+void TestDateigrenze::fullDisksKeepTheOldFile_data() {
     QTest::addColumn<qint64>("grenze"); // bytes a file may grow to
     QTest::addColumn<QString>("datei");
     QTest::addColumn<Vorbereitung>("vorbereitung");
@@ -126,7 +126,7 @@ void TestDateigrenze::volleDatentraegerLassenDieAlteDatei_data() {
     }
 }
 
-void TestDateigrenze::volleDatentraegerLassenDieAlteDatei() {
+void TestDateigrenze::fullDisksKeepTheOldFile() {
     QFETCH(qint64, grenze);
     QFETCH(QString, datei);
     QFETCH(Vorbereitung, vorbereitung);

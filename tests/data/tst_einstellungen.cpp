@@ -50,7 +50,7 @@ private slots:
     void cleanup() { platform::setWriteFaultAfter(-1); }
     void defaultsByteForByte();
     void defaultsKeepUntouchedFields();
-    void laufzeitDaten();
+    void runtimeData();
     void fileRoundTripIsByteIdentical();
     void refusedFileLeavesBlock_data();
     void refusedFileLeavesBlock();
@@ -182,7 +182,7 @@ void TestEinstellungen::defaultsKeepUntouchedFields() {
         QVERIFY2(b[off] == 0, qPrintable(QString::number(off)));
 }
 
-void TestEinstellungen::laufzeitDaten() {
+void TestEinstellungen::runtimeData() {
     TestFolder dir;
     InitLaufzeitDaten();
     QCOMPARE(ZintDat.Datenverzeichnis, dir.path());

@@ -393,7 +393,7 @@ private slots:
 
     // `Klasse2` indexes the second class table: every reader clamps it to the
     // classes named there, not to those of the first table.
-    void zweiteKlasseNachIhrerTabelle_data() {
+    void secondClassByItsOwnTable_data() {
         QTest::addColumn<QString>("leser");
         QTest::addColumn<int>("klasseInDatei");
         QTest::addColumn<int>("klasse2");
@@ -402,7 +402,7 @@ private slots:
             QTest::addRow("%s, Klasse 12", leser) << leser << 12 << 7;
         }
     }
-    void zweiteKlasseNachIhrerTabelle() {
+    void secondClassByItsOwnTable() {
         QFETCH(QString, leser);
         QFETCH(int, klasseInDatei);
         QFETCH(int, klasse2);
@@ -440,7 +440,7 @@ private slots:
     // Reading a file leaves its read-only attribute; so does the CSV export, which
     // refuses a read-only target. Only the program's own master is made writable at
     // start, as it is written again after every change.
-    void schreibschutzBleibt_data() {
+    void writeProtectionStays_data() {
         QTest::addColumn<QString>("art");
         QTest::addColumn<int>("ergebnis");
         QTest::addColumn<bool>("bleibtGeschuetzt");
@@ -450,7 +450,7 @@ private slots:
         QTest::newRow("CSV-Export") << "csvExport" << 0 << true;
         QTest::newRow("eigener Stamm beim Start") << "start" << 1 << false;
     }
-    void schreibschutzBleibt() {
+    void writeProtectionStays() {
         QFETCH(QString, art);
         QFETCH(int, ergebnis);
         QFETCH(bool, bleibtGeschuetzt);
@@ -488,7 +488,7 @@ private slots:
 
     // A file whose records are not participants (a program, a picture) is refused
     // as a whole; the master stays as it was.
-    void dosImportNurTeilnehmerdateien_data() {
+    void dosImportOnlyParticipantFiles_data() {
         QTest::addColumn<QByteArray>("datei");
         QTest::newRow("Programmdatei")
             << platform::readWholeFile(QCoreApplication::applicationFilePath()).value();
@@ -496,7 +496,7 @@ private slots:
             << QByteArray(144, 'K') + dosSatz(4, "Vier, Vera", "Frau", 1) + '\x1A' +
                    dosSatz(5, "F\x01nf", "Herr", 1);
     }
-    void dosImportNurTeilnehmerdateien() {
+    void dosImportOnlyParticipantFiles() {
         QFETCH(QByteArray, datei);
         zweiTeilnehmer();
         const QByteArray vorher = stammBytes();

@@ -43,26 +43,26 @@ Scheiben baueScheiben() {
 class TestEntryMaskModel : public QObject {
     Q_OBJECT
 private slots:
-    void werteUndTexte_data();
-    void werteUndTexte();
-    void teilerEingabe_data();
-    void teilerEingabe();
-    void teilerSortieren_data();
-    void teilerSortieren();
-    void zeilenDerKombinationen();
-    void fuellenUndAuslesenLassenDenSatzGleich();
-    void auslesenSchreibtNurGezeigteBloecke();
+    void valuesAndTexts_data();
+    void valuesAndTexts();
+    void teilerInput_data();
+    void teilerInput();
+    void teilerSorting_data();
+    void teilerSorting();
+    void combinationRows();
+    void fillAndReadBackLeaveTheRecordAlike();
+    void readBackWritesOnlyShownBlocks();
     void jwAddieren_data();
     void jwAddieren();
-    void jwAddierenInKombinationszeilen();
+    void jwAddierenInCombinationRows();
     void serieUebernehmen_data();
     void serieUebernehmen();
     void niedrigsteSerie_data();
     void niedrigsteSerie();
-    void klasseAusserhalbIstLeer();
+    void classOutOfRangeIsEmpty();
 };
 
-void TestEntryMaskModel::werteUndTexte_data() {
+void TestEntryMaskModel::valuesAndTexts_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("zehntel");
     QTest::addColumn<int>("wert");
@@ -76,7 +76,7 @@ void TestEntryMaskModel::werteUndTexte_data() {
     QTest::newRow("Zehntel leer") << "" << true << 0;
 }
 
-void TestEntryMaskModel::werteUndTexte() {
+void TestEntryMaskModel::valuesAndTexts() {
     QFETCH(QString, text);
     QFETCH(bool, zehntel);
     QFETCH(int, wert);
@@ -85,7 +85,7 @@ void TestEntryMaskModel::werteUndTexte() {
         QCOMPARE(RingWert(RingText(wert, zehntel), zehntel), wert);
 }
 
-void TestEntryMaskModel::teilerEingabe_data() {
+void TestEntryMaskModel::teilerInput_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("erlaubt");
     QTest::addColumn<int>("hundertstel");
@@ -100,7 +100,7 @@ void TestEntryMaskModel::teilerEingabe_data() {
     QTest::newRow("Punkt am Ende") << "12." << true << 1200;
 }
 
-void TestEntryMaskModel::teilerEingabe() {
+void TestEntryMaskModel::teilerInput() {
     QFETCH(QString, text);
     QFETCH(bool, erlaubt);
     QFETCH(int, hundertstel);
@@ -108,7 +108,7 @@ void TestEntryMaskModel::teilerEingabe() {
     QCOMPARE(TeilerWert(text), hundertstel);
 }
 
-void TestEntryMaskModel::teilerSortieren_data() {
+void TestEntryMaskModel::teilerSorting_data() {
     QTest::addColumn<QStringList>("vorher");
     QTest::addColumn<int>("bezug");
     QTest::addColumn<QStringList>("nachher");
@@ -124,7 +124,7 @@ void TestEntryMaskModel::teilerSortieren_data() {
         << QStringList{"abc", "", "3.5"} << 0 << QStringList{"3.5", "0", "0"};
 }
 
-void TestEntryMaskModel::teilerSortieren() {
+void TestEntryMaskModel::teilerSorting() {
     QFETCH(QStringList, vorher);
     QFETCH(int, bezug);
     QFETCH(QStringList, nachher);
@@ -133,7 +133,7 @@ void TestEntryMaskModel::teilerSortieren() {
     QCOMPARE((QStringList{t[14], t[15], t[16]}), nachher);
 }
 
-void TestEntryMaskModel::zeilenDerKombinationen() {
+void TestEntryMaskModel::combinationRows() {
     const Scheiben s = baueScheiben();
     ErgKopf.Scheiben[s.ringe].Kombinationen[4].Scheibe = 99; // from a damaged file
     EntryMask m;
@@ -162,7 +162,7 @@ void TestEntryMaskModel::zeilenDerKombinationen() {
     QCOMPARE(m.hauptzeile().caption, QStringLiteral("Teilergrenze: 500    "));
 }
 
-void TestEntryMaskModel::fuellenUndAuslesenLassenDenSatzGleich() {
+void TestEntryMaskModel::fillAndReadBackLeaveTheRecordAlike() {
     const Scheiben s = baueScheiben();
     _ergsatz satz{};
     satz.TlnNr = 7;
@@ -200,7 +200,7 @@ void TestEntryMaskModel::fuellenUndAuslesenLassenDenSatzGleich() {
     QCOMPARE(satz.Bloecke[s.zehntel].Serien[1], 97);
 }
 
-void TestEntryMaskModel::auslesenSchreibtNurGezeigteBloecke() {
+void TestEntryMaskModel::readBackWritesOnlyShownBlocks() {
     const Scheiben s = baueScheiben();
     _ergsatz satz{};
     satz.Bloecke[s.teiler].Serien[0] = 55; // series of a Teiler target stay
@@ -269,7 +269,7 @@ void TestEntryMaskModel::jwAddieren() {
     QCOMPARE(m.hauptzeile().texte[entry_row::Jw], erwartet);
 }
 
-void TestEntryMaskModel::jwAddierenInKombinationszeilen() {
+void TestEntryMaskModel::jwAddierenInCombinationRows() {
     const Scheiben s = baueScheiben();
     ErgKopf.Scheiben[s.zehntel].JwSerien = 2;
     EntryMask m;
@@ -339,7 +339,7 @@ void TestEntryMaskModel::niedrigsteSerie() {
     QCOMPARE(m.niedrigsteSerie(), index);
 }
 
-void TestEntryMaskModel::klasseAusserhalbIstLeer() {
+void TestEntryMaskModel::classOutOfRangeIsEmpty() {
     baueScheiben();
     CnfDat.TlnKlasseAnzeigen = 1;
     _ergsatz satz{};

@@ -57,21 +57,21 @@ class TestErgebniseingabe : public QObject {
 private slots:
     void init();
     void cleanup();
-    void fuellenUndSpeichernLaesstDieDateiGleich_data();
-    void fuellenUndSpeichernLaesstDieDateiGleich();
-    void getippteSerienLandenImSatzDerNummer();
-    void ungueltigeNummerLeertDieMaske_data();
-    void ungueltigeNummerLeertDieMaske();
-    void unbekannteNummerBehaeltDenTeilnehmer();
-    void kombinationszeilen();
-    void teilerfelderPruefenBeimTippen();
-    void scheibenwechselMitRingzaehlerFragt();
-    void mausradAendertDieScheibeNicht();
-    void schreibfehlerBehaeltDieWerte();
-    void jwFeldGetipptWirdGespeichert();
-    void auswahlfenster();
-    void jwNachtragSpeichertVorherUndLiestNeu();
-    void ganzerWettkampfVonHand();
+    void fillAndSaveLeavesTheFileAlike_data();
+    void fillAndSaveLeavesTheFileAlike();
+    void typedSeriesLandInTheRecordOfTheNumber();
+    void invalidNumberClearsTheMask_data();
+    void invalidNumberClearsTheMask();
+    void unknownNumberKeepsTheParticipant();
+    void combinationRows();
+    void teilerFieldsCheckedWhileTyping();
+    void targetChangeWithRingCounterAsks();
+    void mouseWheelLeavesTheTarget();
+    void writeErrorKeepsTheValues();
+    void typedAnnualFieldIsStored();
+    void chooserWindow();
+    void annualSupplementSavesFirstAndRereads();
+    void wholeCompetitionByHand();
 
 private:
     void oeffne(int scheibe = Ringe, int anzahl = 0);
@@ -119,7 +119,7 @@ void TestErgebniseingabe::nummer(const QString& nr) {
     QTest::keyClick(m_dlg->EditSNr, Qt::Key_Return);
 }
 
-void TestErgebniseingabe::fuellenUndSpeichernLaesstDieDateiGleich_data() {
+void TestErgebniseingabe::fillAndSaveLeavesTheFileAlike_data() {
     QTest::addColumn<int>("scheibe");
     QTest::newRow("ganze Ringe mit Kombinationen") << int(Ringe);
     QTest::newRow("Zehntel, Vorgabescheibe") << int(Zehntel);
@@ -127,7 +127,7 @@ void TestErgebniseingabe::fuellenUndSpeichernLaesstDieDateiGleich_data() {
     QTest::newRow("Teiler mit Bezugsteiler") << int(Bezug);
 }
 
-void TestErgebniseingabe::fuellenUndSpeichernLaesstDieDateiGleich() {
+void TestErgebniseingabe::fillAndSaveLeavesTheFileAlike() {
     QFETCH(int, scheibe);
     oeffne(scheibe);
     const QByteArray vorher = m_ordner->read(kListe);
@@ -144,7 +144,7 @@ void TestErgebniseingabe::fuellenUndSpeichernLaesstDieDateiGleich() {
     QVERIFY(m_ui->messages.isEmpty());
 }
 
-void TestErgebniseingabe::getippteSerienLandenImSatzDerNummer() {
+void TestErgebniseingabe::typedSeriesLandInTheRecordOfTheNumber() {
     oeffne(Ringe);
     nummer(QStringLiteral("2")); // list row 2, after the empty record
     QCOMPARE(m_dlg->StaticTextName->text(), QStringLiteral("Maier, Josef"));
@@ -166,14 +166,14 @@ void TestErgebniseingabe::getippteSerienLandenImSatzDerNummer() {
     QCOMPARE(ErgebnisListe[2].Bloecke[Ringe].Serien[2], 99);
 }
 
-void TestErgebniseingabe::ungueltigeNummerLeertDieMaske_data() {
+void TestErgebniseingabe::invalidNumberClearsTheMask_data() {
     QTest::addColumn<QString>("nr");
     QTest::newRow("0") << "0";
     QTest::newRow("000") << "000";
     QTest::newRow("leer") << "";
 }
 
-void TestErgebniseingabe::ungueltigeNummerLeertDieMaske() {
+void TestErgebniseingabe::invalidNumberClearsTheMask() {
     QFETCH(QString, nr);
     oeffne(Ringe);
     nummer(QStringLiteral("1"));
@@ -187,7 +187,7 @@ void TestErgebniseingabe::ungueltigeNummerLeertDieMaske() {
     QVERIFY(m_ui->messages.isEmpty());
 }
 
-void TestErgebniseingabe::unbekannteNummerBehaeltDenTeilnehmer() {
+void TestErgebniseingabe::unknownNumberKeepsTheParticipant() {
     oeffne(Ringe);
     nummer(QStringLiteral("1"));
     nummer(QStringLiteral("77"));
@@ -200,7 +200,7 @@ void TestErgebniseingabe::unbekannteNummerBehaeltDenTeilnehmer() {
     QCOMPARE(QApplication::focusWidget(), m_dlg->EditSNr);
 }
 
-void TestErgebniseingabe::kombinationszeilen() {
+void TestErgebniseingabe::combinationRows() {
     oeffne(Ringe);
     nummer(QStringLiteral("1"));
     Dlg* d = m_dlg.get();
@@ -221,7 +221,7 @@ void TestErgebniseingabe::kombinationszeilen() {
     d->grab().save(QDir(testOutputDir()).filePath(QStringLiteral("ergebniseingabe.png")));
 }
 
-void TestErgebniseingabe::teilerfelderPruefenBeimTippen() {
+void TestErgebniseingabe::teilerFieldsCheckedWhileTyping() {
     oeffne(Teiler);
     nummer(QStringLiteral("5"));
     QTest::keyClick(m_dlg->ComboBoxScheiben, Qt::Key_Return);
@@ -258,7 +258,7 @@ void TestErgebniseingabe::teilerfelderPruefenBeimTippen() {
     QCOMPARE(wertImSatz(m_ordner->read(kListe), 3, Teiler, 15), 0);
 }
 
-void TestErgebniseingabe::scheibenwechselMitRingzaehlerFragt() {
+void TestErgebniseingabe::targetChangeWithRingCounterAsks() {
     oeffne(Teiler);
     auto* zaehler = new QWidget;
     auto* rsum = new QLineEdit(QStringLiteral(" 95"), zaehler);
@@ -291,7 +291,7 @@ void TestErgebniseingabe::scheibenwechselMitRingzaehlerFragt() {
     QCOMPARE(m_ui->messages.size(), 2);
 }
 
-void TestErgebniseingabe::mausradAendertDieScheibeNicht() {
+void TestErgebniseingabe::mouseWheelLeavesTheTarget() {
     oeffne(Ringe);
     nummer(QStringLiteral("1"));
     feld(m_dlg.get(), 0, 0)->setFocus(Qt::MouseFocusReason);
@@ -303,7 +303,7 @@ void TestErgebniseingabe::mausradAendertDieScheibeNicht() {
     QCOMPARE(QApplication::focusWidget(), feld(m_dlg.get(), 0, 0));
 }
 
-void TestErgebniseingabe::schreibfehlerBehaeltDieWerte() {
+void TestErgebniseingabe::writeErrorKeepsTheValues() {
     oeffne(Ringe);
     nummer(QStringLiteral("5"));
     QTest::keyClick(m_dlg->ComboBoxScheiben, Qt::Key_Return);
@@ -326,7 +326,7 @@ void TestErgebniseingabe::schreibfehlerBehaeltDieWerte() {
     QCOMPARE(wertImSatz(m_ordner->read(kListe), 3, Ringe, 0), 88);
 }
 
-void TestErgebniseingabe::jwFeldGetipptWirdGespeichert() {
+void TestErgebniseingabe::typedAnnualFieldIsStored() {
     oeffne(Zehntel);
     nummer(QStringLiteral("1"));
     QTest::keyClick(m_dlg.get(), Qt::Key_F9); // stored once, the mask is clean
@@ -342,7 +342,7 @@ void TestErgebniseingabe::jwFeldGetipptWirdGespeichert() {
     QCOMPARE(wertImSatz(m_ordner->read(kListe), 0, Zehntel, entry_row::Jw), 2885);
 }
 
-void TestErgebniseingabe::auswahlfenster() {
+void TestErgebniseingabe::chooserWindow() {
     auto* waehler = new TQuenErgListXTlnZeigenDlg;
     Platzhalter<TQuenErgListXTlnZeigenDlg> p(QuenErgListXTlnZeigenDlg, waehler);
     oeffne(Ringe);
@@ -371,7 +371,7 @@ void TestErgebniseingabe::auswahlfenster() {
     QCOMPARE(ZintDat.NachtragTlnNr, 5);
 }
 
-void TestErgebniseingabe::jwNachtragSpeichertVorherUndLiestNeu() {
+void TestErgebniseingabe::annualSupplementSavesFirstAndRereads() {
     // The supplement writes one annual value into the list file while it is open.
     struct Nachtrag : QDialog {
         QString pfad;
@@ -409,7 +409,7 @@ void TestErgebniseingabe::jwNachtragSpeichertVorherUndLiestNeu() {
     QCOMPARE(feld(m_dlg.get(), 0, entry_row::Jw)->text(), QStringLiteral("300.1"));
 }
 
-void TestErgebniseingabe::ganzerWettkampfVonHand() {
+void TestErgebniseingabe::wholeCompetitionByHand() {
     CnfDat.Maschinentyp = 4; // after the number the focus goes straight to the series
     oeffne(Ringe, 30);
     for (int n = 1; n <= 30; ++n) {

@@ -43,12 +43,12 @@ class TestRingzaehler : public QObject {
 private slots:
     void init();
     void cleanup();
-    void vonHandNeunPlusAcht();
-    void disagStreifenLandetInDerDatei();
-    void samRahmenMitDreizehnSchuessen();
-    void abgefragteMaschineLandetInDerDatei_data();
-    void abgefragteMaschineLandetInDerDatei();
-    void portFehltMeldetUndBleibtOffen();
+    void byHandNinePlusEight();
+    void disagStripLandsInTheFile();
+    void samFrameWithThirteenShots();
+    void polledMachineLandsInTheFile_data();
+    void polledMachineLandsInTheFile();
+    void missingPortReportsAndStaysOpen();
 
 private:
     void oeffne(int maschinentyp, int scheibe = Ringe);
@@ -127,7 +127,7 @@ QString TestRingzaehler::serienText(int i) const {
     return qobject_cast<QLineEdit*>(m_eingabe->Feld(0, i))->text();
 }
 
-void TestRingzaehler::vonHandNeunPlusAcht() {
+void TestRingzaehler::byHandNinePlusEight() {
     oeffne(4);
     nummer(QStringLiteral("5"));
     QTest::keyClick(m_eingabe, Qt::Key_F3);
@@ -159,7 +159,7 @@ void TestRingzaehler::vonHandNeunPlusAcht() {
     QVERIFY(m_ui->messages.isEmpty());
 }
 
-void TestRingzaehler::disagStreifenLandetInDerDatei() {
+void TestRingzaehler::disagStripLandsInTheFile() {
     DisagSimulator sim;
     platform::setComPortDeviceForTests(kCom, sim.portPath());
     oeffne(1);
@@ -203,7 +203,7 @@ void TestRingzaehler::disagStreifenLandetInDerDatei() {
     QVERIFY(m_ui->messages.isEmpty());
 }
 
-void TestRingzaehler::samRahmenMitDreizehnSchuessen() {
+void TestRingzaehler::samFrameWithThirteenShots() {
     platform::setComPortDeviceForTests(kCom, QStringLiteral("/dev/quendo-gibt-es-nicht"));
     oeffne(3);
     nummer(QStringLiteral("5"));
@@ -230,13 +230,13 @@ void TestRingzaehler::samRahmenMitDreizehnSchuessen() {
     QCOMPARE(m_ui->beeps, 1); // the shot without Teiler
 }
 
-void TestRingzaehler::abgefragteMaschineLandetInDerDatei_data() {
+void TestRingzaehler::polledMachineLandsInTheFile_data() {
     QTest::addColumn<int>("typ");
     QTest::newRow("Rika SAG 1") << 2;
     QTest::newRow("SAM 4000") << 3;
 }
 
-void TestRingzaehler::abgefragteMaschineLandetInDerDatei() {
+void TestRingzaehler::polledMachineLandsInTheFile() {
     QFETCH(int, typ);
     std::unique_ptr<PolledSimulator> sim;
     if (typ == 2)
@@ -274,7 +274,7 @@ void TestRingzaehler::abgefragteMaschineLandetInDerDatei() {
     QVERIFY(m_ui->messages.isEmpty());
 }
 
-void TestRingzaehler::portFehltMeldetUndBleibtOffen() {
+void TestRingzaehler::missingPortReportsAndStaysOpen() {
     platform::setComPortDeviceForTests(kCom, QStringLiteral("/dev/quendo-gibt-es-nicht"));
     oeffne(1);
     nummer(QStringLiteral("5"));

@@ -8,17 +8,17 @@
 class TestRingCounterRules : public QObject {
     Q_OBJECT
 private slots:
-    void ringsumme_data();
-    void ringsumme();
-    void besteTeiler_data();
-    void besteTeiler();
-    void hauptzeile_data();
-    void hauptzeile();
+    void ringSum_data();
+    void ringSum();
+    void bestTeiler_data();
+    void bestTeiler();
+    void mainRowTakeOver_data();
+    void mainRowTakeOver();
     void handSchuss();
-    void spiegeltyp();
+    void faceTypeFromStripType();
 };
 
-void TestRingCounterRules::ringsumme_data() {
+void TestRingCounterRules::ringSum_data() {
     QTest::addColumn<QStringList>("felder");
     QTest::addColumn<bool>("zehntel");
     QTest::addColumn<int>("summe");
@@ -30,7 +30,7 @@ void TestRingCounterRules::ringsumme_data() {
     QTest::newRow("Zehntel leer") << QStringList(10, "0 ") << true << 0 << "0.0";
 }
 
-void TestRingCounterRules::ringsumme() {
+void TestRingCounterRules::ringSum() {
     QFETCH(QStringList, felder);
     QFETCH(bool, zehntel);
     QFETCH(int, summe);
@@ -44,7 +44,7 @@ void TestRingCounterRules::ringsumme() {
     QCOMPARE(t, text);
 }
 
-void TestRingCounterRules::besteTeiler_data() {
+void TestRingCounterRules::bestTeiler_data() {
     QTest::addColumn<QStringList>("maske");
     QTest::addColumn<QStringList>("zaehler");
     QTest::addColumn<int>("grenze");
@@ -63,7 +63,7 @@ void TestRingCounterRules::besteTeiler_data() {
         << 500 << 1.0 << 0 << QStringList{"499.9", "0.0", "0.0"};
 }
 
-void TestRingCounterRules::besteTeiler() {
+void TestRingCounterRules::bestTeiler() {
     QFETCH(QStringList, maske);
     QFETCH(QStringList, zaehler);
     QFETCH(int, grenze);
@@ -81,7 +81,7 @@ void TestRingCounterRules::besteTeiler() {
     QCOMPARE((QStringList{zeile[14], zeile[15], zeile[16]}), ergebnis);
 }
 
-void TestRingCounterRules::hauptzeile_data() {
+void TestRingCounterRules::mainRowTakeOver_data() {
     QTest::addColumn<QStringList>("serien");
     QTest::addColumn<int>("aktiv");
     QTest::addColumn<QString>("summe");
@@ -96,7 +96,7 @@ void TestRingCounterRules::hauptzeile_data() {
     QTest::newRow("leere Summe") << QStringList{"95"} << -1 << "  0" << -1;
 }
 
-void TestRingCounterRules::hauptzeile() {
+void TestRingCounterRules::mainRowTakeOver() {
     QFETCH(QStringList, serien);
     QFETCH(int, aktiv);
     QFETCH(QString, summe);
@@ -121,7 +121,7 @@ void TestRingCounterRules::handSchuss() {
     QCOMPARE(HandSchuss(QLatin1Char('a')), std::nullopt);
 }
 
-void TestRingCounterRules::spiegeltyp() {
+void TestRingCounterRules::faceTypeFromStripType() {
     const QList<int> erwartet{0, 0, 0, 1, 2, 3, 4, 9, 9};
     for (int st = 0; st < erwartet.size(); ++st)
         QCOMPARE(SpiegeltypAusStreifentyp(st), erwartet[st]);

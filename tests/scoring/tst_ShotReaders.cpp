@@ -10,11 +10,11 @@ class TestShotReaders : public QObject {
 private slots:
     void teilerAusText_data();
     void teilerAusText();
-    void disagSchuss_data();
-    void disagSchuss();
-    void telegrammArten();
-    void samRahmen();
-    void rikaRahmen();
+    void disagShot_data();
+    void disagShot();
+    void telegramKinds();
+    void samFrame();
+    void rikaFrame();
     void teilerAufZehner_data();
     void teilerAufZehner();
 };
@@ -35,7 +35,7 @@ void TestShotReaders::teilerAusText() {
     QCOMPARE(TeilerAusText(text), teiler);
 }
 
-void TestShotReaders::disagSchuss_data() {
+void TestShotReaders::disagShot_data() {
     QTest::addColumn<QString>("telegramm");
     QTest::addColumn<int>("ganz");
     QTest::addColumn<int>("ringZehntel");
@@ -56,7 +56,7 @@ void TestShotReaders::disagSchuss_data() {
         << "SCH=6;9.1" << 9 << 91 << false << "10001.0" << 0 << -10001;
 }
 
-void TestShotReaders::disagSchuss() {
+void TestShotReaders::disagShot() {
     QFETCH(QString, telegramm);
     QFETCH(int, ganz);
     QFETCH(int, ringZehntel);
@@ -73,7 +73,7 @@ void TestShotReaders::disagSchuss() {
     QCOMPARE(s.y, y);
 }
 
-void TestShotReaders::telegrammArten() {
+void TestShotReaders::telegramKinds() {
     QCOMPARE(DisagTelegramArt(QStringLiteral("STA=1")), DisagTelegram::Start);
     QCOMPARE(DisagTelegramArt(QStringLiteral("SCH=1;9.0;1.0;0;G")), DisagTelegram::Shot);
     QCOMPARE(DisagTelegramArt(QStringLiteral("WSC=-")), DisagTelegram::StripChange);
@@ -83,7 +83,7 @@ void TestShotReaders::telegrammArten() {
     QCOMPARE(zehn.teilerZehntel(), 1); // the best Teiler in tenths
 }
 
-void TestShotReaders::samRahmen() {
+void TestShotReaders::samFrame() {
     QList<machines::FrameShot> schuesse;
     for (int i = 0; i < 13; ++i)
         schuesse << frameShot(90 + i % 10, 1234 + i, 10 * i, -5 * i);
@@ -109,7 +109,7 @@ void TestShotReaders::samRahmen() {
     QCOMPARE(machines::readSamFrame(QString::fromLatin1(kurz)).size(), 3);
 }
 
-void TestShotReaders::rikaRahmen() {
+void TestShotReaders::rikaFrame() {
     const auto gelesen = machines::readRikaFrame(QString::fromLatin1(
         buildRikaFrame({frameShot(97, 1234, 40, 25), frameShot(80, -1, 0, 0)})));
     QCOMPARE(gelesen.size(), 2);

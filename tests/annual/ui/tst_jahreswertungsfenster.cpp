@@ -80,7 +80,7 @@ private slots:
         gGlobals.reset(); // before the globals themselves go at exit
     }
 
-    void fortschrittsfensterLaesstSichNichtSchliessen() {
+    void progressWindowCannotBeClosed() {
         TJwFsAnzeigeDlg dlg;
         dlg.Starten();
         QVERIFY(zeigeAktiv(&dlg));
@@ -93,7 +93,7 @@ private slots:
         QVERIFY(!dlg.isVisible());
     }
 
-    void leerePeriodeOeffnetUndSchliesst() {
+    void emptyPeriodOpensAndCloses() {
         TestFolder dir;
         frisch();
         fixture::stammMitTeilnehmern(3);
@@ -114,7 +114,7 @@ private slots:
         QCOMPARE(JwTabelle.size(), std::size_t(3));
     }
 
-    void fortschrittGedrosselt() {
+    void progressThrottled() {
         TestFolder dir;
         frisch();
         fixture::stammMitTeilnehmern(999);
@@ -157,7 +157,7 @@ private slots:
             QVERIFY(titel[i].toInt() > titel[i - 1].toInt()); // oldest to newest
     }
 
-    void unsortierteAnsicht() {
+    void unsortedView() {
         TestFolder dir;
         frisch();
         fixture::stammMitTeilnehmern(4);
@@ -214,7 +214,7 @@ private slots:
         QCOMPARE(m->Text(0, 0), QStringLiteral("3"));
     }
 
-    void klassenwechselBisF4() {
+    void classChangeUpToF4() {
         TestFolder dir;
         frisch();
         fixture::stammMitTeilnehmern(4);
@@ -247,7 +247,7 @@ private slots:
         QVERIFY(w.AnsichtAktuell());
     }
 
-    void sortierteAnsicht() {
+    void sortedView() {
         TestFolder dir;
         frisch();
         fixture::stammMitTeilnehmern(3);
@@ -295,7 +295,7 @@ private slots:
                                            "2", "61.73"}));
     }
 
-    void exportInDatei() {
+    void exportToFile() {
         TestFolder dir;
         frisch();
         fixture::stammMitTeilnehmern(2);
@@ -328,7 +328,7 @@ private slots:
         QCOMPARE(ui.messages.last().text, QStringLiteral("Fehler beim Schreiben der Datei"));
     }
 
-    void sortierDialog_data() {
+    void sortDialog_data() {
         QTest::addColumn<QString>("n");
         QTest::addColumn<int>("erwartet");
         QTest::newRow("0 wird 1") << "0" << 1;
@@ -336,7 +336,7 @@ private slots:
         QTest::newRow("leer wird L") << "" << 3;
         QTest::newRow("2") << "2" << 2;
     }
-    void sortierDialog() {
+    void sortDialog() {
         QFETCH(QString, n);
         frisch();
         JwDateiListe.assign(3, _jergfilelist{});
@@ -362,7 +362,7 @@ private slots:
         JwDateiListe.clear();
     }
 
-    void bereichsDialog() {
+    void periodDialog() {
         TestFolder dir;
         frisch();
         ZintDat.KfgDateiPfad = dir.file("Quenstd.kfg");

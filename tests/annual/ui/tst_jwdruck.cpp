@@ -68,7 +68,7 @@ private slots:
 
     // Head, foot and the values of each kind of row; "." for a list without a
     // value; the average of the ring values only.
-    void unsortierteListe() {
+    void unsortedList() {
         TJwAusgabeDaten d = daten(3);
         d.zeilen = {zeile(1, {95, 0, 97})};
         d.zeilen.push_back(zeile(2, {1234, 0, 567}));
@@ -109,7 +109,7 @@ private slots:
 
     // The class text of the head and the class column after the name; a class
     // name longer than 24 characters is cut to 20.
-    void klassen_data() {
+    void classes_data() {
         QTest::addColumn<int>("klassensystem");
         QTest::addColumn<QList<int>>("gewaehlt");
         QTest::addColumn<bool>("verein");
@@ -134,7 +134,7 @@ private slots:
             << "SV Tell"
             << "SV Tell";
     }
-    void klassen() {
+    void classes() {
         QFETCH(int, klassensystem);
         QFETCH(QList<int>, gewaehlt);
         QFETCH(bool, verein);
@@ -163,7 +163,7 @@ private slots:
     // Many lists: a participant's values go on in further lines under the first
     // value column. Forty lines fill a page; a participant whose lines do not all
     // fit on it starts the next page.
-    void werteUmbrechenUndSeiten() {
+    void valuesWrapAndPages() {
         TJwAusgabeDaten d = daten(45);
         std::vector<int32_t> werte;
         for (int k = 0; k < 45; ++k)
@@ -199,12 +199,12 @@ private slots:
     // Forty participants fill the first page, the 41st starts page 2, whose head
     // shows the user's name smaller and the page number 2. A participant without
     // any value takes no line when only those with a value are printed.
-    void zweiteSeite_data() {
+    void secondPage_data() {
         QTest::addColumn<bool>("sortiert");
         QTest::newRow("unsortiert") << false;
         QTest::newRow("sortiert") << true;
     }
-    void zweiteSeite() {
+    void secondPage() {
         QFETCH(bool, sortiert);
         TJwAusgabeDaten d = daten(1);
         d.sortiert = sortiert;
@@ -242,7 +242,7 @@ private slots:
 
     // The sorted list: place, stored name, club, sum, averages and count in their
     // formats for whole rings, tenths and Teiler rows.
-    void sortierteListe() {
+    void sortedList() {
         TJwAusgabeDaten d = daten(3);
         d.sortiert = true;
         d.verein = true;
@@ -282,7 +282,7 @@ private slots:
     }
 
     // "Drucken" of the window prints the view shown, after the print dialog.
-    void druckenImFenster() {
+    void printFromTheWindow() {
         TestFolder dir;
         FreshWindows fenster;
         fixture::stammMitTeilnehmern(2);

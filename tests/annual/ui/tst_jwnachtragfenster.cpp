@@ -62,7 +62,7 @@ private slots:
 
     // Keys as typed: "," becomes ".", a blank is dropped, and a key that leaves no
     // allowed value is taken back with the caret one place to the left.
-    void eingabefeld_data() {
+    void inputField_data() {
         QTest::addColumn<QString>("tasten");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("caret");
@@ -79,7 +79,7 @@ private slots:
         QTest::newRow("Punkt zuerst") << ".5"
                                       << "5" << 1;
     }
-    void eingabefeld() {
+    void inputField() {
         QFETCH(QString, tasten);
         QFETCH(QString, text);
         QFETCH(int, caret);
@@ -101,7 +101,7 @@ private slots:
 
     // "Bearbeiten" of the annual window: the dialog lists the period's lists by the
     // filter, shows the stored value, writes the typed one, and the window shows it.
-    void bearbeitenSchreibtUndZeigt() {
+    void editWritesAndShows() {
         fixture::stammMitTeilnehmern(3);
         fixture::setzeJwPeriode("01.01.16", "31.12.16");
         fixture::JwListe("Ze160101.erg", "Januar").wert(1, 0).wert(2, 90).schreibe(*m_dir);
@@ -159,7 +159,7 @@ private slots:
     // A Teiler target shows hundredths with one decimal and stores the typed text
     // exactly; a list that cannot be written is reported, the dialog stays open and
     // the window shows nothing new.
-    void bearbeitenTeilerUndSchreibfehler() {
+    void editTeilerAndWriteError() {
         fixture::stammMitTeilnehmern(3);
         fixture::setzeJwPeriode("01.01.16", "31.12.16");
         fixture::JwListe("Ze160101.erg", "Januar").teiler(2, 4560, 1).schreibe(*m_dir);
@@ -204,7 +204,7 @@ private slots:
     // F12 of result entry: one row per used combination slot, green where the
     // period has a free place, disabled in the button colour where it has none;
     // each value goes into the first free list, empty and disabled fields store nothing.
-    void nachtragKombinierteScheiben() {
+    void supplementForCombinedTargets() {
         fixture::stammMitTeilnehmern(9);
         fixture::setzeJwPeriode("01.01.16", "31.12.16");
         std::copy(std::begin(CnfDat.Scheiben), std::end(CnfDat.Scheiben),
@@ -268,7 +268,7 @@ private slots:
     }
 
     // Both dialogs are part of the program's windows and have their help topic.
-    void hilfeThemen() {
+    void helpTopics() {
         QVERIFY(QFile::exists(QStringLiteral(":/help/") + TQuenJwNachtragDlg::hilfeThema()));
         QVERIFY(
             QFile::exists(QStringLiteral(":/help/") + TQuenErgListXJwNachtragDlg::hilfeThema()));
