@@ -50,7 +50,7 @@ private slots:
     void teilerSorting_data();
     void teilerSorting();
     void combinationRows();
-    void fillAndReadBackLeaveTheRecordAlike();
+    void fillAndReadBackKeepTheRecord();
     void readBackWritesOnlyShownBlocks();
     void jwAddieren_data();
     void jwAddieren();
@@ -162,7 +162,7 @@ void TestEntryMaskModel::combinationRows() {
     QCOMPARE(m.hauptzeile().caption, QStringLiteral("Teilergrenze: 500    "));
 }
 
-void TestEntryMaskModel::fillAndReadBackLeaveTheRecordAlike() {
+void TestEntryMaskModel::fillAndReadBackKeepTheRecord() {
     const Scheiben s = baueScheiben();
     _ergsatz satz{};
     satz.TlnNr = 7;

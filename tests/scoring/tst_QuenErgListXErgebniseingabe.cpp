@@ -57,8 +57,8 @@ class TestErgebniseingabe : public QObject {
 private slots:
     void init();
     void cleanup();
-    void fillAndSaveLeavesTheFileAlike_data();
-    void fillAndSaveLeavesTheFileAlike();
+    void fillAndSaveKeepsTheFile_data();
+    void fillAndSaveKeepsTheFile();
     void typedSeriesLandInTheRecordOfTheNumber();
     void invalidNumberClearsTheMask_data();
     void invalidNumberClearsTheMask();
@@ -66,7 +66,7 @@ private slots:
     void combinationRows();
     void teilerFieldsCheckedWhileTyping();
     void targetChangeWithRingCounterAsks();
-    void mouseWheelLeavesTheTarget();
+    void mouseWheelKeepsTheTarget();
     void writeErrorKeepsTheValues();
     void typedAnnualFieldIsStored();
     void chooserWindow();
@@ -119,7 +119,7 @@ void TestErgebniseingabe::nummer(const QString& nr) {
     QTest::keyClick(m_dlg->EditSNr, Qt::Key_Return);
 }
 
-void TestErgebniseingabe::fillAndSaveLeavesTheFileAlike_data() {
+void TestErgebniseingabe::fillAndSaveKeepsTheFile_data() {
     QTest::addColumn<int>("scheibe");
     QTest::newRow("ganze Ringe mit Kombinationen") << int(Ringe);
     QTest::newRow("Zehntel, Vorgabescheibe") << int(Zehntel);
@@ -127,7 +127,7 @@ void TestErgebniseingabe::fillAndSaveLeavesTheFileAlike_data() {
     QTest::newRow("Teiler mit Bezugsteiler") << int(Bezug);
 }
 
-void TestErgebniseingabe::fillAndSaveLeavesTheFileAlike() {
+void TestErgebniseingabe::fillAndSaveKeepsTheFile() {
     QFETCH(int, scheibe);
     oeffne(scheibe);
     const QByteArray vorher = m_ordner->read(kListe);
@@ -291,7 +291,7 @@ void TestErgebniseingabe::targetChangeWithRingCounterAsks() {
     QCOMPARE(m_ui->messages.size(), 2);
 }
 
-void TestErgebniseingabe::mouseWheelLeavesTheTarget() {
+void TestErgebniseingabe::mouseWheelKeepsTheTarget() {
     oeffne(Ringe);
     nummer(QStringLiteral("1"));
     feld(m_dlg.get(), 0, 0)->setFocus(Qt::MouseFocusReason);
