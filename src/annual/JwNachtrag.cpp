@@ -112,7 +112,9 @@ std::vector<_jergfilelist> JwNachtragListen(const std::vector<_jergfilelist>& da
 }
 
 QString JwNachtragWertText(int32_t wert, bool teiler) {
-    return teiler ? QString::asprintf("%6.1f", wert * 0.01) : QString::number(wert);
+    // A Teiler is stored in hundredths and shown with both decimals: with one, OK
+    // on the shown text would round the stored value (123.45 became 123.50).
+    return teiler ? QString::asprintf("%6.2f", wert * 0.01) : QString::number(wert);
 }
 
 std::optional<int32_t> JwNachtragWertAusText(const QString& text, bool teiler) {

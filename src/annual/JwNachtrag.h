@@ -50,7 +50,7 @@ std::vector<_jergfilelist> JwNachtragListen(const std::vector<_jergfilelist>& da
                                             JwNachtragFilter filter, const TJwNachtragZiel& ziel);
 
 // The value as the edit dialog shows it: "%d" of a ring value in its stored unit,
-// "%6.1f" of a Teiler in hundredths.
+// "%6.2f" of a Teiler in hundredths.
 QString JwNachtragWertText(int32_t wert, bool teiler);
 // A typed value as it is stored: a ring value's whole part, a Teiler in
 // hundredths, read as an exact decimal ("1.15" is 115). nullopt for an empty text

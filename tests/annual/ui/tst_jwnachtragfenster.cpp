@@ -156,13 +156,13 @@ private slots:
         RegistriereFormular(&JwFsAnzeigeDlg, nullptr);
     }
 
-    // A Teiler target shows hundredths with one decimal and stores the typed text
-    // exactly; a list that cannot be written is reported, the dialog stays open and
-    // the window shows nothing new.
+    // A Teiler target shows its stored hundredths whole (OK on the shown text keeps
+    // the value) and stores the typed text exactly; a list that cannot be written is
+    // reported, the dialog stays open and the window shows nothing new.
     void editTeilerAndWriteError() {
         fixture::stammMitTeilnehmern(3);
         fixture::setzeJwPeriode("01.01.16", "31.12.16");
-        fixture::JwListe("Ze160101.erg", "Januar").teiler(2, 4560, 1).schreibe(*m_dir);
+        fixture::JwListe("Ze160101.erg", "Januar").teiler(2, 12345, 1).schreibe(*m_dir);
         fixture::JwListe("Ze160201.erg", "Februar", fixture::kV0601)
             .teiler(2, 0, 1)
             .schreibe(*m_dir);
@@ -172,9 +172,13 @@ private slots:
         RecordingUi ui;
         TQuenJwNachtragDlg d;
         QVERIFY(zeigeAktiv(&d));
-        QCOMPARE(d.Edit1->text(), QStringLiteral("  45.6"));
+        QCOMPARE(d.Edit1->text(), QStringLiteral("123.45"));
+        klicke(d.OKBtn);
+        QCOMPARE(wert(*m_dir, "Ze160101.erg", 2, 1), 12345);
+        ZintDat.NachtragTlnNr = 2;
+        QVERIFY(zeigeAktiv(&d));
         d.ComboBox1->setCurrentIndex(1); // the older list can be edited here
-        QCOMPARE(d.Edit1->text(), QStringLiteral("   0.0"));
+        QCOMPARE(d.Edit1->text(), QStringLiteral("  0.00"));
         tippe(d.Edit1, QStringLiteral("1,15"));
         klicke(d.OKBtn);
         QVERIFY(!d.isVisible());
@@ -192,13 +196,13 @@ private slots:
         QCOMPARE(ui.texts(), QStringList{"Fehler beim Schreiben der Datei!"});
         QCOMPARE(ui.messages.at(0).title, QStringLiteral("Fehler"));
         QVERIFY(d.isVisible());
-        QCOMPARE(wert(*m_dir, "Ze160101.erg", 2, 1), 4560);
+        QCOMPARE(wert(*m_dir, "Ze160101.erg", 2, 1), 12345);
         QCOMPARE(ZintDat.JwNachtragWert, 0.0);
         // An empty field changes nothing.
         tippe(d.Edit1, QString());
         klicke(d.OKBtn);
         QCOMPARE(d.result(), int(QDialog::Rejected));
-        QCOMPARE(wert(*m_dir, "Ze160101.erg", 2, 1), 4560);
+        QCOMPARE(wert(*m_dir, "Ze160101.erg", 2, 1), 12345);
     }
 
     // F12 of result entry: one row per used combination slot, green where the
