@@ -91,7 +91,13 @@ bool TestRm3WinCom::oeffnen() {
 
 void TestRm3WinCom::openSendsSettings() {
     QVERIFY(oeffnen());
-    QTRY_COMPARE(m_sim->fromProgram(), ENQ + DisagSimulator::rahmen(kVorgabe));
+    // The settings frame after the ENQ; a starved machine may repeat the ENQ
+    // before the simulator answers it, which the line allows.
+    const QByteArray rahmen = DisagSimulator::rahmen(kVorgabe);
+    QTRY_VERIFY(m_sim->fromProgram().endsWith(rahmen));
+    const QByteArray davor = m_sim->fromProgram().chopped(rahmen.size());
+    QVERIFY(!davor.isEmpty());
+    QCOMPARE(davor, QByteArray(davor.size(), ENQ));
     QVERIFY(m_sim->empfangen().first().pruefzeichenOk);
     QVERIFY(m_com->Connected());
     QTest::qWait(100);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <memory>
 
@@ -23,6 +24,10 @@ void onNextModal(std::function<void(QWidget*)> action, int timeoutMs) {
         if (modal && modal->isVisible() && modal != *vorher) {
             timer->stop();
             timer->deleteLater();
+            // Keys reach a window's shortcuts (F1, Alt+letter) only once it is the
+            // active window, which a loaded machine may make it a moment late.
+            if (!modal->isActiveWindow())
+                QTest::qWaitForWindowActive(modal, 2000);
             action(modal);
         } else if (started->elapsed() > timeoutMs) {
             timer->stop();
