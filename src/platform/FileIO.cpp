@@ -70,14 +70,25 @@ bool writeAt(const QString& path, qint64 offset, const void* data, qint64 size,
     else if (!(QFileInfo(path).permissions() & QFileDevice::WriteOwner))
         return false;
     QFile f(path);
-    // An in-place write never creates the file it was meant to change.
-    if (!f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+    // An in-place write never creates the file it was meant to change. Unbuffered:
+    // each write goes out at once, so a failure shows at the write that caused it.
+    if (!f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered))
         return false;
     if (offset + size > f.size() || !f.seek(offset))
         return false;
+    const QByteArray alt = f.read(size);
+    if (alt.size() != size || !f.seek(offset))
+        return false;
     const qint64 n = allowedBytes(size);
-    const bool ok = f.write(static_cast<const char*>(data), n) == n && n == size;
-    return f.flush() && ok;
+    if (f.write(static_cast<const char*>(data), n) == n && n == size)
+        return true;
+    // A write broken off midway (a full disk, a file-size limit) has replaced the
+    // first part of the slot: the old bytes go back, so the slot holds the old
+    // record whole instead of the start of the new one over the rest of the old.
+    f.unsetError();
+    if (f.seek(offset))
+        f.write(alt);
+    return false;
 }
 
 std::optional<QByteArray> readWholeFile(const QString& path, qint64 maxBytes) {

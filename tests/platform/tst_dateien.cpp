@@ -64,8 +64,9 @@ void TestDateien::writeAtChecksTheSlot_data() {
     QTest::newRow("far past the end")
         << qint64(5000) << 3 << qint64(-1) << false << QByteArray("0123456789");
     QTest::newRow("negative") << qint64(-1) << 3 << qint64(-1) << false << QByteArray("0123456789");
+    // A write broken off after its first byte puts the old bytes back.
     QTest::newRow("short write") << qint64(2) << 3 << qint64(1) << false
-                                 << QByteArray("01X3456789");
+                                 << QByteArray("0123456789");
 }
 
 void TestDateien::writeAtChecksTheSlot() {

@@ -1,6 +1,7 @@
 // Printing into a PDF file on a full disk, for real: the print runs in a child
-// process whose files may not grow past a limit. The print reports the failure
-// and the old file stays whole; with room it writes a whole PDF.
+// process whose files may not grow past a limit, cut anywhere from its first byte
+// to its trailer. The print reports the failure and the old file stays whole;
+// with room it writes a whole PDF.
 #include "PdfLesen.h"
 #include "PosixWriteLimit.h"
 #include "TestFolder.h"
@@ -29,22 +30,27 @@ class TstDruckDateigrenze : public QObject {
     }
 
 private slots:
-    void fullDisksKeepTheOldPdf_data() {
-        QTest::addColumn<qint64>("grenze");
-        QTest::newRow("nichts frei") << qint64(0);
-        QTest::newRow("2 KB frei") << qint64(2000);
-    }
+    // Cut at the first bytes and at forty places through the whole PDF (its time
+    // stamp makes every print a little different, so no byte-exact sweep).
     void fullDisksKeepTheOldPdf() {
-        QFETCH(qint64, grenze);
         TestFolder dir;
         const QString pdf = dir.file(QStringLiteral("liste.pdf"));
-        const QByteArray alt = "%PDF-1.4 die alte Liste\n%%EOF\n";
         druckeInPdf(pdf);
+        QCOMPARE(runWithWriteLimit(qint64(1) << 30, [] { return drucke(); }), 1);
+        const qint64 groesse = dir.read(QStringLiteral("liste.pdf")).size();
+        QVERIFY(groesse > 1000);
+        const QByteArray alt = "%PDF-1.4 die alte Liste\n%%EOF\n";
         dir.write(QStringLiteral("liste.pdf"), alt);
 
-        QCOMPARE(runWithWriteLimit(grenze, [] { return drucke(); }), 0);
-        QCOMPARE(dir.read(QStringLiteral("liste.pdf")), alt);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"liste.pdf"});
+        QList<qint64> grenzen = {0, 1, 2, 3};
+        for (int k = 1; k < 40; ++k)
+            grenzen.append(groesse * k / 40);
+        grenzen.append(groesse - 200); // inside the trailer
+        for (const qint64 grenze : grenzen) {
+            QCOMPARE(runWithWriteLimit(grenze, [] { return drucke(); }), 0);
+            QCOMPARE(dir.read(QStringLiteral("liste.pdf")), alt);
+            QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"liste.pdf"});
+        }
         QCOMPARE(platform::printer().outputFileName(), pdf);
 
         QCOMPARE(runWithWriteLimit(qint64(1) << 30, [] { return drucke(); }), 1);

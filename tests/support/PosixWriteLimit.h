@@ -15,3 +15,23 @@
 // work()'s result (0..255) as the child's exit code; -1 when the child did not
 // exit normally (crash, signal) or could not be started.
 int runWithWriteLimit(qint64 limitBytes, const std::function<int()>& work);
+
+#include <QString>
+
+// A writer on a disk that fills at every byte of what it writes. `work` (which
+// returns 1 when it wrote, 0 when it reported a failure) first runs once without a
+// limit to learn what it writes; the folder is then put back as it was. It then
+// runs under each limit below what it needs: every byte of the first 256, then
+// every 31st byte and the last one, so that each field of a small file is cut.
+// Under each, `work` must report the failure and every file of `folder` stay byte
+// for byte as it was (no temporary file left, no file made); a ".bak" copy that
+// the writer keeps of the old file before writing over it may stay. At the limit
+// it needs, `work` must write. `needs`: the limit the writer needs, or -1 for the
+// size of the largest file it writes (an in-place write needs the end of its slot).
+// Returns what went wrong, or an empty text.
+struct WriteLimitSweep {
+    QString failure;
+    int limits = 0; // how many limits were tried
+};
+WriteLimitSweep sweepWriteLimits(const QString& folder, const std::function<int()>& work,
+                                 qint64 needs = -1);
