@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -16,6 +17,15 @@ float zahl(const QString& feld) {
     bool ok = false;
     const float v = t.toFloat(&ok); // always "." whatever the locale
     return ok ? v : 0.0f;
+}
+
+// Truncated towards zero like a cast, but a value beyond int (a machine's field of
+// many digits, or inf) gives the nearest int and NaN gives 0, never undefined bits.
+int ganzzahl(double v) {
+    if (std::isnan(v))
+        return 0;
+    return static_cast<int>(std::clamp(v, double(std::numeric_limits<int>::min()),
+                                       double(std::numeric_limits<int>::max())));
 }
 } // namespace
 
@@ -34,8 +44,8 @@ std::optional<DisagShot> readDisagShot(const QString& telegram) {
         s.teiler = zahl(feld(2));
     s.winkel = zahl(feld(3));
     const double a = double(s.winkel) * std::numbers::pi / 180.0;
-    s.x = int(double(s.teiler) * std::sin(a));
-    s.y = int(-double(s.teiler) * std::cos(a));
+    s.x = ganzzahl(double(s.teiler) * std::sin(a));
+    s.y = ganzzahl(-double(s.teiler) * std::cos(a));
     return s;
 }
 
@@ -51,7 +61,7 @@ bool nichtNegativeGanzzahl(const QString& text) {
 }
 
 int gerundet(float v) {
-    return static_cast<int>(std::lround(v));
+    return ganzzahl(std::round(double(v)));
 }
 
 } // namespace
@@ -69,7 +79,9 @@ float TeilerAusText(const QString& text) {
     const qsizetype punkt = t.indexOf(QLatin1Char('.'));
     if (punkt >= 0 && punkt + 1 < t.size() && t[punkt + 1].isDigit())
         zehntel = t[punkt + 1].digitValue();
-    return static_cast<float>(ganz * 10 + zehntel) * 0.1f;
+    // A machine that sends a Teiler of ten or more digits gets the largest one,
+    // never a value that overflowed into a negative Teiler.
+    return static_cast<float>(static_cast<qint64>(ganz) * 10 + zehntel) * 0.1f;
 }
 
 DisagTelegram DisagTelegramArt(const QString& telegram) {
@@ -101,7 +113,7 @@ DisagSchuss LiesDisagSchuss(const QString& telegram) {
     const QString rest = telegram.mid(gleich + 1);
     const QStringList f = rest.split(QLatin1Char(';'));
     s.ring = zahl(f.value(1));
-    s.ganz = static_cast<int>(s.ring);
+    s.ganz = ganzzahl(s.ring);
     // The Teiler counts when the text before the first "." from the third field
     // on is a whole number ("---" or an empty field is none).
     const qsizetype drittes = f.size() > 2 ? rest.indexOf(QLatin1Char(';')) : -1;
@@ -117,8 +129,8 @@ DisagSchuss LiesDisagSchuss(const QString& telegram) {
     }
     s.gelesenerTeiler = s.teiler;
     const double winkel = zahl(f.value(3)) * std::numbers::pi / 180.0;
-    s.x = static_cast<int>(std::sin(winkel) * s.teiler);
-    s.y = static_cast<int>(-std::cos(winkel) * s.teiler);
+    s.x = ganzzahl(std::sin(winkel) * s.teiler);
+    s.y = ganzzahl(-std::cos(winkel) * s.teiler);
     if (s.ganz == 0) {
         s.teiler = -1.f;
         s.x = -1;

@@ -27,6 +27,8 @@ void TestShotReaders::teilerAusText_data() {
     QTest::newRow("ohne Punkt") << "45" << 45.f;
     QTest::newRow("keine Ziffern") << "---" << 0.f;
     QTest::newRow("nur 14 Zeichen") << "0000000000001.5" << 1.f;
+    // The largest whole number, never an overflow into a negative Teiler.
+    QTest::newRow("zehn und mehr Ziffern") << "99999999999999" << 2147483647.f;
 }
 
 void TestShotReaders::teilerAusText() {
