@@ -12,6 +12,7 @@ PACKAGES=(
   socat poppler-utils
   python3-dbfread libxml2-utils
   clang-format git
+  clang libclang-rt-dev
   xvfb xauth xdotool
 )
 

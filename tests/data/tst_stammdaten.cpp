@@ -65,22 +65,6 @@ QByteArray dbfSatz(const QByteArray& snr, const QByteArray& anrede, const QByteA
            pad(ort, 30) + pad(verein, 30) + pad(geb, 10) + pad(klnr, 2);
 }
 
-// A DOS participants record of 148 bytes in code page 437.
-QByteArray dosSatz(int nr, const QByteArray& name, const QByteArray& anrede, int klasse,
-                   const QByteArray& ort = "Au", const QByteArray& geb = "01.02.1960") {
-    QByteArray r(148, ' ');
-    r[0] = static_cast<char>(nr & 0xFF);
-    r[1] = static_cast<char>((nr >> 8) & 0xFF);
-    r.replace(20, 25, pad(name, 25));
-    r.replace(70, 25, pad("Weg 1", 25));
-    r.replace(95, 7, pad("83022", 7));
-    r.replace(102, 25, pad(ort, 25));
-    r.replace(127, 4, pad(anrede, 4));
-    r.replace(137, 10, pad(geb, 10));
-    r[147] = static_cast<char>(klasse);
-    return r;
-}
-
 } // namespace
 
 class TestStammDaten : public QObject {
@@ -422,7 +406,8 @@ private slots:
             QCOMPARE(ImportStammTlnCsv(pfad), 1);
         } else if (leser == "dos") {
             m_folder->write(QStringLiteral("stamm"),
-                            QByteArray(144, 'K') + dosSatz(9, "Neun, Nora", "Frau", klasseInDatei));
+                            QByteArray(144, 'K') +
+                                fixture::dosSatz(9, "Neun, Nora", "Frau", klasseInDatei));
             QCOMPARE(ImportStammTlnAltDat(pfad), 1);
         } else {
             CnfDat.Klassensystem = 0;
@@ -462,7 +447,7 @@ private slots:
             QCOMPARE(WriteStammTln(2, pfad), 1);
         } else if (art == "dos") {
             m_folder->write(QStringLiteral("quelle"),
-                            QByteArray(144, 'K') + dosSatz(4, "Vier, Vera", "Frau", 1));
+                            QByteArray(144, 'K') + fixture::dosSatz(4, "Vier, Vera", "Frau", 1));
         } else {
             QCOMPARE(WriteStammTln(1, pfad), 1);
         }
@@ -493,8 +478,8 @@ private slots:
         QTest::newRow("Programmdatei")
             << platform::readWholeFile(QCoreApplication::applicationFilePath()).value();
         QTest::newRow("Steuerzeichen im zweiten Satz")
-            << QByteArray(144, 'K') + dosSatz(4, "Vier, Vera", "Frau", 1) + '\x1A' +
-                   dosSatz(5, "F\x01nf", "Herr", 1);
+            << QByteArray(144, 'K') + fixture::dosSatz(4, "Vier, Vera", "Frau", 1) + '\x1A' +
+                   fixture::dosSatz(5, "F\x01nf", "Herr", 1);
     }
     void dosImportOnlyParticipantFiles() {
         QFETCH(QByteArray, datei);
@@ -514,17 +499,17 @@ private slots:
                                             .mitVerein(QStringLiteral("Alter Verein")));
 
         QByteArray d(144, 'K');
-        d += dosSatz(2, "M\x81ller, J\x81rgen", "Herr", 2,
-                     "\x8E"
-                     "schau \x82\xE9");
-        d += '\x1A' + dosSatz(0, "Null", "Herr", 1);
-        d += '\x1A' + dosSatz(1000, "Tausend", "Herr", 1);
-        d += '\x1A' + dosSatz(5,
-                              "\x99"
-                              "del, \x9A"
-                              "te \x84\x94\xE1",
-                              "Frau", 200, " ", "");
-        d += '\x1A' + dosSatz(6, "Kurz", "Herr", 1).left(147);
+        d += fixture::dosSatz(2, "M\x81ller, J\x81rgen", "Herr", 2,
+                              "\x8E"
+                              "schau \x82\xE9");
+        d += '\x1A' + fixture::dosSatz(0, "Null", "Herr", 1);
+        d += '\x1A' + fixture::dosSatz(1000, "Tausend", "Herr", 1);
+        d += '\x1A' + fixture::dosSatz(5,
+                                       "\x99"
+                                       "del, \x9A"
+                                       "te \x84\x94\xE1",
+                                       "Frau", 200, " ", "");
+        d += '\x1A' + fixture::dosSatz(6, "Kurz", "Herr", 1).left(147);
         m_folder->write(QStringLiteral("alt.dat"), d);
 
         QCOMPARE(ImportStammTlnAltDat(m_folder->file(QStringLiteral("alt.dat"))), 1);

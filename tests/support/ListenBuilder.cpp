@@ -80,4 +80,22 @@ QByteArray ergListe0601(const _ergkopf& kopf, const std::vector<_ergsatz0601>& s
     return d;
 }
 
+QByteArray dosSatz(int nr, const QByteArray& name, const QByteArray& anrede, int klasse,
+                   const QByteArray& ort, const QByteArray& geb) {
+    const auto pad = [](const QByteArray& text, int width) {
+        return text.leftJustified(width, ' ', true);
+    };
+    QByteArray r(148, ' ');
+    r[0] = static_cast<char>(nr & 0xFF);
+    r[1] = static_cast<char>((nr >> 8) & 0xFF);
+    r.replace(20, 25, pad(name, 25));
+    r.replace(70, 25, pad("Weg 1", 25));
+    r.replace(95, 7, pad("83022", 7));
+    r.replace(102, 25, pad(ort, 25));
+    r.replace(127, 4, pad(anrede, 4));
+    r.replace(137, 10, pad(geb, 10));
+    r[147] = static_cast<char>(klasse);
+    return r;
+}
+
 } // namespace fixture

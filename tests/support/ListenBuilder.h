@@ -67,4 +67,8 @@ QByteArray ergListe(const _ergkopf& kopf, const std::vector<_ergsatz>& saetze);
 _ergsatz0601 alsSatz0601(const _ergsatz& satz);
 QByteArray ergListe0601(const _ergkopf& kopf, const std::vector<_ergsatz0601>& saetze);
 
+// A record of the old DOS participants file: 148 bytes in code page 437.
+QByteArray dosSatz(int nr, const QByteArray& name, const QByteArray& anrede, int klasse,
+                   const QByteArray& ort = "Au", const QByteArray& geb = "01.02.1960");
+
 } // namespace fixture

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets of the readers (clang, libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer) in build-fuzz/ and runs each over its corpus in
+# tests/fuzz/corpus/<corpus>/ for a fixed time. Inputs the run finds go to a
+# temporary folder, never into the checkout; a crash input is kept in
+# build-fuzz/crashes/ (copy it into the corpus when the reader is fixed).
+# Usage: scripts/fuzz.sh [seconds per corpus]   (default 20)
+# QUENDO_FUZZ_JOBS sets how many targets run at once (default: one per core).
+set -euo pipefail
+top="$(cd "$(dirname "$0")/.." && pwd)"
+seconds="${1:-20}"
+jobs="${QUENDO_FUZZ_JOBS:-$(nproc)}"
+build="$top/build-fuzz"
+
+if [ ! -f "$build/build.ninja" ]; then
+  launcher=()
+  command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" -DQUENDO_FUZZ=ON "${launcher[@]}" >/dev/null
+fi
+cmake --build "$build" --target fuzz --parallel "$(nproc)"
+
+# corpus  target  largest input
+runs="einstellungen       einstellungen 8192
+ergebnisliste       ergebnisliste 12288
+ergebnisliste_v0601 ergebnisliste 49152
+stamm_dbf           stamm_dbf     4096
+stamm_dat           stamm_dat     4096
+stamm_csv           stamm_csv     4096
+stamm_dos           stamm_dos     4096
+jahreswertung       jahreswertung 49152
+disag               disag         4096
+rika                rika          4096
+sam                 sam           4096"
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$build/crashes"
+
+run_one() {
+  local corpus="$1" target="$2" maxlen="$3"
+  mkdir -p "$work/$corpus"
+  if "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -max_len="$maxlen" \
+    -timeout=10 -rss_limit_mb=4096 -artifact_prefix="$build/crashes/$corpus-" \
+    "$work/$corpus" "$top/tests/fuzz/corpus/$corpus" >"$work/$corpus.log" 2>&1; then
+    echo "fuzz $corpus: $(grep -E '^#[0-9]+' "$work/$corpus.log" | tail -1 | awk '{print $1, "runs,", "cov", $4}')"
+  else
+    echo "fuzz $corpus: FAILED"
+    tail -40 "$work/$corpus.log"
+    return 1
+  fi
+}
+export -f run_one
+export work build top seconds
+
+# One target per job; each runs alone in its process.
+echo "$runs" | xargs -P "$jobs" -L 1 bash -c 'run_one "$@"' _

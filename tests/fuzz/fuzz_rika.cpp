@@ -1,0 +1,14 @@
+// The Rika SAG 1 data frames (start byte SOH, end byte EOT).
+#include "FrameFuzz.h"
+#include "machines/RikaCom.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    static const fuzz::FrameArt art{rika::SOH,
+                                    rika::EOT,
+                                    machines::kRikaMaxFrame,
+                                    machines::rikaShotCount,
+                                    machines::readRikaFrame,
+                                    false};
+    fuzz::fuzzeRahmen(art, data, size);
+    return 0;
+}

@@ -1,0 +1,26 @@
+// The master "QuenStammTln.dbf" as the program loads it at start, then what the
+// master is used for (the CSV export, a new list of its participants), and
+// written back: read again, the master writes the same file.
+#include "FuzzSupport.h"
+
+#include "data/QuenEinstellungen.h"
+#include "data/QuenErgebnisliste.h"
+#include "data/QuenStammDaten.h"
+
+#include <QFile>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    fuzz::frischeGlobals();
+    fuzz::schreibe(ZintDat.StammDbfPfad, data, size);
+    const TStammTabelle vorher = StammTln;
+    if (ReadStammTlnDbf(ZintDat.StammDbfPfad) != 1) {
+        FUZZ_CHECK(fuzz::stammGleich(vorher)); // refused: the table stays as it was
+        return 0;
+    }
+    fuzz::pruefeStamm();
+    FUZZ_CHECK(WriteStammTln(1, fuzz::datei(QStringLiteral("Stamm.csv"))) == 1);
+    QFile::remove(fuzz::datei(QStringLiteral("Ze260307.erg")));
+    FUZZ_CHECK(ErgebnislisteAnlegen(QStringLiteral("07.03.26"), QStringLiteral("Probe")).ok);
+    fuzz::stammAlsDbaseZurueck();
+    return 0;
+}
