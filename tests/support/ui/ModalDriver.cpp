@@ -26,8 +26,9 @@ void onNextModal(std::function<void(QWidget*)> action, int timeoutMs) {
             timer->deleteLater();
             // Keys reach a window's shortcuts (F1, Alt+letter) only once it is the
             // active window, which a loaded machine may make it a moment late.
-            if (!modal->isActiveWindow())
-                QTest::qWaitForWindowActive(modal, 2000);
+            // Acts anyway after the wait: the action's own checks then report.
+            if (!modal->isActiveWindow() && !QTest::qWaitForWindowActive(modal, 2000))
+                qWarning("the modal window did not become active");
             action(modal);
         } else if (started->elapsed() > timeoutMs) {
             timer->stop();
