@@ -253,7 +253,14 @@ void TestRm3WinCom::acknowledgement() {
     QTRY_COMPARE_WITH_TIMEOUT(m_ereignisse, ereignisse, kWarteMs);
     QTest::qWait(300);
     QCOMPARE(m_sim->empfangen().size(), kopien);
-    QCOMPARE(m_sim->enqAnzahl(), 1); // repeats go without a new ENQ
+    // Repeats go without a new ENQ: every ENQ stands before the first telegram (a
+    // starved machine may repeat that first ENQ before the simulator answers it).
+    const QByteArray gesendet = m_sim->fromProgram();
+    const QByteArray rahmen = DisagSimulator::rahmen(kVorgabe);
+    const qsizetype erster = gesendet.indexOf(rahmen);
+    QVERIFY(erster > 0);
+    QCOMPARE(gesendet.left(erster), QByteArray(erster, ENQ));
+    QCOMPARE(gesendet.mid(erster), rahmen.repeated(kopien));
     QCOMPARE(m_ereignisse, ereignisse);
 }
 
