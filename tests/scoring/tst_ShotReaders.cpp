@@ -56,6 +56,9 @@ void TestShotReaders::disagShot_data() {
                                  << -7071;
     QTest::newRow("Teiler fehlt ganz")
         << "SCH=6;9.1" << 9 << 91 << false << "10001.0" << 0 << -10001;
+    // A Teiler of twelve digits: the largest value, and a position that stays an int.
+    QTest::newRow("Teiler mit zwölf Ziffern") << "SCH=7;9.1;999999999999.0;180.0;G" << 9 << 91
+                                              << true << "2147483648.0" << 0 << 2147483647;
 }
 
 void TestShotReaders::disagShot() {
