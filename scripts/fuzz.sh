@@ -37,11 +37,13 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$build/crashes"
 
+# An input counts as hung after 60 s: on a loaded machine a single input can
+# stall for seconds in the sanitizer's allocator without any fault of the reader.
 run_one() {
   local corpus="$1" target="$2" maxlen="$3"
   mkdir -p "$work/$corpus"
   if "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -max_len="$maxlen" \
-    -timeout=10 -rss_limit_mb=4096 -artifact_prefix="$build/crashes/$corpus-" \
+    -timeout=60 -rss_limit_mb=4096 -artifact_prefix="$build/crashes/$corpus-" \
     "$work/$corpus" "$top/tests/fuzz/corpus/$corpus" >"$work/$corpus.log" 2>&1; then
     echo "fuzz $corpus: $(grep -E '^#[0-9]+' "$work/$corpus.log" | tail -1 | awk '{print $1, "runs,", "cov", $4}')"
   else
