@@ -60,21 +60,10 @@ void bereite(int listen) {
     ZintDat.JwWenigerErgebnisse = 1;
 }
 
-// Every file of the folder read whole, as plainly as it gets.
-qint64 rohLesen(const QString& ordner) {
-    qint64 bytes = 0;
-    for (const QString& name : QDir(ordner).entryList(QDir::Files)) {
-        QFile f(QDir(ordner).filePath(name));
-        if (f.open(QIODevice::ReadOnly))
-            bytes += f.readAll().size();
-    }
-    return bytes;
-}
-
 void BM_RohLesen(benchmark::State& state) {
     const QString ordner = ordnerMitListen(static_cast<int>(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(rohLesen(ordner));
+        benchmark::DoNotOptimize(fixture::readFolderRaw(ordner));
 }
 BENCHMARK(BM_RohLesen)->Arg(200)->Arg(365)->Unit(benchmark::kMillisecond);
 
@@ -89,7 +78,7 @@ void BM_Jahreswertung(benchmark::State& state) {
     for (int i = 0; i < 3; ++i) {
         QElapsedTimer t;
         t.start();
-        rohLesen(ZintDat.Datenverzeichnis);
+        fixture::readFolderRaw(ZintDat.Datenverzeichnis);
         rohNs = i == 0 ? t.nsecsElapsed() : std::min(rohNs, t.nsecsElapsed());
     }
     qint64 summeNs = 0;

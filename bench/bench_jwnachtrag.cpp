@@ -37,16 +37,6 @@ QString ordnerMitListen(int listen) {
     return gOrdner->path();
 }
 
-qint64 rohLesen(const QString& ordner) {
-    qint64 bytes = 0;
-    for (const QString& name : QDir(ordner).entryList(QDir::Files)) {
-        QFile f(QDir(ordner).filePath(name));
-        if (f.open(QIODevice::ReadOnly))
-            bytes += f.readAll().size();
-    }
-    return bytes;
-}
-
 void BM_FreierPlatzKeiner(benchmark::State& state) {
     ResetEinstellungen();
     InitLaufzeitDaten();
@@ -58,7 +48,7 @@ void BM_FreierPlatzKeiner(benchmark::State& state) {
     for (int i = 0; i < 3; ++i) {
         QElapsedTimer t;
         t.start();
-        rohLesen(ZintDat.Datenverzeichnis);
+        fixture::readFolderRaw(ZintDat.Datenverzeichnis);
         rohNs = i == 0 ? t.nsecsElapsed() : std::min(rohNs, t.nsecsElapsed());
     }
     qint64 summeNs = 0;

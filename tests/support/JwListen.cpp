@@ -4,6 +4,7 @@
 #include "platform/FileIO.h"
 #include "platform/TextCodec.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace fixture {
@@ -49,6 +50,16 @@ void stammMitTeilnehmern(int n, int klassen) {
             stammTln(Tln(nr, QStringLiteral("Schütze %1, Vorname").arg(nr))
                          .mitVerein(QStringLiteral("SV %1").arg(nr % 7))
                          .mitKlasse(nr % klassen));
+}
+
+qint64 readFolderRaw(const QString& folder) {
+    qint64 bytes = 0;
+    for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+        QFile f(QDir(folder).filePath(name));
+        if (f.open(QIODevice::ReadOnly))
+            bytes += f.readAll().size();
+    }
+    return bytes;
 }
 
 void setzeJwPeriode(const QString& von, const QString& bis) {

@@ -31,6 +31,10 @@ private:
     std::vector<_ergsatz> m_saetze;
 };
 
+// Every file of the folder read whole, as plainly as it gets: the yardstick the
+// annual benchmarks set their own reading against. Returns the bytes read.
+qint64 readFolderRaw(const QString& folder);
+
 // The annual period in the settings ("TT.MM.JJ" texts), not bound to today.
 void setzeJwPeriode(const QString& von, const QString& bis);
 
