@@ -12,26 +12,8 @@ seconds="${1:-20}"
 jobs="${QUENDO_FUZZ_JOBS:-$(nproc)}"
 build="$top/build-fuzz"
 
-if [ ! -f "$build/build.ninja" ]; then
-  launcher=()
-  command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-  CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" -DQUENDO_FUZZ=ON "${launcher[@]}" >/dev/null
-fi
-cmake --build "$build" --target fuzz --parallel "$(nproc)"
-
-# corpus  target  largest input
-runs="einstellungen       einstellungen 8192
-ergebnisliste       ergebnisliste 12288
-ergebnisliste_v0601 ergebnisliste 49152
-stamm_dbf           stamm_dbf     4096
-stamm_dat           stamm_dat     4096
-stamm_csv           stamm_csv     4096
-stamm_dos           stamm_dos     4096
-jahreswertung       jahreswertung 49152
-disag               disag         4096
-rika                rika          4096
-sam                 sam           4096"
+. "$top/scripts/fuzz-common.sh"
+fuzz_build "$build" address,undefined
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -56,4 +38,4 @@ export -f run_one
 export work build top seconds
 
 # One target per job; each runs alone in its process.
-echo "$runs" | xargs -P "$jobs" -L 1 bash -c 'run_one "$@"' _
+echo "$fuzz_runs" | xargs -P "$jobs" -L 1 bash -c 'run_one "$@"' _
