@@ -14,11 +14,13 @@ disag               disag         4096
 rika                rika          4096
 sam                 sam           4096"
 
-# fuzz_build <folder> <sanitizers>: configures (once) and builds the fuzz targets with
-# clang; <sanitizers> is what -fsanitize gets besides libFuzzer's coverage.
+# fuzz_build <folder> <sanitizers>: configures (when new, or made with other sanitizers)
+# and builds the fuzz targets with clang; <sanitizers> is what -fsanitize gets besides
+# libFuzzer's coverage.
 fuzz_build() {
   local build="$1" sanitizers="$2"
-  if [ ! -f "$build/build.ninja" ]; then
+  if [ ! -f "$build/build.ninja" ] ||
+    ! grep -qx "QUENDO_FUZZ_SANITIZERS:STRING=$sanitizers" "$build/CMakeCache.txt"; then
     local launcher=()
     command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
     CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
