@@ -181,8 +181,16 @@ void stammAlsDbaseZurueck() {
     FUZZ_CHECK(lies(dbf) == bild);
 }
 
-bool stammGleich(const TStammTabelle& vorher) {
-    return std::memcmp(StammTln.data(), vorher.data(), sizeof(TStammTabelle)) == 0;
+bool stammGelesen(const QString& pfad, const uint8_t* data, std::size_t size,
+                  int (*lesen)(const QString&)) {
+    schreibe(pfad, data, size);
+    const TStammTabelle vorher = StammTln;
+    if (lesen(pfad) != 1) {
+        FUZZ_CHECK(std::memcmp(StammTln.data(), vorher.data(), sizeof(TStammTabelle)) == 0);
+        return false;
+    }
+    pruefeStamm();
+    return true;
 }
 
 } // namespace fuzz

@@ -56,7 +56,10 @@ void pruefeStamm();
 // The master written as dBASE, read back and written again: the same file.
 void stammAlsDbaseZurueck();
 
-// Whether the master is unchanged since `vorher` (a reader that refused its file).
-bool stammGleich(const TStammTabelle& vorher);
+// The input written as the master file `pfad` and read by `lesen` (1 = read). A
+// refused file must leave the master as it was; a read master must keep what every
+// reader promises (pruefeStamm). Returns whether the master was read.
+bool stammGelesen(const QString& pfad, const uint8_t* data, std::size_t size,
+                  int (*lesen)(const QString&));
 
 } // namespace fuzz

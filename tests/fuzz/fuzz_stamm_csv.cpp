@@ -6,14 +6,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     fuzz::frischeGlobals();
-    const QString pfad = fuzz::datei(QStringLiteral("Import.csv"));
-    fuzz::schreibe(pfad, data, size);
-    const TStammTabelle vorher = StammTln;
-    if (ImportStammTlnCsv(pfad) != 1) {
-        FUZZ_CHECK(fuzz::stammGleich(vorher)); // refused: the master stays as it was
+    if (!fuzz::stammGelesen(fuzz::datei(QStringLiteral("Import.csv")), data, size,
+                            ImportStammTlnCsv))
         return 0;
-    }
-    fuzz::pruefeStamm();
     const QString csv = fuzz::datei(QStringLiteral("Export.csv"));
     FUZZ_CHECK(WriteStammTln(1, csv) == 1);
     const QByteArray bild = fuzz::lies(csv);

@@ -11,13 +11,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     fuzz::frischeGlobals();
-    fuzz::schreibe(ZintDat.StammDbfPfad, data, size);
-    const TStammTabelle vorher = StammTln;
-    if (ReadStammTlnDbf(ZintDat.StammDbfPfad) != 1) {
-        FUZZ_CHECK(fuzz::stammGleich(vorher)); // refused: the table stays as it was
+    if (!fuzz::stammGelesen(ZintDat.StammDbfPfad, data, size, ReadStammTlnDbf))
         return 0;
-    }
-    fuzz::pruefeStamm();
     FUZZ_CHECK(WriteStammTln(1, fuzz::datei(QStringLiteral("Stamm.csv"))) == 1);
     QFile::remove(fuzz::datei(QStringLiteral("Ze260307.erg")));
     FUZZ_CHECK(ErgebnislisteAnlegen(QStringLiteral("07.03.26"), QStringLiteral("Probe")).ok);

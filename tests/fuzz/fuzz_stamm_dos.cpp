@@ -6,14 +6,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     fuzz::frischeGlobals();
-    const QString pfad = fuzz::datei(QStringLiteral("TEILNEHM.DAT"));
-    fuzz::schreibe(pfad, data, size);
-    const TStammTabelle vorher = StammTln;
-    if (ImportStammTlnAltDat(pfad) != 1) {
-        FUZZ_CHECK(fuzz::stammGleich(vorher)); // refused: the master stays as it was
-        return 0;
-    }
-    fuzz::pruefeStamm();
-    fuzz::stammAlsDbaseZurueck();
+    if (fuzz::stammGelesen(fuzz::datei(QStringLiteral("TEILNEHM.DAT")), data, size,
+                           ImportStammTlnAltDat))
+        fuzz::stammAlsDbaseZurueck();
     return 0;
 }
