@@ -7,29 +7,29 @@
 namespace fuzz {
 namespace {
 
-void liesRahmen(const FrameArt& art, const QString& frame) {
-    const QList<machines::FrameShot> schuesse = art.lies(frame);
-    FUZZ_CHECK(schuesse.size() <= std::max(0, art.anzahl(frame)));
+void readFrame(const FrameKind& kind, const QString& frame) {
+    const QList<machines::FrameShot> schuesse = kind.readShots(frame);
+    FUZZ_CHECK(schuesse.size() <= std::max(0, kind.shotCount(frame)));
     for (const machines::FrameShot& s : schuesse) {
         bool frage = false;
-        const _rikadaten d = art.sam ? SamDaten(s, &frage) : RikaDaten(s, &frage);
+        const _rikadaten d = kind.sam ? SamDaten(s, &frage) : RikaDaten(s, &frage);
         TeilerAufZehner(d.TeilerWert);
     }
 }
 
 } // namespace
 
-void fuzzeRahmen(const FrameArt& art, const uint8_t* data, std::size_t size) {
+void fuzzFrames(const FrameKind& kind, const uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    liesRahmen(art, platform::fromWin1252(bytes));
+    readFrame(kind, platform::fromWin1252(bytes));
 
     // The component: wait for the start byte, then feed until the frame is whole
     // or dropped; bytes between frames are answers it does not read.
-    machines::FrameCollector collector(art.start, art.ende, art.max);
+    machines::FrameCollector collector(kind.start, kind.end, kind.maxLength);
     bool imRahmen = false;
     for (const char b : bytes) {
         if (!imRahmen) {
-            if (b == art.start) {
+            if (b == kind.start) {
                 collector.reset();
                 imRahmen = true;
             }
@@ -41,8 +41,8 @@ void fuzzeRahmen(const FrameArt& art, const uint8_t* data, std::size_t size) {
         imRahmen = false;
         if (schritt == machines::FrameCollector::Step::Complete) {
             const QString frame = collector.frame();
-            FUZZ_CHECK(frame.size() <= art.max);
-            liesRahmen(art, frame);
+            FUZZ_CHECK(frame.size() <= kind.maxLength);
+            readFrame(kind, frame);
         }
     }
 }

@@ -12,15 +12,15 @@
 
 namespace fuzz {
 
-struct FrameArt {
+struct FrameKind {
     char start;
-    char ende;
-    qsizetype max;
-    int (*anzahl)(const QString&);
-    QList<machines::FrameShot> (*lies)(const QString&);
+    char end;
+    qsizetype maxLength;
+    int (*shotCount)(const QString&);
+    QList<machines::FrameShot> (*readShots)(const QString&);
     bool sam;
 };
 
-void fuzzeRahmen(const FrameArt& art, const uint8_t* data, std::size_t size);
+void fuzzFrames(const FrameKind& kind, const uint8_t* data, std::size_t size);
 
 } // namespace fuzz

@@ -14,36 +14,36 @@ namespace fuzz {
 
 // The folder of this process (made on first use, in /dev/shm where there is one,
 // removed at exit) and a file in it.
-QString datei(const QString& name);
+QString dataFile(const QString& name);
 
 // Writes `size` bytes as the whole content of `path`.
-void schreibe(const QString& path, const uint8_t* data, std::size_t size);
-QByteArray lies(const QString& path);
+void writeFile(const QString& path, const uint8_t* data, std::size_t size);
+QByteArray readFile(const QString& path);
 
 // Default settings, the run-time block of the folder, an empty master, no list.
-void frischeGlobals();
+void freshGlobals();
 
 // Aborts with `what` (libFuzzer keeps the input as a crash).
-[[noreturn]] void verletzt(const char* what);
+[[noreturn]] void violated(const char* what);
 
 } // namespace fuzz
 
 #define FUZZ_CHECK(cond)                                                                           \
     do {                                                                                           \
         if (!(cond))                                                                               \
-            ::fuzz::verletzt(#cond);                                                               \
+            ::fuzz::violated(#cond);                                                               \
     } while (0)
 
 namespace fuzz {
 
 // What the program does with an open list (`ErgKopf`, `ErgebnisListe`) under the
 // settings in `CnfDat`: every ranking, the list's statistics, the sorted output in
-// every format and the complete output of each print profile. `wahl` varies the
+// every format and the complete output of each print profile. `choice` varies the
 // choice of targets and classes the way a user might set them.
-void werteListeAus(uint64_t wahl);
+void evaluateList(uint64_t choice);
 
 // A number derived from the input, for choices the file does not hold.
-uint64_t streuwert(const uint8_t* data, std::size_t size);
+uint64_t inputHash(const uint8_t* data, std::size_t size);
 
 } // namespace fuzz
 
@@ -51,15 +51,15 @@ namespace fuzz {
 
 // What every reader of the master promises: slot n holds participant n or is
 // free, and the classes lie inside the tables.
-void pruefeStamm();
+void checkMaster();
 
 // The master written as dBASE, read back and written again: the same file.
-void stammAlsDbaseZurueck();
+void masterDbaseRoundTrip();
 
-// The input written as the master file `pfad` and read by `lesen` (1 = read). A
+// The input written as the master file `path` and read by `reader` (1 = read). A
 // refused file must leave the master as it was; a read master must keep what every
-// reader promises (pruefeStamm). Returns whether the master was read.
-bool stammGelesen(const QString& pfad, const uint8_t* data, std::size_t size,
-                  int (*lesen)(const QString&));
+// reader promises (checkMaster). Returns whether the master was read.
+bool readMaster(const QString& path, const uint8_t* data, std::size_t size,
+                int (*reader)(const QString&));
 
 } // namespace fuzz

@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     rm3win::Empfangspuffer stueckweise;
     QList<QString> stuecke;
     int verworfenStuecke = 0;
-    uint64_t zufall = fuzz::streuwert(data, size);
+    uint64_t zufall = fuzz::inputHash(data, size);
     for (qsizetype pos = 0; pos < bytes.size();) {
         zufall = zufall * 6364136223846793005ull + 1442695040888963407ull;
         // Mostly short pieces, now and then a long one, as a serial line delivers.

@@ -19,7 +19,7 @@ struct Abend {
 };
 const Abend& vereinsabend() {
     static const Abend abend = [] {
-        fuzz::frischeGlobals();
+        fuzz::freshGlobals();
         BaueVereinsabend();
         platform::toFeld(ErgKopf.Kennung, ZintDat.ErgKennung0704);
         return Abend{ErgKopf, ErgebnisListe};
@@ -31,8 +31,8 @@ const Abend& vereinsabend() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const Abend& abend = vereinsabend();
-    fuzz::frischeGlobals();
-    fuzz::schreibe(ZintDat.KfgDateiPfad, data, size);
+    fuzz::freshGlobals();
+    fuzz::writeFile(ZintDat.KfgDateiPfad, data, size);
     if (LadeEinstellungen(kOhneBildschirm) != 1)
         return 0;
     RepariereSchussFarben();
@@ -47,11 +47,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
     ErgKopf = abend.kopf;
     ErgebnisListe = abend.liste;
-    fuzz::werteListeAus(fuzz::streuwert(data, size));
+    fuzz::evaluateList(fuzz::inputHash(data, size));
 
-    const QString zurueck = fuzz::datei(QStringLiteral("Zurueck.kfg"));
+    const QString zurueck = fuzz::dataFile(QStringLiteral("Zurueck.kfg"));
     FUZZ_CHECK(WriteEinstellungen(zurueck) == 1);
-    const QByteArray bild = fuzz::lies(zurueck);
+    const QByteArray bild = fuzz::readFile(zurueck);
     FUZZ_CHECK(bild.size() == qsizetype(sizeof CnfDat));
     SetStandardEinstellungen(kOhneBildschirm);
     FUZZ_CHECK(ReadEinstellungen(zurueck) == 1);

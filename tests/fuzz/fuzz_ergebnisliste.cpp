@@ -8,9 +8,9 @@
 #include <cstring>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    fuzz::frischeGlobals();
-    const QString pfad = fuzz::datei(QStringLiteral("Ze260307.erg"));
-    fuzz::schreibe(pfad, data, size);
+    fuzz::freshGlobals();
+    const QString pfad = fuzz::dataFile(QStringLiteral("Ze260307.erg"));
+    fuzz::writeFile(pfad, data, size);
     const int gelesen = ReadErgebnisliste(pfad);
     if (gelesen != 1) {
         // Nothing of a list that was not opened may stay behind.
@@ -18,9 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         return 0;
     }
     FUZZ_CHECK(ErgKennungAktuell(ErgKopf));
-    fuzz::werteListeAus(fuzz::streuwert(data, size));
+    fuzz::evaluateList(fuzz::inputHash(data, size));
 
-    const QString zurueck = fuzz::datei(QStringLiteral("Ze260308.erg"));
+    const QString zurueck = fuzz::dataFile(QStringLiteral("Ze260308.erg"));
     FUZZ_CHECK(WriteErgebnisliste(zurueck) == 1);
     if (!ErgKennungAktuell(*reinterpret_cast<const _ergkopf*>(data))) {
         // A converted older list keeps a number repeated side by side, which the
@@ -28,17 +28,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         FUZZ_CHECK(ReadErgebnisliste(zurueck) == 1);
         FUZZ_CHECK(WriteErgebnisliste(zurueck) == 1);
     }
-    const QByteArray bild = fuzz::lies(zurueck);
+    const QByteArray bild = fuzz::readFile(zurueck);
     FUZZ_CHECK(bild.size() == ErgSatzOffset(ErgebnisListe.Count()));
     const int anzahl = ErgebnisListe.Count();
     FUZZ_CHECK(ReadErgebnisliste(zurueck) == 1);
     FUZZ_CHECK(ErgebnisListe.Count() == anzahl);
     FUZZ_CHECK(WriteErgebnisliste(zurueck) == 1);
-    FUZZ_CHECK(fuzz::lies(zurueck) == bild);
+    FUZZ_CHECK(fuzz::readFile(zurueck) == bild);
     // Each record stored in place lands on its own slot.
     for (int i = 0; i < ErgebnisListe.Count(); ++i)
         FUZZ_CHECK(WriteErgebnisSatz(zurueck, i) == 1);
     FUZZ_CHECK(WriteErgebnislisteKopf(zurueck) == 1);
-    FUZZ_CHECK(fuzz::lies(zurueck) == bild);
+    FUZZ_CHECK(fuzz::readFile(zurueck) == bild);
     return 0;
 }

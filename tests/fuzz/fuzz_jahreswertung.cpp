@@ -11,13 +11,13 @@
 #include "data/QuenEinstellungen.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    fuzz::frischeGlobals();
+    fuzz::freshGlobals();
     fixture::stammMitTeilnehmern(12, 3);
     fixture::setzeJwPeriode(QStringLiteral("01.01.16"), QStringLiteral("31.12.16"));
-    const QString pfad = fuzz::datei(QStringLiteral("Ze160301.erg"));
-    fuzz::schreibe(pfad, data, size);
+    const QString pfad = fuzz::dataFile(QStringLiteral("Ze160301.erg"));
+    fuzz::writeFile(pfad, data, size);
 
-    const uint64_t wahl = fuzz::streuwert(data, size);
+    const uint64_t wahl = fuzz::inputHash(data, size);
     const int scheibe = static_cast<int>(wahl % 15);
     CnfDat.Scheiben[scheibe].Teilereingabe = (wahl >> 4) & 1;
     ZintDat.JwTlnAnzahl = SammleJwErgebnislisten();

@@ -3,12 +3,12 @@
 #include "machines/RikaCom.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    static const fuzz::FrameArt art{rika::SOH,
-                                    rika::EOT,
-                                    machines::kRikaMaxFrame,
-                                    machines::rikaShotCount,
-                                    machines::readRikaFrame,
-                                    false};
-    fuzz::fuzzeRahmen(art, data, size);
+    static const fuzz::FrameKind kind{rika::SOH,
+                                      rika::EOT,
+                                      machines::kRikaMaxFrame,
+                                      machines::rikaShotCount,
+                                      machines::readRikaFrame,
+                                      false};
+    fuzz::fuzzFrames(kind, data, size);
     return 0;
 }

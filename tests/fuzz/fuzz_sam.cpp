@@ -3,9 +3,9 @@
 #include "machines/SamCom.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    static const fuzz::FrameArt art{
+    static const fuzz::FrameKind kind{
         sam::STX, sam::ETB, machines::kSamMaxFrame, machines::samShotCount, machines::readSamFrame,
         true};
-    fuzz::fuzzeRahmen(art, data, size);
+    fuzz::fuzzFrames(kind, data, size);
     return 0;
 }

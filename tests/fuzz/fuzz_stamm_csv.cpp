@@ -5,15 +5,15 @@
 #include "data/QuenStammDaten.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    fuzz::frischeGlobals();
-    if (!fuzz::stammGelesen(fuzz::datei(QStringLiteral("Import.csv")), data, size,
-                            ImportStammTlnCsv))
+    fuzz::freshGlobals();
+    if (!fuzz::readMaster(fuzz::dataFile(QStringLiteral("Import.csv")), data, size,
+                          ImportStammTlnCsv))
         return 0;
-    const QString csv = fuzz::datei(QStringLiteral("Export.csv"));
+    const QString csv = fuzz::dataFile(QStringLiteral("Export.csv"));
     FUZZ_CHECK(WriteStammTln(1, csv) == 1);
-    const QByteArray bild = fuzz::lies(csv);
+    const QByteArray bild = fuzz::readFile(csv);
     FUZZ_CHECK(ImportStammTlnCsv(csv) == 1);
     FUZZ_CHECK(WriteStammTln(1, csv) == 1);
-    FUZZ_CHECK(fuzz::lies(csv) == bild);
+    FUZZ_CHECK(fuzz::readFile(csv) == bild);
     return 0;
 }

@@ -6,11 +6,11 @@
 #include "data/QuenStammDaten.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    fuzz::frischeGlobals();
-    fuzz::schreibe(ZintDat.StammDatPfad, data, size);
+    fuzz::freshGlobals();
+    fuzz::writeFile(ZintDat.StammDatPfad, data, size);
     if (ReadStammTlnDat() != 0)
         return 0;
-    fuzz::pruefeStamm();
-    fuzz::stammAlsDbaseZurueck();
+    fuzz::checkMaster();
+    fuzz::masterDbaseRoundTrip();
     return 0;
 }

@@ -10,12 +10,12 @@
 #include <QFile>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    fuzz::frischeGlobals();
-    if (!fuzz::stammGelesen(ZintDat.StammDbfPfad, data, size, ReadStammTlnDbf))
+    fuzz::freshGlobals();
+    if (!fuzz::readMaster(ZintDat.StammDbfPfad, data, size, ReadStammTlnDbf))
         return 0;
-    FUZZ_CHECK(WriteStammTln(1, fuzz::datei(QStringLiteral("Stamm.csv"))) == 1);
-    QFile::remove(fuzz::datei(QStringLiteral("Ze260307.erg")));
+    FUZZ_CHECK(WriteStammTln(1, fuzz::dataFile(QStringLiteral("Stamm.csv"))) == 1);
+    QFile::remove(fuzz::dataFile(QStringLiteral("Ze260307.erg")));
     FUZZ_CHECK(ErgebnislisteAnlegen(QStringLiteral("07.03.26"), QStringLiteral("Probe")).ok);
-    fuzz::stammAlsDbaseZurueck();
+    fuzz::masterDbaseRoundTrip();
     return 0;
 }

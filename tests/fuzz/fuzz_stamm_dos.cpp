@@ -5,9 +5,9 @@
 #include "data/QuenStammDaten.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    fuzz::frischeGlobals();
-    if (fuzz::stammGelesen(fuzz::datei(QStringLiteral("TEILNEHM.DAT")), data, size,
-                           ImportStammTlnAltDat))
-        fuzz::stammAlsDbaseZurueck();
+    fuzz::freshGlobals();
+    if (fuzz::readMaster(fuzz::dataFile(QStringLiteral("TEILNEHM.DAT")), data, size,
+                         ImportStammTlnAltDat))
+        fuzz::masterDbaseRoundTrip();
     return 0;
 }

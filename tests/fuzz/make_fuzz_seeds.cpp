@@ -27,18 +27,18 @@ void seed(const char* target, const char* name, const QByteArray& bytes) {
     QDir(gZiel).mkpath(QString::fromLatin1(target));
     QFile f(QDir(gZiel).filePath(QStringLiteral("%1/seed-%2").arg(target, name)));
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-        fuzz::verletzt("cannot write a seed");
+        fuzz::violated("cannot write a seed");
 }
 
 QByteArray geschrieben(const char* name, int (*schreibe)(const QString&)) {
-    const QString pfad = fuzz::datei(QString::fromLatin1(name));
+    const QString pfad = fuzz::dataFile(QString::fromLatin1(name));
     if (schreibe(pfad) != 1)
-        fuzz::verletzt("a fixture could not be written");
-    return fuzz::lies(pfad);
+        fuzz::violated("a fixture could not be written");
+    return fuzz::readFile(pfad);
 }
 
 void einstellungen() {
-    fuzz::frischeGlobals();
+    fuzz::freshGlobals();
     const QByteArray standard = geschrieben("a.kfg", WriteEinstellungen);
     seed("einstellungen", "standard", standard);
     seed("einstellungen", "kurz", standard.left(2000));
@@ -54,7 +54,7 @@ void einstellungen() {
 }
 
 void listen() {
-    fuzz::frischeGlobals();
+    fuzz::freshGlobals();
     BaueVereinsabend();
     platform::toFeld(ErgKopf.Kennung, fixture::kV0704);
     platform::toFeld(ErgKopf.Kopfzeile, QStringLiteral("Vereinsabend"));
@@ -88,7 +88,7 @@ void listen() {
 }
 
 void stamm() {
-    fuzz::frischeGlobals();
+    fuzz::freshGlobals();
     StammTln[1] =
         fixture::stammTln(fixture::Tln(1, QStringLiteral("Huber, Anna"), 1)
                               .mitVerein(QStringLiteral("SG Tell"))
@@ -136,7 +136,7 @@ void stamm() {
 }
 
 void jahreswertung() {
-    fuzz::frischeGlobals();
+    fuzz::freshGlobals();
     fixture::JwListe liste(QStringLiteral("Ze160301.erg"), QStringLiteral("März"));
     liste.wert(3, 955).wert(7, -1).teiler(7, 12340).wert(9, 77).wert(3, 12);
     seed("jahreswertung", "v0704", liste.bytes());
