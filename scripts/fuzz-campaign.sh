@@ -9,7 +9,7 @@
 # by the checked targets of scripts/fuzz.sh (build-fuzz/, AddressSanitizer and
 # UndefinedBehaviorSanitizer), so a memory fault that the faster build cannot
 # see still shows. Kept inputs, crash inputs and logs stay in the work folder;
-# the summary gives the executions per corpus and per target.
+# the summary gives the executions per corpus (a target with two corpora adds both).
 #
 # Usage: scripts/fuzz-campaign.sh <minutes per corpus> [work folder]
 #        (default work folder: build-fuzz-campaign/work; QUENDO_FUZZ_JOBS sets
