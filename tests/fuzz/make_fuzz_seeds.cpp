@@ -21,25 +21,25 @@
 
 namespace {
 
-QString gZiel;
+QString gTarget;
 
 void seed(const char* target, const char* name, const QByteArray& bytes) {
-    QDir(gZiel).mkpath(QString::fromLatin1(target));
-    QFile f(QDir(gZiel).filePath(QStringLiteral("%1/seed-%2").arg(target, name)));
+    QDir(gTarget).mkpath(QString::fromLatin1(target));
+    QFile f(QDir(gTarget).filePath(QStringLiteral("%1/seed-%2").arg(target, name)));
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
         fuzz::violated("cannot write a seed");
 }
 
-QByteArray geschrieben(const char* name, int (*schreibe)(const QString&)) {
-    const QString pfad = fuzz::dataFile(QString::fromLatin1(name));
-    if (schreibe(pfad) != 1)
+QByteArray writtenBy(const char* name, int (*writer)(const QString&)) {
+    const QString path = fuzz::dataFile(QString::fromLatin1(name));
+    if (writer(path) != 1)
         fuzz::violated("a fixture could not be written");
-    return fuzz::readFile(pfad);
+    return fuzz::readFile(path);
 }
 
-void einstellungen() {
+void settingsSeeds() {
     fuzz::freshGlobals();
-    const QByteArray standard = geschrieben("a.kfg", WriteEinstellungen);
+    const QByteArray standard = writtenBy("a.kfg", WriteEinstellungen);
     seed("einstellungen", "standard", standard);
     seed("einstellungen", "kurz", standard.left(2000));
     QByteArray kennung = standard; // a damaged identifier: the file is not read
@@ -50,15 +50,15 @@ void einstellungen() {
     CnfDat.Druckprofile[0].RingErgebnisse = 12;
     CnfDat.Druckprofile[1].Fliesstext = 1;
     CnfDat.Druckprofile[1].Wertungsart = 2;
-    seed("einstellungen", "klassen", geschrieben("b.kfg", WriteEinstellungen));
+    seed("einstellungen", "klassen", writtenBy("b.kfg", WriteEinstellungen));
 }
 
-void listen() {
+void listSeeds() {
     fuzz::freshGlobals();
     BaueVereinsabend();
     platform::toFeld(ErgKopf.Kennung, fixture::kV0704);
     platform::toFeld(ErgKopf.Kopfzeile, QStringLiteral("Vereinsabend"));
-    seed("ergebnisliste", "vereinsabend", geschrieben("a.erg", WriteErgebnisliste));
+    seed("ergebnisliste", "vereinsabend", writtenBy("a.erg", WriteErgebnisliste));
     _ergkopf kopf = fixture::ergKopf(fixture::kV0704, QStringLiteral("Leer"));
     seed("ergebnisliste", "leer", fixture::ergListe(kopf, {}));
 
@@ -87,7 +87,7 @@ void listen() {
          fixture::ergListe0601(alt, {fixture::alsSatz0601(saetze[1])}));
 }
 
-void stamm() {
+void masterSeeds() {
     fuzz::freshGlobals();
     StammTln[1] =
         fixture::stammTln(fixture::Tln(1, QStringLiteral("Huber, Anna"), 1)
@@ -98,14 +98,13 @@ void stamm() {
                                           QStringLiteral("Rosenheim")));
     StammTln[17] = fixture::stammTln(fixture::Tln(17, QStringLiteral("Müller, Jürgen"), 0));
     StammTln[999] = fixture::stammTln(fixture::Tln(999, QStringLiteral("Letzter, Leo")));
-    const QByteArray dbf =
-        geschrieben("a.dbf", [](const QString& p) { return WriteStammTln(2, p); });
+    const QByteArray dbf = writtenBy("a.dbf", [](const QString& p) { return WriteStammTln(2, p); });
     seed("stamm_dbf", "drei", dbf);
     QByteArray kopf = dbf; // one damaged header byte: the header length
     kopf[8] = char(0x7F);
     seed("stamm_dbf", "kopf-beschaedigt", kopf);
     seed("stamm_csv", "drei",
-         geschrieben("a.csv", [](const QString& p) { return WriteStammTln(1, p); }));
+         writtenBy("a.csv", [](const QString& p) { return WriteStammTln(1, p); }));
     seed("stamm_csv", "regeln",
          " 17;Herr;Erster, Ernst;;;;;;1;\r\n  0;Herr;Null;;;;;;1;\r1000;Herr;Tausend;;;;;;1;\r"
          " 17;herr;Zweiter, Zeno;Str;PLZ1234567890;Ort;Verein;01.01.2000;9;\r"
@@ -135,7 +134,7 @@ void stamm() {
     seed("stamm_dos", "programmdatei", programm);
 }
 
-void jahreswertung() {
+void annualSeeds() {
     fuzz::freshGlobals();
     fixture::JwListe liste(QStringLiteral("Ze160301.erg"), QStringLiteral("März"));
     liste.wert(3, 955).wert(7, -1).teiler(7, 12340).wert(9, 77).wert(3, 12);
@@ -145,7 +144,7 @@ void jahreswertung() {
     seed("jahreswertung", "v0601", alt.bytes());
 }
 
-void maschinen() {
+void machineSeeds() {
     using rm3win::Rahmen;
     seed("disag", "schuesse",
          Rahmen(QStringLiteral("STA")) + Rahmen(QStringLiteral("SCH=1;9.8;123.4;45.0;G")) +
@@ -172,11 +171,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: make_fuzz_seeds <corpus folder>\n");
         return 2;
     }
-    gZiel = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
-    einstellungen();
-    listen();
-    stamm();
-    jahreswertung();
-    maschinen();
+    gTarget = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    settingsSeeds();
+    listSeeds();
+    masterSeeds();
+    annualSeeds();
+    machineSeeds();
     return 0;
 }
