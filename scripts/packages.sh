@@ -10,7 +10,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-serialport-dev qt6-multimedia-dev qt6-translations-l10n libgl-dev
   libjpeg-dev
-  fonts-liberation
+  fonts-liberation fonts-dejavu-core
   libbenchmark-dev
   socat poppler-utils
   python3-dbfread libxml2-utils
