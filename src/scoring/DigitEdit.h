@@ -6,3 +6,5 @@ class QString;
 class QWidget;
 
 QLineEdit* digitEdit(QWidget* parent, const QString& name, int places);
+// The places of such an input; with `tenth` a "." and one digit may follow them.
+void setDigitPlaces(QLineEdit* edit, int places, bool tenth);

@@ -102,14 +102,15 @@ bool TeilerEingabeErlaubt(const QString& text) {
     return v && *v >= 0 && *v <= 99999;
 }
 
-void TeilerSortieren(std::array<QString, entry_row::Felder>& texte, int bezugsteiler) {
+namespace {
+
+// The three Teiler of a row in hundredths, best first (lowest, or nearest to the
+// reference Teiler in whole units), empty ones (below 1) last as 0.
+void sortiereDrei(std::array<int64_t, 3>& w, int bezugsteiler) {
     constexpr int64_t kLeerWert = 10000000;
-    int64_t w[3];
-    for (int i = 0; i < 3; ++i) {
-        w[i] = platform::parseScaled(texte[entry_row::Teiler + i], 2).value_or(0);
-        if (w[i] < 1)
-            w[i] = kLeerWert;
-    }
+    for (int64_t& v : w)
+        if (v < 1)
+            v = kLeerWert;
     const int64_t bezug = static_cast<int64_t>(bezugsteiler) * 100;
     auto schluessel = [&](int64_t v) { return bezugsteiler < 1 ? v : std::llabs(v - bezug); };
     // An exchange sort: equal keys keep the earlier field first.
@@ -117,10 +118,60 @@ void TeilerSortieren(std::array<QString, entry_row::Felder>& texte, int bezugste
         for (int j = 0; j <= i; ++j)
             if (schluessel(w[i]) < schluessel(w[j]))
                 std::swap(w[i], w[j]);
+    for (int64_t& v : w)
+        if (v > 9999999)
+            v = 0;
+}
+
+QString sortierterTeilerText(int64_t v) {
+    return v > 0 ? QString::asprintf("%1.1f", static_cast<double>(v) * 0.01) : QStringLiteral("0");
+}
+
+} // namespace
+
+void TeilerSortieren(std::array<QString, entry_row::Felder>& texte, int bezugsteiler) {
+    std::array<int64_t, 3> w{};
+    for (int i = 0; i < 3; ++i)
+        w[i] = platform::parseScaled(texte[entry_row::Teiler + i], 2).value_or(0);
+    sortiereDrei(w, bezugsteiler);
+    for (int i = 0; i < 3; ++i)
+        texte[entry_row::Teiler + i] = sortierterTeilerText(w[i]);
+}
+
+void TeilerSortieren(EntryRow& zeile) {
+    std::array<int64_t, 3> w{};
+    for (int i = 0; i < 3; ++i)
+        w[i] = zeile.teilerWert(i);
+    sortiereDrei(w, zeile.bezugsteiler);
     for (int i = 0; i < 3; ++i) {
-        const int64_t v = w[i] > 9999999 ? 0 : w[i];
-        texte[entry_row::Teiler + i] =
-            v > 0 ? QString::asprintf("%1.1f", static_cast<double>(v) * 0.01) : QStringLiteral("0");
+        zeile.texte[entry_row::Teiler + i] = sortierterTeilerText(w[i]);
+        zeile.teilerGefuellt[i] = zeile.texte[entry_row::Teiler + i];
+        zeile.teilerGespeichert[i] = static_cast<int32_t>(w[i]);
+    }
+}
+
+int32_t EntryRow::teilerWert(int i) const {
+    const QString& text = texte[entry_row::Teiler + i];
+    if (!teilerGefuellt[i].isEmpty() && text == teilerGefuellt[i])
+        return teilerGespeichert[i];
+    return TeilerWert(text);
+}
+
+void EntryRow::teilerMitnehmen(const EntryRow& vorher) {
+    std::array<bool, 3> genommen{};
+    for (int i = 0; i < 3; ++i) {
+        teilerGefuellt[i].clear();
+        const QString& text = texte[entry_row::Teiler + i];
+        for (int j = 0; j < 3; ++j) {
+            const QString& alt = vorher.texte[entry_row::Teiler + j];
+            if (genommen[j] || vorher.teilerGefuellt[j].isEmpty() ||
+                alt != vorher.teilerGefuellt[j] || alt != text)
+                continue;
+            genommen[j] = true;
+            teilerGefuellt[i] = text;
+            teilerGespeichert[i] = vorher.teilerGespeichert[j];
+            break;
+        }
     }
 }
 
@@ -196,8 +247,11 @@ void EntryMask::fuellen(const _ergsatz& satz) {
             continue;
         const _ergblock& b = satz.Bloecke[z.scheibe];
         if (z.teiler) {
-            for (int i = 0; i < 3; ++i)
+            for (int i = 0; i < 3; ++i) {
                 z.texte[entry_row::Teiler + i] = TeilerText(b.Teiler[i]);
+                z.teilerGefuellt[i] = z.texte[entry_row::Teiler + i];
+                z.teilerGespeichert[i] = b.Teiler[i];
+            }
         } else {
             for (int i = 0; i < entry_row::Serien; ++i)
                 z.texte[i] = RingText(b.Serien[i], z.zehntel);
@@ -223,9 +277,9 @@ void EntryMask::auslesen(_ergsatz& satz) {
             continue;
         _ergblock& b = satz.Bloecke[z.scheibe];
         if (z.teiler) {
-            TeilerSortieren(z.texte, z.bezugsteiler);
+            TeilerSortieren(z);
             for (int i = 0; i < 3; ++i)
-                b.Teiler[i] = TeilerWert(z.texte[entry_row::Teiler + i]);
+                b.Teiler[i] = z.teilerWert(i);
         } else {
             for (int i = 0; i < entry_row::Serien; ++i)
                 b.Serien[i] = RingWert(z.texte[i], z.zehntel);

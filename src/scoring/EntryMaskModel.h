@@ -40,9 +40,20 @@ struct EntryRow {
     QString titel;   // the title panel (combination rows)
     QString hinweis; // the title panel's hint
     std::array<QString, entry_row::Felder> texte;
+    // The Teiler fields as filled from the record. The text shows one decimal of
+    // a value stored in hundredths, so a field that still shows the text it was
+    // filled with reads back as the stored value; only a changed text is read.
+    std::array<QString, 3> teilerGefuellt;
+    std::array<int32_t, 3> teilerGespeichert{};
 
     bool inUse() const { return scheibe >= 0; }
     bool feldSichtbar(int child) const;
+    // Teiler field i (0..2) in hundredths.
+    int32_t teilerWert(int i) const;
+    // After the Teiler texts were rewritten (merged with the counter's): a field
+    // showing the text of a field that still showed its filled text before takes
+    // that stored value along.
+    void teilerMitnehmen(const EntryRow& vorher);
 };
 
 // The record values as texts and back.
@@ -63,6 +74,9 @@ bool TeilerEingabeErlaubt(const QString& text);
 // Sorts the three Teiler texts of a row: best (lowest, or nearest to the
 // reference Teiler in whole units) first, empty ones last.
 void TeilerSortieren(std::array<QString, entry_row::Felder>& texte, int bezugsteiler);
+// The same on a row of the mask, by the values the fields stand for; the sorted
+// fields keep their values.
+void TeilerSortieren(EntryRow& zeile);
 
 // The number of series of a target that count for the annual result (at most 12).
 int JwSerienAnzahl(const _scheibe& s);

@@ -10,6 +10,7 @@
 #include "platform/TextCodec.h"
 #include "platform/UiServices.h"
 #include "scoring/CaptionPanel.h"
+#include "scoring/FieldTyping.h"
 #include "scoring/QuenRingzl_T.h"
 #include "scoring/QuenRzNameGross.h"
 #include "scoring/QuenScheibe.h"
@@ -26,15 +27,28 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
 const char* const kFilter = "feldFilter";   // FieldFilter of a number field
+const char* const kLaenge = "tippLaenge";   // how many characters typing may give
 const char* const kLetzter = "letzterText"; // last accepted text of a Teiler field
 const char* const kZeile = "maskenZeile";   // row of a mask field (0 = Panel1)
 const char* const kChild = "maskenChild";   // child index of a mask field
 const QColor kFokusGrund(0, 128, 128);
 const QColor kFokusText(255, 255, 0);
+
+// A series or Teiler field in the focus colours, or in the info colour of a
+// field without the focus.
+void setzeFeldFarbe(QLineEdit* feld, bool fokus) {
+    QPalette p = feld->palette();
+    p.setColor(QPalette::Base,
+               fokus ? kFokusGrund : QApplication::palette().color(QPalette::ToolTipBase));
+    p.setColor(QPalette::Text,
+               fokus ? kFokusText : QApplication::palette().color(QPalette::WindowText));
+    feld->setPalette(p);
+}
 
 bool istAktivierung(QEvent* event) {
     const auto reason = static_cast<QFocusEvent*>(event)->reason();
@@ -81,6 +95,7 @@ TQuenErgListXErgebniseingabeDlg::TQuenErgListXErgebniseingabeDlg(QWidget* parent
     setFixedSize(762, 206 + MainMenu1->sizeHint().height());
     move(5, 5);
     ComboScheibenIndex.fill(-1);
+    farbenSetzen();
 }
 
 void TQuenErgListXErgebniseingabeDlg::baueMenue() {
@@ -123,7 +138,8 @@ void TQuenErgListXErgebniseingabeDlg::baueKopf() {
     nr->setGeometry(8, y0 + 10, 24, 21);
     EditSNr = new QLineEdit(this);
     EditSNr->setObjectName(QStringLiteral("EditSNr"));
-    EditSNr->setMaxLength(3);
+    // Typing gives at most three digits; a number set by the program shows whole.
+    EditSNr->setProperty(kLaenge, 3);
     QFont fett = EditSNr->font();
     fett.setBold(true);
     EditSNr->setFont(fett);
@@ -210,8 +226,11 @@ void TQuenErgListXErgebniseingabeDlg::baueZeile(CaptionPanel* panel, int zeile) 
                 e->setGeometry(4 + (c - entry_row::Teiler) * 56, 2, 53, hoehe);
             if (c == entry_row::Jw)
                 e->setToolTip(QStringLiteral("Ergebnis Jahreswertung"));
-            e->setMaxLength(c >= entry_row::Teiler ? 6 : 3);
+            // Typing is limited by the key filter; a value the program sets
+            // (filled from the record or added up) is shown whole.
+            e->setProperty(kLaenge, c >= entry_row::Teiler ? 6 : 3);
             e->installEventFilter(this);
+            pasteAsTyping(e);
             w = e;
         }
         w->setObjectName(feldName(zeile, c));
@@ -224,6 +243,7 @@ void TQuenErgListXErgebniseingabeDlg::baueZeile(CaptionPanel* panel, int zeile) 
 
 void TQuenErgListXErgebniseingabeDlg::verbinde() {
     EditSNr->installEventFilter(this);
+    pasteAsTyping(EditSNr);
     ComboBoxScheiben->installEventFilter(this);
     for (QCheckBox* c : KombiSchalter)
         c->installEventFilter(this);
@@ -286,9 +306,9 @@ void TQuenErgListXErgebniseingabeDlg::ErgMaskeAufbauen() {
             if (!e)
                 continue;
             if (c < entry_row::Serien)
-                e->setMaxLength(r.serienLaenge);
+                e->setProperty(kLaenge, r.serienLaenge);
             else if (c == entry_row::Jw)
-                e->setMaxLength(r.jwLaenge);
+                e->setProperty(kLaenge, r.jwLaenge);
             const FieldFilter f = c >= entry_row::Teiler ? FieldFilter::Decimal : r.serienFilter;
             e->setProperty(kFilter, static_cast<int>(f));
         }
@@ -300,6 +320,7 @@ void TQuenErgListXErgebniseingabeDlg::ErgMaskeAufbauen() {
     }
     KombiSchalterSetzen();
     felderAusMaske();
+    farbenSetzen();
 }
 
 void TQuenErgListXErgebniseingabeDlg::ErgMaskeFuellen() {
@@ -320,6 +341,7 @@ void TQuenErgListXErgebniseingabeDlg::ErgMaskeFuellen() {
     StaticTextKlasse->setText(KlassenText(r));
     m_maske.fuellen(r);
     felderAusMaske();
+    farbenSetzen();
 }
 
 void TQuenErgListXErgebniseingabeDlg::ErgMaskeLoeschen() {
@@ -334,40 +356,86 @@ void TQuenErgListXErgebniseingabeDlg::ErgMaskeLoeschen() {
     maskeAusFeldern();
     m_maske.loeschen();
     felderAusMaske();
+    farbenSetzen();
 }
 
-void TQuenErgListXErgebniseingabeDlg::ErgMaskeAuslesen() {
+bool TQuenErgListXErgebniseingabeDlg::ErgMaskeAuslesen() {
+    return maskeSpeichern(true, true) == Speicherung::Gespeichert;
+}
+
+TQuenErgListXErgebniseingabeDlg::Speicherung
+TQuenErgListXErgebniseingabeDlg::maskeSpeichern(bool zaehlerFragen, bool fehlerMelden) {
     if (MaskeGeaendert < 1)
-        return;
-    if (!RingzaehlerPruefen(1)) {
+        return Speicherung::Gespeichert;
+    if (zaehlerFragen && !RingzaehlerPruefen(1)) {
         zeigeScheibenzeile();
         if (zaehlerSichtbar())
             zaehler()->ButtonUebernehmen->setFocus(Qt::OtherFocusReason);
-        return;
+        return Speicherung::Abgelehnt;
     }
     if (AktuellerSatz < 0 || AktuellerSatz >= ErgebnisListe.Count()) {
         statistikAnzeigen();
-        return;
+        return Speicherung::Gespeichert;
     }
     if (CnfDat.JwBerechnung < 1)
         JwAddieren();
     maskeAusFeldern();
     // Stored under the target the mask was built for, whatever the box shows.
-    m_maske.auslesen(ErgebnisListe[AktuellerSatz]);
+    _ergsatz& satz = ErgebnisListe[AktuellerSatz];
+    const _ergsatz vorher = satz;
+    m_maske.auslesen(satz);
     felderAusMaske();
     if (!WriteErgebnisSatz(ZintDat.ErgDateiPfad, AktuellerSatz)) {
-        // The values stay in the mask and it stays marked: the next occasion
-        // tries again, and nothing looks stored that is not.
-        platform::fehler(platform::schreibFehlerText(), this);
-        return;
+        // The list in memory keeps what the file holds (rankings and printouts
+        // read it); the values stay in the mask and it stays marked, so the next
+        // occasion tries again.
+        satz = vorher;
+        if (fehlerMelden)
+            platform::fehler(platform::schreibFehlerText(), this);
+        return Speicherung::Fehler;
     }
     MaskeGeaendert = 0;
     statistikAnzeigen();
+    return Speicherung::Gespeichert;
+}
+
+bool TQuenErgListXErgebniseingabeDlg::MaskeFreigeben(bool zaehlerFragen) {
+    switch (maskeSpeichern(zaehlerFragen, false)) {
+    case Speicherung::Gespeichert:
+        return true;
+    case Speicherung::Abgelehnt:
+        return false;
+    case Speicherung::Fehler:
+        break;
+    }
+    const QString text = platform::schreibFehlerText() +
+                         QStringLiteral("\n\rDie Ergebnisse von Nr. %1 sind nicht gespeichert!\n\r"
+                                        "Ergebnisse verwerfen ?")
+                             .arg(ErgebnisListe[AktuellerSatz].TlnNr);
+    if (platform::ui().message(this, QStringLiteral("Fehler"), text, platform::Icon::Warning,
+                               platform::Buttons::YesNo) != platform::Answer::Yes)
+        return false;
+    // Dropped knowingly: the mask shows what the file holds again.
+    MaskeGeaendert = 0;
+    ErgMaskeFuellen();
+    return true;
+}
+
+// A participant or target change that did not happen: the number shows the
+// participant in the mask again and the focus goes into the mask, where no
+// store is tried on entering.
+void TQuenErgListXErgebniseingabeDlg::wechselAbgelehnt() {
+    if (AktuellerSatz >= 0 && AktuellerSatz < ErgebnisListe.Count())
+        EditSNr->setText(QString::number(ErgebnisListe[AktuellerSatz].TlnNr));
+    zeigeScheibenzeile();
+    maskeAusFeldern();
+    m_felder[0][m_maske.hauptzeile().teiler ? entry_row::Teiler : m_maske.niedrigsteSerie()]
+        ->setFocus(Qt::OtherFocusReason);
 }
 
 void TQuenErgListXErgebniseingabeDlg::TeilerSortieren(int zeile) {
     maskeAusFeldern();
-    ::TeilerSortieren(m_maske.zeile(zeile).texte, m_maske.zeile(zeile).bezugsteiler);
+    ::TeilerSortieren(m_maske.zeile(zeile));
     felderAusMaske();
 }
 
@@ -377,6 +445,10 @@ void TQuenErgListXErgebniseingabeDlg::EditSNrExit() {
     const int n = FuehrendeZahl(EditSNr->text());
     ZintDat.NachtragTlnNr = n;
     if (n < 1 || n > 999) {
+        if (!MaskeFreigeben()) {
+            wechselAbgelehnt();
+            return;
+        }
         AktuellerSatz = -1;
         MaskeGeaendert = 0;
         ErgMaskeLoeschen();
@@ -388,6 +460,11 @@ void TQuenErgListXErgebniseingabeDlg::EditSNrExit() {
     if (i < 0) {
         platform::info(QStringLiteral("Nr. %1 nicht vorhanden!").arg(n), this);
         EditSNr->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // What the mask still holds is stored before another record fills it.
+    if (!MaskeFreigeben()) {
+        wechselAbgelehnt();
         return;
     }
     JWNachtrag121->setEnabled(Formular(QuenErgListXJwNachtragDlg) != nullptr);
@@ -428,6 +505,11 @@ void TQuenErgListXErgebniseingabeDlg::ComboBoxScheibenChange(int row) {
     }
     if (row < 0 || row >= 15 || ComboScheibenIndex[row] < 0)
         return;
+    // The question above was the counter's: the mask is stored without it.
+    if (!MaskeFreigeben(false)) {
+        wechselAbgelehnt();
+        return;
+    }
     ZintDat.EingabeScheibe = ComboScheibenIndex[row];
     ErgMaskeAufbauen();
     if (AktuellerSatz < 0)
@@ -450,7 +532,10 @@ void TQuenErgListXErgebniseingabeDlg::ComboBoxScheibenChange(int row) {
 void TQuenErgListXErgebniseingabeDlg::Teilnehmer1Click() {
     ZintDat.TlnAuswahlIndex = AktuellerSatz < 1 ? 0 : AktuellerSatz;
     MaskeGeaendert = 1;
-    ErgMaskeAuslesen();
+    if (!MaskeFreigeben()) {
+        zeigeScheibenzeile();
+        return;
+    }
     if (!RingzaehlerPruefen(2)) {
         zeigeScheibenzeile();
         if (zaehlerSichtbar())
@@ -571,17 +656,20 @@ void TQuenErgListXErgebniseingabeDlg::ZaehlerUebernahme(const QString& summe,
         HauptzeileUebernehmen(m_maske, aktiv, summe);
     } else {
         BesteTeilerUebernehmen(h.texte, teiler, t.Teilergrenze, 1.0, t.Bezugsteiler);
+        h.teilerMitnehmen(vorher.zeile(0));
     }
     for (int n = 1; n <= EntryMask::KombiRows; ++n) {
         EntryRow& z = m_maske.zeile(n);
         if (!z.inUse() || !KombiSchalter[n - 1]->isChecked())
             continue;
         const _scheibe& s = ErgKopf.Scheiben[z.scheibe];
-        if (z.teiler)
+        if (z.teiler) {
             BesteTeilerUebernehmen(z.texte, teiler, s.Teilergrenze,
                                    t.Kombinationen[z.slot].Teilerfaktor * 0.01, s.Bezugsteiler);
-        else if (sichtbar)
+            z.teilerMitnehmen(vorher.zeile(n));
+        } else if (sichtbar) {
             EntryMask::serieUebernehmen(z, summe);
+        }
     }
     for (int n = 0; n <= EntryMask::KombiRows; ++n)
         if (m_maske.zeile(n).texte != vorher.zeile(n).texte)
@@ -686,6 +774,7 @@ void TQuenErgListXErgebniseingabeDlg::showEvent(QShowEvent* event) {
     AktuellerSatz = -1;
     MaskeGeaendert = 0;
     LetztesFeld = nullptr;
+    m_fokus = nullptr;
     ComboScheibenIndex.fill(-1);
     ComboBoxScheiben->clear();
     for (int s = 0; s < 15; ++s) {
@@ -722,8 +811,14 @@ void TQuenErgListXErgebniseingabeDlg::hideEvent(QHideEvent* event) {
 }
 
 void TQuenErgListXErgebniseingabeDlg::reject() {
-    if (RingzaehlerPruefen(0))
-        QDialog::reject();
+    if (!RingzaehlerPruefen(0))
+        return;
+    // A Yes above empties the counter, so storing the mask asks nothing more.
+    if (!MaskeFreigeben()) {
+        wechselAbgelehnt();
+        return;
+    }
+    QDialog::reject();
 }
 
 void TQuenErgListXErgebniseingabeDlg::changeEvent(QEvent* event) {
@@ -740,18 +835,12 @@ void TQuenErgListXErgebniseingabeDlg::changeEvent(QEvent* event) {
 }
 
 void TQuenErgListXErgebniseingabeDlg::EditEnter(QLineEdit* feld) {
-    QPalette p = feld->palette();
-    p.setColor(QPalette::Base, kFokusGrund);
-    p.setColor(QPalette::Text, kFokusText);
-    feld->setPalette(p);
+    setzeFeldFarbe(feld, true);
     MaskeGeaendert = 1;
 }
 
 void TQuenErgListXErgebniseingabeDlg::EditExit(QLineEdit* feld) {
-    QPalette p = feld->palette();
-    p.setColor(QPalette::Base, QApplication::palette().color(QPalette::ToolTipBase));
-    p.setColor(QPalette::Text, QApplication::palette().color(QPalette::WindowText));
-    feld->setPalette(p);
+    setzeFeldFarbe(feld, false);
     const QString ohne = QString(feld->text()).remove(QLatin1Char(' '));
     if (ohne != feld->text()) {
         m_setzt = true;
@@ -773,24 +862,49 @@ void TQuenErgListXErgebniseingabeDlg::EditTeiler4Change(QLineEdit* feld) {
     feld->setCursorPosition(pos > 0 ? pos - 1 : 0);
 }
 
+void TQuenErgListXErgebniseingabeDlg::betreten(QWidget* w) {
+    if (w == EditSNr || w == ComboBoxScheiben)
+        ErgMaskeAuslesen();
+    else if (istEditFeld(w))
+        EditEnter(static_cast<QLineEdit*>(w));
+}
+
+void TQuenErgListXErgebniseingabeDlg::verlassen(QWidget* w) {
+    if (w == EditSNr)
+        EditSNrExit();
+    else if (istEditFeld(w))
+        EditExit(static_cast<QLineEdit*>(w));
+}
+
+// Every series and Teiler field in the info colour, the one this window keeps
+// the focus in (if any) in the focus colours: a refilled mask carries no marks
+// of the participant before.
+void TQuenErgListXErgebniseingabeDlg::farbenSetzen() {
+    for (const auto& zeile : m_felder)
+        for (QWidget* w : zeile)
+            if (istEditFeld(w))
+                setzeFeldFarbe(static_cast<QLineEdit*>(w), w == m_fokus);
+}
+
 bool TQuenErgListXErgebniseingabeDlg::feldTaste(QLineEdit* feld, QKeyEvent* ke) {
     const QVariant f = feld->property(kFilter);
-    const QString t = ke->text();
-    if (!f.isValid() || t.isEmpty() || t[0].unicode() < 0x20 ||
-        (ke->modifiers() & Qt::ControlModifier))
+    if (!f.isValid() || isEditingKey(ke))
         return false; // not a character: keys to move and edit pass
-    const QChar c = t[0];
-    if (c.isDigit() && c.unicode() < 0x80)
-        return false;
-    if (static_cast<FieldFilter>(f.toInt()) == FieldFilter::Decimal) {
-        if (c == QLatin1Char('.'))
-            return false;
-        if (c == QLatin1Char(',')) {
-            QKeyEvent punkt(QEvent::KeyPress, Qt::Key_Period, ke->modifiers(), QStringLiteral("."));
-            QCoreApplication::sendEvent(feld, &punkt);
-        }
+    const QChar c = ke->text()[0];
+    const bool dezimal = static_cast<FieldFilter>(f.toInt()) == FieldFilter::Decimal;
+    const bool ziffer = c.isDigit() && c.unicode() < 0x80;
+    if (!ziffer && !(dezimal && (c == QLatin1Char('.') || c == QLatin1Char(','))))
+        return true;
+    // Typing stops at the field's length; a longer value set by the program stays.
+    const QVariant laenge = feld->property(kLaenge);
+    if (laenge.isValid() && feld->text().size() - feld->selectedText().size() >= laenge.toInt())
+        return true;
+    if (c == QLatin1Char(',')) {
+        QKeyEvent punkt(QEvent::KeyPress, Qt::Key_Period, ke->modifiers(), QStringLiteral("."));
+        QCoreApplication::sendEvent(feld, &punkt);
+        return true;
     }
-    return true;
+    return false;
 }
 
 bool TQuenErgListXErgebniseingabeDlg::eventFilter(QObject* obj, QEvent* event) {
@@ -810,21 +924,30 @@ bool TQuenErgListXErgebniseingabeDlg::eventFilter(QObject* obj, QEvent* event) {
             return feldTaste(e, ke);
         return false;
     }
-    case QEvent::FocusIn:
-        if (istAktivierung(event))
+    case QEvent::FocusIn: {
+        // The control the window had gets the focus back (after another window
+        // or a popup): nothing was left or entered.
+        auto* w = static_cast<QWidget*>(obj);
+        if (w == m_fokus)
             return false;
-        if (obj == EditSNr || obj == ComboBoxScheiben)
-            ErgMaskeAuslesen();
-        else if (istEditFeld(obj))
-            EditEnter(static_cast<QLineEdit*>(obj));
+        // The focus went to another control while another window was active:
+        // the control left is left now.
+        if (const QPointer<QWidget> vorher = std::exchange(m_fokus, nullptr)) {
+            verlassen(vorher);
+            if (m_fokus || QApplication::focusWidget() != w)
+                return false; // its handler moved the focus on
+        }
+        m_fokus = w;
+        betreten(w);
         return false;
+    }
     case QEvent::FocusOut:
-        if (istAktivierung(event))
+        // Another window becoming active takes the focus but the window keeps
+        // its control; a control never entered is not left.
+        if (istAktivierung(event) || obj != m_fokus)
             return false;
-        if (obj == EditSNr)
-            EditSNrExit();
-        else if (istEditFeld(obj))
-            EditExit(static_cast<QLineEdit*>(obj));
+        m_fokus = nullptr;
+        verlassen(static_cast<QWidget*>(obj));
         return false;
     case QEvent::Wheel:
         return obj == ComboBoxScheiben && !ComboBoxScheiben->hasFocus();

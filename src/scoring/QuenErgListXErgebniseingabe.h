@@ -5,6 +5,7 @@
 #include "scoring/EntryMaskModel.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <array>
 
 class CaptionPanel;
@@ -61,7 +62,15 @@ public:
     void ErgMaskeAufbauen();
     void ErgMaskeFuellen();
     void ErgMaskeLoeschen();
-    void ErgMaskeAuslesen();
+    // True when nothing is left unstored: stored now, or nothing to store.
+    bool ErgMaskeAuslesen();
+    // Before the mask is given up for another participant or target, or the
+    // window closes: stores it when it is marked. True when nothing is left
+    // unstored; false when the counter's question was answered No or the store
+    // failed and the scorer kept the values (the change must not happen then).
+    // `zaehlerFragen` false: the scorer has just agreed to leave the counter's
+    // results unassigned, so its question does not come again.
+    bool MaskeFreigeben(bool zaehlerFragen = true);
     void TeilerSortieren(int zeile);
     void EditSNrExit();
     void ComboBoxScheibenChange(int row);
@@ -102,9 +111,16 @@ private:
     void baueZeile(CaptionPanel* panel, int zeile);
     void verbinde();
 
+    enum class Speicherung { Gespeichert, Abgelehnt, Fehler };
+    Speicherung maskeSpeichern(bool zaehlerFragen, bool fehlerMelden);
+    void wechselAbgelehnt();
+
     bool feldTaste(QLineEdit* feld, QKeyEvent* ke);
+    void betreten(QWidget* w);
+    void verlassen(QWidget* w);
     void EditEnter(QLineEdit* feld);
     void EditExit(QLineEdit* feld);
+    void farbenSetzen();
     void EditTeiler4Change(QLineEdit* feld);
     void zeigeScheibenzeile();
     int fokusFeldHauptzeile() const;
@@ -117,4 +133,9 @@ private:
     EntryMask m_maske;
     std::array<std::array<QWidget*, entry_row::Felder>, 1 + EntryMask::KombiRows> m_felder{};
     bool m_setzt = false; // texts are being set by the program, not typed
+    // The control of this window whose enter handler ran last and whose exit
+    // handler has not run yet. It stays while another window is active, so that
+    // the exit and enter handlers run when the focus comes back to a different
+    // control (the ring counter moves the focus here while it is active).
+    QPointer<QWidget> m_fokus;
 };

@@ -802,12 +802,16 @@ void TQuenRingzl_TlDlg::Rm3WinCom1Edit(int schussnr, QString& ringwert) {
     QLineEdit* ring = EditRinge[schussnr - 1];
     const QString vorher = ring->text();
     prompt->Label1->setText(QStringLiteral("Schuss Nr. %1 prüfen!").arg(schussnr));
-    prompt->MaskEdit1->setText(vorher);
+    prompt->Vorbelegen(vorher);
     prompt->exec();
-    ringwert = prompt->MaskEdit1->text();
-    ring->setText(ringwert);
-    if (ringwert != vorher)
+    const QString neu = prompt->MaskEdit1->text();
+    // OK on the value as shown changes nothing: the shot keeps its ring with the
+    // tenth and its Teiler, and the machine gets its own value back.
+    if (ZehntelAusText(neu) != ZehntelAusText(vorher)) {
+        ringwert = neu;
+        ring->setText(neu);
         EditTeiler[schussnr - 1]->clear();
+    }
     const int summe = BerechneRingsumme();
     if (TQuenScheibeDlg* a = anzeige(); a && a->isVisible() && summe > 0)
         a->ZeigeSerienWert(Zeile, summe, BesterTeiler, zehntel());

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 TQuenRzSchussEditDlg::TQuenRzSchussEditDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
@@ -44,10 +45,16 @@ TQuenRzSchussEditDlg::TQuenRzSchussEditDlg(QWidget* parent)
                               QStringLiteral("Quendo_2124_ErgebnislistenScheibenspiegel.html"));
 }
 
+void TQuenRzSchussEditDlg::Vorbelegen(const QString& ring) {
+    setDigitPlaces(MaskEdit1, 2, ring.contains(QLatin1Char('.')));
+    MaskEdit1->setText(ring);
+}
+
 void TQuenRzSchussEditDlg::showEvent(QShowEvent* event) {
     const QSize screen = platform::bildschirmGroesse();
     move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
     QDialog::showEvent(event);
     MaskEdit1->setFocus();
-    MaskEdit1->setSelection(0, 3);
+    // The whole value is selected, so that typing replaces it.
+    MaskEdit1->setSelection(0, std::max<int>(3, MaskEdit1->text().size()));
 }

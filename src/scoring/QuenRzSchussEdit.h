@@ -16,6 +16,10 @@ public:
     QLineEdit* MaskEdit1; // preset by the caller, read back as the ring value
     QPushButton* Button1;
 
+    // Presets the ring value as the counter shows it, whole: two places for a
+    // whole ring, and a tenth after "." when the value has one.
+    void Vorbelegen(const QString& ring);
+
     // Esc and the window's close do not cancel the prompt.
     void reject() override {}
 

@@ -3,6 +3,7 @@
 // record filled in and read back.
 #include "ListenFixture.h"
 #include "scoring/EntryMaskModel.h"
+#include "scoring/RingCounterRules.h"
 
 #include <QtTest>
 #include <cstring>
@@ -52,6 +53,7 @@ private slots:
     void combinationRows();
     void fillAndReadBackKeepTheRecord();
     void readBackWritesOnlyShownBlocks();
+    void counterTeilerBesideStoredHundredths();
     void jwAddieren_data();
     void jwAddieren();
     void jwAddierenInCombinationRows();
@@ -160,6 +162,29 @@ void TestEntryMaskModel::combinationRows() {
     QVERIFY(!m.jwAddierenErlaubt());
     m.aufbauen(s.teiler);
     QCOMPARE(m.hauptzeile().caption, QStringLiteral("Teilergrenze: 500    "));
+}
+
+// The counter's Teiler merged into a row whose stored Teiler show one decimal of
+// their hundredths: the stored ones keep their hundredths wherever they land.
+void TestEntryMaskModel::counterTeilerBesideStoredHundredths() {
+    const Scheiben s = baueScheiben();
+    _ergsatz satz{};
+    satz.Bloecke[s.teiler].Teiler[0] = 1266;
+    satz.Bloecke[s.teiler].Teiler[1] = 1524;
+    EntryMask m;
+    m.aufbauen(s.teiler);
+    m.fuellen(satz);
+    const EntryRow vorher = m.hauptzeile();
+    std::array<QString, 10> zaehler;
+    zaehler.fill(QStringLiteral("0.0"));
+    zaehler[0] = QStringLiteral("10.0");
+    zaehler[1] = QStringLiteral("12.7");
+    BesteTeilerUebernehmen(m.hauptzeile().texte, zaehler, 500, 1.0, 0);
+    m.hauptzeile().teilerMitnehmen(vorher);
+    m.auslesen(satz);
+    QCOMPARE(satz.Bloecke[s.teiler].Teiler[0], 1000);
+    QCOMPARE(satz.Bloecke[s.teiler].Teiler[1], 1266); // the stored one, not its text
+    QCOMPARE(satz.Bloecke[s.teiler].Teiler[2], 1270); // the counter's 12.7
 }
 
 void TestEntryMaskModel::fillAndReadBackKeepTheRecord() {

@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -66,6 +67,15 @@ private slots:
     void combinationRows();
     void teilerFieldsCheckedWhileTyping();
     void targetChangeWithRingCounterAsks();
+    void refusedStoreKeepsTheParticipant_data();
+    void refusedStoreKeepsTheParticipant();
+    void filledValuesShowWhole_data();
+    void filledValuesShowWhole();
+    void untouchedTeilerKeepTheirHundredths_data();
+    void untouchedTeilerKeepTheirHundredths();
+    void deleteAndPasteGoThroughTheFilter_data();
+    void deleteAndPasteGoThroughTheFilter();
+    void fieldColoursFollowTheFocus();
     void mouseWheelKeepsTheTarget();
     void writeErrorKeepsTheValues();
     void typedAnnualFieldIsStored();
@@ -75,6 +85,7 @@ private slots:
 
 private:
     void oeffne(int scheibe = Ringe, int anzahl = 0);
+    void oeffneListe(const QByteArray& liste, int scheibe);
     void nummer(const QString& nr);
 
     std::unique_ptr<TestFolder> m_ordner;
@@ -98,7 +109,11 @@ void TestErgebniseingabe::cleanup() {
 }
 
 void TestErgebniseingabe::oeffne(int scheibe, int anzahl) {
-    m_ordner->write(kListe, baueListe(anzahl));
+    oeffneListe(baueListe(anzahl), scheibe);
+}
+
+void TestErgebniseingabe::oeffneListe(const QByteArray& liste, int scheibe) {
+    m_ordner->write(kListe, liste);
     ZintDat.ErgDateiPfad = m_ordner->file(kListe);
     QVERIFY(ReadErgebnisliste(ZintDat.ErgDateiPfad));
     ZintDat.EingabeScheibe = scheibe;
@@ -289,6 +304,251 @@ void TestErgebniseingabe::targetChangeWithRingCounterAsks() {
     QTest::keyClick(m_dlg->ComboBoxScheiben, Qt::Key_Up);
     QCOMPARE(ZintDat.EingabeScheibe, int(Teiler));
     QCOMPARE(m_ui->messages.size(), 2);
+}
+
+void TestErgebniseingabe::refusedStoreKeepsTheParticipant_data() {
+    QTest::addColumn<bool>("scheibe"); // the target changes, else the participant
+    QTest::addColumn<platform::Answer>("zweiteAntwort");
+    QTest::addColumn<bool>("gewechselt");
+    QTest::newRow("Nummer, zweimal Nein") << false << platform::Answer::No << false;
+    QTest::newRow("Nummer, dann Ja") << false << platform::Answer::Yes << true;
+    QTest::newRow("Scheibe, Nein") << true << platform::Answer::No << false;
+    QTest::newRow("Scheibe trotzdem wechseln") << true << platform::Answer::Yes << true;
+}
+
+// The store question answered No leaves the typed series in the mask only: the
+// next participant or target change stores it first or does not happen, so the
+// series is never lost and the counter's results never go to another participant.
+void TestErgebniseingabe::refusedStoreKeepsTheParticipant() {
+    QFETCH(bool, scheibe);
+    QFETCH(platform::Answer, zweiteAntwort);
+    QFETCH(bool, gewechselt);
+    oeffne(Ringe);
+    auto* zaehler = new QWidget;
+    auto* rsum = new QLineEdit(QStringLiteral("  0"), zaehler);
+    rsum->setObjectName(QStringLiteral("EditRsum"));
+    Platzhalter<TQuenRingzl_TlDlg> p(QuenRingzl_TlDlg, zaehler);
+    zaehler->show();
+    QVERIFY(zeigeAktiv(m_dlg.get()));
+    nummer(QStringLiteral("5"));
+    QTest::keyClick(m_dlg->ComboBoxScheiben, Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("88"));
+    rsum->setText(QStringLiteral(" 95")); // the counter holds the next series
+
+    m_ui->answers << platform::Answer::No << zweiteAntwort;
+    if (scheibe) {
+        m_dlg->ComboBoxScheiben->setFocus(Qt::TabFocusReason); // asks, No
+        QTest::keyClick(m_dlg->ComboBoxScheiben, Qt::Key_Down);
+    } else {
+        m_dlg->EditSNr->setFocus(Qt::MouseFocusReason); // asks, No
+        tippe(m_dlg->EditSNr, QStringLiteral("1"));
+        QTest::keyClick(m_dlg->EditSNr, Qt::Key_Return);
+    }
+    // A new participant is stored as the focus enters the target box: the
+    // counter's results are still there, so it asks once more.
+    QCOMPARE(m_ui->messages.size(), gewechselt && !scheibe ? 3 : 2);
+    QVERIFY(m_ui->messages[0].text.endsWith(QStringLiteral("Teilnehmer   trotzdem wechseln ?")));
+    QVERIFY(m_ui->messages[1].text.endsWith(
+        scheibe ? QStringLiteral("Scheibe trotzdem wechseln ?")
+                : QStringLiteral("Teilnehmer   trotzdem wechseln ?")));
+    const QByteArray d = m_ordner->read(kListe);
+    QCOMPARE(wertImSatz(d, 3, Ringe, 0), gewechselt ? 88 : 0);
+    QCOMPARE(wertImSatz(d, 0, Ringe, 0), 91);
+    QCOMPARE(ErgebnisListe[0].Bloecke[Ringe].Serien[0], 91);
+    if (gewechselt) {
+        QCOMPARE(m_dlg->AktuellerSatz, scheibe ? 3 : 0);
+        QCOMPARE(ZintDat.EingabeScheibe, scheibe ? int(Zehntel) : int(Ringe));
+        return;
+    }
+    // Participant and target stay, with the series typed; the mask stays marked.
+    QCOMPARE(m_dlg->AktuellerSatz, 3);
+    QCOMPARE(m_dlg->EditSNr->text(), QStringLiteral("5"));
+    QCOMPARE(ZintDat.EingabeScheibe, int(Ringe));
+    QCOMPARE(m_dlg->ComboBoxScheiben->currentText(), QStringLiteral("Luftgewehr"));
+    QCOMPARE(feld(m_dlg.get(), 0, 0)->text(), QStringLiteral("88"));
+    QCOMPARE(m_dlg->MaskeGeaendert, 1);
+}
+
+void TestErgebniseingabe::filledValuesShowWhole_data() {
+    QTest::addColumn<int>("serie"); // each of the participant's twelve series
+    QTest::addColumn<int>("jw");    // the stored annual result
+    QTest::addColumn<QString>("gezeigt");
+    QTest::newRow("gespeichert 1050") << 0 << 1050 << "1050";
+    QTest::newRow("zwölf Serien zu 95 addiert") << 95 << 0 << "1140";
+}
+
+// The number fields limit typing only: an annual result of four digits, stored
+// or added up, is shown and stored whole.
+void TestErgebniseingabe::filledValuesShowWhole() {
+    QFETCH(int, serie);
+    QFETCH(int, jw);
+    QFETCH(QString, gezeigt);
+    QByteArray liste = baueListe();
+    for (int i = 0; i < entry_row::Serien; ++i)
+        setzeImSatz(liste, 3, Ringe, i, serie);
+    setzeImSatz(liste, 3, Ringe, entry_row::Jw, jw);
+    oeffneListe(liste, Ringe);
+    ErgKopf.Scheiben[Ringe].JwSerien = 12;
+    nummer(QStringLiteral("5"));
+    QTest::keyClick(m_dlg.get(), Qt::Key_F5);
+    QLineEdit* jwFeld = feld(m_dlg.get(), 0, entry_row::Jw);
+    QCOMPARE(jwFeld->text(), gezeigt);
+    QTest::keyClick(m_dlg->ComboBoxScheiben, Qt::Key_Return);
+    QTest::keyClick(m_dlg.get(), Qt::Key_F9);
+    QCOMPARE(wertImSatz(m_ordner->read(kListe), 3, Ringe, entry_row::Jw), gezeigt.toInt());
+    QCOMPARE(jwFeld->text(), gezeigt);
+
+    // Typing stops at three digits.
+    QTest::keyClick(m_dlg->EditSNr, Qt::Key_Return);
+    QTest::keyClick(m_dlg->ComboBoxScheiben, Qt::Key_Return);
+    tippe(feld(m_dlg.get(), 0, 0), QStringLiteral("1234"));
+    QCOMPARE(feld(m_dlg.get(), 0, 0)->text(), QStringLiteral("123"));
+}
+
+void TestErgebniseingabe::untouchedTeilerKeepTheirHundredths_data() {
+    QTest::addColumn<int>("scheibe");
+    QTest::addColumn<QList<int>>("gespeichert");
+    QTest::addColumn<QString>("getippt"); // into the third field
+    QTest::addColumn<QList<int>>("erwartet");
+    QTest::newRow("unberührt") << int(Teiler) << QList<int>{1266, 1520, 0} << QString()
+                               << QList<int>{1266, 1520, 0};
+    QTest::newRow("umsortiert") << int(Teiler) << QList<int>{1520, 1266, 0} << QString()
+                                << QList<int>{1266, 1520, 0};
+    QTest::newRow("daneben getippt")
+        << int(Teiler) << QList<int>{1266, 0, 0} << "12.7" << QList<int>{1266, 1270, 0};
+    QTest::newRow("Bezugsteiler 10")
+        << int(Bezug) << QList<int>{1266, 1004, 0} << QString() << QList<int>{1004, 1266, 0};
+}
+
+// A Teiler stored in hundredths shows one decimal; storing the mask again keeps
+// what nobody typed over.
+void TestErgebniseingabe::untouchedTeilerKeepTheirHundredths() {
+    QFETCH(int, scheibe);
+    QFETCH(QList<int>, gespeichert);
+    QFETCH(QString, getippt);
+    QFETCH(QList<int>, erwartet);
+    QByteArray liste = baueListe();
+    for (int i = 0; i < 3; ++i)
+        setzeImSatz(liste, 3, scheibe, 13 + i, gespeichert[i]);
+    oeffneListe(liste, scheibe);
+    nummer(QStringLiteral("5"));
+    QTest::keyClick(m_dlg->ComboBoxScheiben, Qt::Key_Return);
+    // Stored (and sorted) once as the focus entered the target box.
+    QCOMPARE(feld(m_dlg.get(), 0, entry_row::Teiler)->text(),
+             QString::asprintf("%1.1f", erwartet[0] * 0.01));
+    if (!getippt.isEmpty()) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        tippe(feld(m_dlg.get(), 0, entry_row::Teiler + 2), getippt);
+    }
+    QTest::keyClick(m_dlg.get(), Qt::Key_F9);
+    const QByteArray d = m_ordner->read(kListe);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(wertImSatz(d, 3, scheibe, 13 + i), erwartet[i]);
+    // A second store of the sorted mask keeps them as well.
+    QTest::keyClick(m_dlg->EditSNr, Qt::Key_Return);
+    QTest::keyClick(m_dlg->ComboBoxScheiben, Qt::Key_Return);
+    QTest::keyClick(m_dlg.get(), Qt::Key_F9);
+    QCOMPARE(m_ordner->read(kListe), d);
+}
+
+void TestErgebniseingabe::deleteAndPasteGoThroughTheFilter_data() {
+    QTest::addColumn<int>("scheibe");
+    QTest::addColumn<int>("child");         // of the main row; -1 the number field
+    QTest::addColumn<QString>("einfuegen"); // the clipboard; empty: the Delete key
+    QTest::addColumn<QString>("erwartet");
+    QTest::newRow("Entf in der Nummer") << int(Ringe) << -1 << QString() << "5";
+    QTest::newRow("Entf in einer Serie") << int(Ringe) << 0 << QString() << "1";
+    QTest::newRow("Entf im Teiler") << int(Teiler) << int(entry_row::Teiler) << QString() << ".1";
+    QTest::newRow("Nummer") << int(Ringe) << -1 << "x1y"
+                            << "1";
+    QTest::newRow("ganze Ringe, drei Stellen") << int(Ringe) << 0 << "9,7 x1234"
+                                               << "971";
+    QTest::newRow("Zehntel") << int(Zehntel) << 0 << "9,7x"
+                             << "9.7";
+    QTest::newRow("Teiler, eine Dezimale") << int(Teiler) << int(entry_row::Teiler) << "12,34"
+                                           << "12.3";
+}
+
+// Delete edits (under X11 it carries U+007F); a paste types what it brings, so
+// the field's filter sees every character.
+void TestErgebniseingabe::deleteAndPasteGoThroughTheFilter() {
+    QFETCH(int, scheibe);
+    QFETCH(int, child);
+    QFETCH(QString, einfuegen);
+    QFETCH(QString, erwartet);
+    oeffne(scheibe);
+    nummer(QStringLiteral("1"));
+    QLineEdit* e = child < 0 ? m_dlg->EditSNr : feld(m_dlg.get(), 0, child);
+    if (child < 0) {
+        QTest::keyClick(m_dlg.get(), Qt::Key_F9);
+        e->setText(QStringLiteral("15"));
+    } else {
+        QTest::keyClick(m_dlg->ComboBoxScheiben, Qt::Key_Return);
+        e->setFocus(Qt::TabFocusReason);
+    }
+    QCOMPARE(QApplication::focusWidget(), e);
+    if (einfuegen.isEmpty()) {
+        e->setCursorPosition(0);
+        QKeyEvent entf(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7F)));
+        QApplication::sendEvent(e, &entf);
+    } else {
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QGuiApplication::clipboard()->setText(einfuegen);
+        QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+    }
+    QCOMPARE(e->text(), erwartet);
+}
+
+// Series and Teiler fields show the info colour, the one with the focus teal on
+// yellow; a refilled mask carries no marks of the participant before, and a field
+// the focus left while another window was active is left when it comes back.
+void TestErgebniseingabe::fieldColoursFollowTheFocus() {
+    oeffne(Ringe);
+    const QPalette app = QApplication::palette();
+    auto farben = [this](int zeile, int child) {
+        const QPalette p = feld(m_dlg.get(), zeile, child)->palette();
+        return std::make_pair(p.color(QPalette::Base), p.color(QPalette::Text));
+    };
+    const auto info =
+        std::make_pair(app.color(QPalette::ToolTipBase), app.color(QPalette::WindowText));
+    const auto fokus = std::make_pair(QColor(0, 128, 128), QColor(255, 255, 0));
+    auto alleInfo = [&](QLineEdit* ausser) {
+        for (int z = 0; z <= EntryMask::KombiRows; ++z)
+            for (int c : {0, 5, 11, int(entry_row::Teiler), int(entry_row::Teiler) + 2}) {
+                if (feld(m_dlg.get(), z, c) == ausser)
+                    continue;
+                if (farben(z, c) != info)
+                    return false;
+            }
+        return true;
+    };
+    QVERIFY(alleInfo(nullptr));
+
+    nummer(QStringLiteral("1"));
+    QTest::keyClick(m_dlg->ComboBoxScheiben, Qt::Key_Return);
+    QCOMPARE(farben(0, 0), fokus);
+    felder({QString(), QString(), QString(), QString()}); // entered and left
+    QCOMPARE(farben(0, 4), fokus);
+    nummer(QStringLiteral("2"));
+    QVERIFY(alleInfo(nullptr));
+
+    // The focus moves on while another window is active, as the ring counter's
+    // take-over does.
+    QTest::keyClick(m_dlg->ComboBoxScheiben, Qt::Key_Return);
+    QLineEdit* erstes = feld(m_dlg.get(), 0, 0);
+    QLineEdit* viertes = feld(m_dlg.get(), 0, 3);
+    QCOMPARE(QApplication::focusWidget(), erstes);
+    QWidget anderes;
+    QVERIFY(zeigeAktiv(&anderes));
+    viertes->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(farben(0, 0), fokus);
+    QVERIFY(aktiviere(m_dlg.get()));
+    QCOMPARE(QApplication::focusWidget(), viertes);
+    QCOMPARE(farben(0, 3), fokus);
+    QVERIFY(alleInfo(viertes));
+    QCOMPARE(m_dlg->LetztesFeld, erstes);
 }
 
 void TestErgebniseingabe::mouseWheelKeepsTheTarget() {

@@ -7,6 +7,7 @@
 #include "FrameBuilder.h"
 #include "FreshGlobals.h"
 #include "ListenBuilder.h"
+#include "ModalDriver.h"
 #include "RecordingUi.h"
 #include "RikaSimulator.h"
 #include "SamSimulator.h"
@@ -21,6 +22,7 @@
 #include "platform/ComPort.h"
 #include "scoring/QuenErgListXErgebniseingabe.h"
 #include "scoring/QuenRingzl_T.h"
+#include "scoring/QuenRzSchussEdit.h"
 #include "scoring/QuenScheibe.h"
 
 #include <QGroupBox>
@@ -49,6 +51,8 @@ private slots:
     void polledMachineLandsInTheFile_data();
     void polledMachineLandsInTheFile();
     void missingPortReportsAndStaysOpen();
+    void disagEditRequestKeepsTheTenth_data();
+    void disagEditRequestKeepsTheTenth();
 
 private:
     void oeffne(int maschinentyp, int scheibe = Ringe);
@@ -291,6 +295,58 @@ void TestRingzaehler::missingPortReportsAndStaysOpen() {
     QCOMPARE(ErgKopf.Scheiben[Ringe].Teilergrenze, 500);
     m_zaehler->MaschineEinstellen(Zehntel);
     QCOMPARE(ErgKopf.Scheiben[Zehntel].Teilergrenze, 10);
+}
+
+void TestRingzaehler::disagEditRequestKeepsTheTenth_data() {
+    QTest::addColumn<QString>("getippt"); // empty: OK on the value as shown
+    QTest::addColumn<QString>("ring");
+    QTest::addColumn<QString>("teiler");
+    QTest::newRow("unverändert") << QString() << "10.4"
+                                 << "55.5";
+    QTest::newRow("neu eingegeben") << "9.8"
+                                    << "9.8" << QString();
+}
+
+// A Disag machine asks to check a shot on a tenths target: the prompt shows the
+// ring with its tenth, OK on it changes nothing, and the machine gets back what
+// the prompt returns.
+void TestRingzaehler::disagEditRequestKeepsTheTenth() {
+    QFETCH(QString, getippt);
+    QFETCH(QString, ring);
+    QFETCH(QString, teiler);
+    DisagSimulator sim;
+    platform::setComPortDeviceForTests(kCom, sim.portPath());
+    TQuenRzSchussEditDlg prompt;
+    RegistriereFormular(&QuenRzSchussEditDlg, &prompt);
+    struct Abmelden {
+        ~Abmelden() { RegistriereFormular(&QuenRzSchussEditDlg, nullptr); }
+    } abmelden;
+    oeffne(1, Zehntel);
+    ErgKopf.Scheiben[Zehntel].Streifentyp = 3; // a pistol strip: the prompt, not a message
+    nummer(QStringLiteral("5"));
+    QTest::keyClick(m_eingabe, Qt::Key_F3);
+    QVERIFY(m_zaehler->Maschine() && m_zaehler->Maschine()->Connected());
+    QTRY_VERIFY(!sim.empfangen().isEmpty());
+    sim.sende("SCH=1;10.4;55.5;0.0;F"); // not "G": to be checked
+    QTRY_COMPARE(m_zaehler->EditRinge[0]->text(), QStringLiteral("10.4"));
+    QString vorbelegt;
+    onNextModal([&](QWidget* w) {
+        auto* d = qobject_cast<TQuenRzSchussEditDlg*>(w);
+        QVERIFY(d);
+        vorbelegt = d->MaskEdit1->text();
+        if (!getippt.isEmpty())
+            QTest::keyClicks(d->MaskEdit1, getippt); // replaces the selected value
+        QTest::keyClick(d->MaskEdit1, Qt::Key_Return);
+    });
+    sim.sende("WSC=-");
+    QTRY_VERIFY(sim.empfangeneTexte().contains("EDI=1;1"));
+    QCOMPARE(prompt.Label1->text(), QStringLiteral("Schuss Nr. 1 prüfen!"));
+    QCOMPARE(vorbelegt, QStringLiteral("10.4"));
+    QCOMPARE(m_zaehler->EditRinge[0]->text(), ring);
+    QCOMPARE(m_zaehler->EditTeiler[0]->text(), teiler);
+    const QByteArray zurueck = "S=1;" + ring.toLatin1() + ";" + ring.toLatin1() + ";U";
+    QTRY_VERIFY(sim.empfangeneTexte().contains(zurueck));
+    QVERIFY(m_ui->messages.isEmpty());
 }
 
 QTEST_MAIN(TestRingzaehler)

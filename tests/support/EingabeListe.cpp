@@ -63,12 +63,21 @@ QByteArray baueListe(int anzahl) {
     return fixture::ergListe(k, saetze);
 }
 
+namespace {
+qint64 feldOffset(int slot, int scheibe, int feld) {
+    return ErgSatzOffset(slot) + offsetof(_ergsatz, Bloecke) +
+           scheibe * static_cast<qint64>(sizeof(_ergblock)) + feld * 4;
+}
+} // namespace
+
 int32_t wertImSatz(const QByteArray& datei, int slot, int scheibe, int feld) {
     int32_t v = 0;
-    const qint64 at = ErgSatzOffset(slot) + offsetof(_ergsatz, Bloecke) +
-                      scheibe * static_cast<qint64>(sizeof(_ergblock)) + feld * 4;
-    std::memcpy(&v, datei.constData() + at, 4);
+    std::memcpy(&v, datei.constData() + feldOffset(slot, scheibe, feld), 4);
     return v;
+}
+
+void setzeImSatz(QByteArray& datei, int slot, int scheibe, int feld, int32_t wert) {
+    std::memcpy(datei.data() + feldOffset(slot, scheibe, feld), &wert, 4);
 }
 
 } // namespace eingabeliste

@@ -17,5 +17,6 @@ inline const QString kListe = QStringLiteral("Ze260307.erg");
 QByteArray baueListe(int anzahl = 0);
 // The int at field `feld` of block `scheibe` of record slot `slot` of a list file.
 int32_t wertImSatz(const QByteArray& datei, int slot, int scheibe, int feld);
+void setzeImSatz(QByteArray& datei, int slot, int scheibe, int feld, int32_t wert);
 
 } // namespace eingabeliste

@@ -30,6 +30,24 @@ int runWithWriteLimit(qint64 limitBytes, const std::function<int()>& work) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+ScopedWriteLimit::ScopedWriteLimit(qint64 limitBytes) {
+    rlimit grenze{};
+    getrlimit(RLIMIT_FSIZE, &grenze);
+    m_soft = grenze.rlim_cur;
+    m_signal = std::signal(SIGXFSZ, SIG_IGN);
+    // Only the soft limit goes down, so that it can go back up again.
+    grenze.rlim_cur = static_cast<rlim_t>(limitBytes);
+    setrlimit(RLIMIT_FSIZE, &grenze);
+}
+
+ScopedWriteLimit::~ScopedWriteLimit() {
+    rlimit grenze{};
+    getrlimit(RLIMIT_FSIZE, &grenze);
+    grenze.rlim_cur = static_cast<rlim_t>(m_soft);
+    setrlimit(RLIMIT_FSIZE, &grenze);
+    std::signal(SIGXFSZ, m_signal);
+}
+
 namespace {
 
 using Snapshot = QMap<QString, QByteArray>;

@@ -16,6 +16,22 @@
 // exit normally (crash, signal) or could not be started.
 int runWithWriteLimit(qint64 limitBytes, const std::function<int()>& work);
 
+// The same limit on this process for the lifetime of the object, for a window
+// that must meet a failing write while the test drives it: every write to a file
+// past `limitBytes` fails with EFBIG. The limit and the SIGXFSZ handling before
+// come back on destruction.
+class ScopedWriteLimit {
+public:
+    explicit ScopedWriteLimit(qint64 limitBytes);
+    ~ScopedWriteLimit();
+    ScopedWriteLimit(const ScopedWriteLimit&) = delete;
+    ScopedWriteLimit& operator=(const ScopedWriteLimit&) = delete;
+
+private:
+    quint64 m_soft = 0;
+    void (*m_signal)(int) = nullptr;
+};
+
 #include <QString>
 
 // A writer on a disk that fills at every byte of what it writes. `work` (which

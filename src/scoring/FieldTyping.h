@@ -1,0 +1,22 @@
+#pragma once
+// Typing into the filtered number fields of live scoring: which keys edit rather
+// than type, and text that comes from the clipboard, the middle button or a drop
+// taking the way of keys typed one by one, so that the field's key filter sees
+// every character of it.
+class QKeyEvent;
+class QLineEdit;
+class QString;
+
+// A key that edits or moves instead of typing a character: no text, a control
+// character (Backspace, Enter, and Delete, which carries U+007F under X11), or a
+// key held with Ctrl.
+bool isEditingKey(const QKeyEvent* ke);
+
+// Sends each printable character of `text` to the field as a key press and
+// release, as if typed at the caret.
+void typeIntoField(QLineEdit* field, const QString& text);
+
+// Every way of pasting into the field (Ctrl+V, Shift+Insert, the context menu,
+// the middle button) types the pasted text instead; drops are not taken. Install
+// after the field's key filter, so that this one sees the events first.
+void pasteAsTyping(QLineEdit* field);
