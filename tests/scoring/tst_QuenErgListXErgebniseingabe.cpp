@@ -50,6 +50,16 @@ template <class T> struct Platzhalter {
     std::unique_ptr<QWidget> fenster;
 };
 
+// The ring counter as result entry asks it: a shown window with its series sum.
+struct ZaehlerMitSumme : Platzhalter<TQuenRingzl_TlDlg> {
+    explicit ZaehlerMitSumme(const QString& summe)
+        : Platzhalter(QuenRingzl_TlDlg, new QWidget), rsum(new QLineEdit(summe, fenster.get())) {
+        rsum->setObjectName(QStringLiteral("EditRsum"));
+        fenster->show();
+    }
+    QLineEdit* rsum;
+};
+
 } // namespace
 
 class TestErgebniseingabe : public QObject {
@@ -275,11 +285,7 @@ void TestErgebniseingabe::teilerFieldsCheckedWhileTyping() {
 
 void TestErgebniseingabe::targetChangeWithRingCounterAsks() {
     oeffne(Teiler);
-    auto* zaehler = new QWidget;
-    auto* rsum = new QLineEdit(QStringLiteral(" 95"), zaehler);
-    rsum->setObjectName(QStringLiteral("EditRsum"));
-    Platzhalter<TQuenRingzl_TlDlg> p(QuenRingzl_TlDlg, zaehler);
-    zaehler->show();
+    ZaehlerMitSumme zaehler(QStringLiteral(" 95"));
     QVERIFY(zeigeAktiv(m_dlg.get()));
     m_dlg->ComboBoxScheiben->setFocus(Qt::TabFocusReason);
     QTest::keyClick(m_dlg->ComboBoxScheiben, Qt::Key_Down);
@@ -300,7 +306,7 @@ void TestErgebniseingabe::targetChangeWithRingCounterAsks() {
         m_dlg->Panel1->caption().startsWith(QStringLiteral("Teilergrenze: 500, Bezugsteiler: 10")));
 
     // Nothing counted: no question.
-    rsum->setText(QStringLiteral("  0"));
+    zaehler.rsum->setText(QStringLiteral("  0"));
     QTest::keyClick(m_dlg->ComboBoxScheiben, Qt::Key_Up);
     QCOMPARE(ZintDat.EingabeScheibe, int(Teiler));
     QCOMPARE(m_ui->messages.size(), 2);
@@ -324,16 +330,12 @@ void TestErgebniseingabe::refusedStoreKeepsTheParticipant() {
     QFETCH(platform::Answer, zweiteAntwort);
     QFETCH(bool, gewechselt);
     oeffne(Ringe);
-    auto* zaehler = new QWidget;
-    auto* rsum = new QLineEdit(QStringLiteral("  0"), zaehler);
-    rsum->setObjectName(QStringLiteral("EditRsum"));
-    Platzhalter<TQuenRingzl_TlDlg> p(QuenRingzl_TlDlg, zaehler);
-    zaehler->show();
+    ZaehlerMitSumme zaehler(QStringLiteral("  0"));
     QVERIFY(zeigeAktiv(m_dlg.get()));
     nummer(QStringLiteral("5"));
     QTest::keyClick(m_dlg->ComboBoxScheiben, Qt::Key_Return);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("88"));
-    rsum->setText(QStringLiteral(" 95")); // the counter holds the next series
+    zaehler.rsum->setText(QStringLiteral(" 95")); // the counter holds the next series
 
     m_ui->answers << platform::Answer::No << zweiteAntwort;
     if (scheibe) {
