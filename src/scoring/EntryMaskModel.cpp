@@ -268,6 +268,7 @@ void EntryMask::loeschen() {
         const int bis = z.teiler ? entry_row::Felder : entry_row::Jw + 1;
         for (int i = von; i < bis; ++i)
             z.texte[i] = QStringLiteral("0");
+        z.teilerGefuellt.fill(QString());
     }
 }
 
