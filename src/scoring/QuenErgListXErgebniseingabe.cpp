@@ -533,7 +533,7 @@ void TQuenErgListXErgebniseingabeDlg::Teilnehmer1Click() {
     ZintDat.TlnAuswahlIndex = AktuellerSatz < 1 ? 0 : AktuellerSatz;
     MaskeGeaendert = 1;
     if (!MaskeFreigeben()) {
-        zeigeScheibenzeile();
+        wechselAbgelehnt();
         return;
     }
     if (!RingzaehlerPruefen(2)) {

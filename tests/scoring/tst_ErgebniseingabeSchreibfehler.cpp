@@ -30,7 +30,7 @@ private slots:
 void TestErgebniseingabeSchreibfehler::failedStoreKeepsTheValues_data() {
     QTest::addColumn<QString>("wechsel");
     QTest::addColumn<bool>("verwerfen");
-    for (const char* w : {"Nummer", "Scheibe", "Schliessen"}) {
+    for (const char* w : {"Nummer", "Scheibe", "Teilnehmer", "Schliessen"}) {
         QTest::addRow("%s, behalten", w) << QString::fromLatin1(w) << false;
         QTest::addRow("%s, verwerfen", w) << QString::fromLatin1(w) << true;
     }
@@ -77,6 +77,8 @@ void TestErgebniseingabeSchreibfehler::failedStoreKeepsTheValues() {
             QTest::keyClick(dlg.EditSNr, Qt::Key_Return);
         } else if (wechsel == QLatin1String("Scheibe")) {
             QTest::keyClick(dlg.ComboBoxScheiben, Qt::Key_Down);
+        } else if (wechsel == QLatin1String("Teilnehmer")) {
+            QTest::keyClick(&dlg, Qt::Key_F2); // no chooser here: only the question
         } else {
             QTest::keyClick(&dlg, Qt::Key_Escape);
         }
@@ -94,6 +96,8 @@ void TestErgebniseingabeSchreibfehler::failedStoreKeepsTheValues() {
             QCOMPARE(dlg.AktuellerSatz, 0);
         else if (wechsel == QLatin1String("Scheibe"))
             QCOMPARE(ZintDat.EingabeScheibe, int(Zehntel));
+        else if (wechsel == QLatin1String("Teilnehmer"))
+            QCOMPARE(serie->text(), QStringLiteral("0")); // the mask shows the file again
         else
             QVERIFY(!dlg.isVisible());
         QCOMPARE(ordner.read(kListe), vorher);
