@@ -112,13 +112,15 @@ void TRm3Com::run(platform::ComPort& port, machines::PortWorker& worker) {
             QMetaObject::invokeMethod(
                 this, [this, text] { emit OnData(text); }, Qt::QueuedConnection);
         }
+        // A failed look tells nothing: the last state read stays, so the next
+        // good look is no change and cannot start a second watch.
         const std::optional<bool> now = readDsr(port);
         if (now && now != dsr) {
             const bool on = *now;
             QMetaObject::invokeMethod(
                 this, [this, on] { dsrChanged(on); }, Qt::QueuedConnection);
+            dsr = now;
         }
-        dsr = now;
         if (port.inputCount() == 0)
             port.waitForInput(t.dsrPollMs, &worker.wakeRequested());
     }

@@ -4,7 +4,6 @@
 #include "machines/Rm3Com.h"
 #include "platform/ComPort.h"
 
-#include <QElapsedTimer>
 #include <QtTest>
 #include <atomic>
 
@@ -36,18 +35,32 @@ private slots:
     void linesAndEnd();
     void endWaitsForDsr();
     void dsrWatcher();
+    void failedDsrReadKeepsTheState();
 
 private:
     std::unique_ptr<LineMachine> m_line;
     std::unique_ptr<TRm3Com> m_com;
-    std::atomic<int> m_dsr{1}; // 0 off, 1 on
+    std::atomic<int> m_dsr{1};   // 0 off, 1 on, 2 the line cannot be read
+    std::atomic<int> m_looks{0}; // how often the worker looked at DSR
+    // The worker has looked at DSR a few times since now.
+    bool waitForLooks() {
+        const int target = m_looks.load() + 3;
+        return QTest::qWaitFor([&] { return m_looks.load() >= target; }, 20000);
+    }
     QStringList m_ereignisse;
 };
 
 void TestRm3Com::init() {
-    TRm3Com::Timings() = Rm3Timings{5, 300, 10, 10};
+    // The watchdog short, with room for a loaded machine between two looks.
+    TRm3Com::Timings() = Rm3Timings{5, 600, 10, 10};
     m_dsr = 1;
-    TRm3Com::setDsrSourceForTests([this]() -> std::optional<bool> { return m_dsr.load() == 1; });
+    TRm3Com::setDsrSourceForTests([this]() -> std::optional<bool> {
+        ++m_looks;
+        const int dsr = m_dsr.load();
+        if (dsr == 2)
+            return std::nullopt;
+        return dsr == 1;
+    });
     m_line = std::make_unique<LineMachine>();
     QVERIFY(m_line->ok());
     platform::setComPortDeviceForTests(kCom, m_line->portPath());
@@ -96,40 +109,62 @@ void TestRm3Com::endWaitsForDsr() {
     QVERIFY(m_com->SetConnected(true));
     QTRY_COMPARE(m_line->fromProgram(), QByteArray("131501121\r"));
     m_dsr = 0;
-    QElapsedTimer uhr;
-    uhr.start();
     m_line->send("ENDE\r");
     QTRY_COMPARE(m_line->fromProgram(), QByteArray("131501121\r131501121\r"));
-    QVERIFY2(uhr.elapsed() >= 90, qPrintable(QString::number(uhr.elapsed())));
+    // Ten looks at DSR, 10 ms apart, on the line's clock.
+    qint64 ende = -1;
+    for (const MachineSimulator::LogEntry& e : m_line->log())
+        if (!e.fromProgram)
+            ende = e.usec;
+    const qint64 antwort = m_line->log().last().usec;
+    QVERIFY(ende >= 0 && m_line->log().last().fromProgram);
+    QVERIFY2(antwort - ende >= 90000, qPrintable(m_line->logText()));
     QTRY_COMPARE(m_ereignisse.value(0), QStringLiteral("D:ENDE"));
 }
 
 void TestRm3Com::dsrWatcher() {
     QVERIFY(m_com->SetConnected(true));
-    QTest::qWait(50);
-    // Off for less than the watchdog's time: nothing.
+    QVERIFY(waitForLooks());
+    // Off for a few looks only, far less than the watchdog's time: nothing.
     m_dsr = 0;
-    QTest::qWait(150);
+    QVERIFY(waitForLooks());
     m_dsr = 1;
-    QTest::qWait(400);
+    QVERIFY(waitForLooks());
+    QTest::qWait(2 * TRm3Com::Timings().watchdogMs);
     QCOMPARE(m_ereignisse, QStringList());
     // Off for longer: one error, and no second one while it stays off.
     m_dsr = 0;
-    QTRY_COMPARE(m_ereignisse, QStringList{"F:1"});
-    QTest::qWait(500);
+    QTRY_COMPARE_WITH_TIMEOUT(m_ereignisse, QStringList{"F:1"}, 20000);
+    QTest::qWait(2 * TRm3Com::Timings().watchdogMs);
     QCOMPARE(m_ereignisse, QStringList{"F:1"});
     // On and off again starts a new watch.
     m_dsr = 1;
-    QTest::qWait(50);
+    QVERIFY(waitForLooks());
     m_dsr = 0;
-    QTRY_COMPARE(m_ereignisse, (QStringList{"F:1", "F:1"}));
+    QTRY_COMPARE_WITH_TIMEOUT(m_ereignisse, (QStringList{"F:1", "F:1"}), 20000);
     // Closed: DSR changes are not watched.
     m_com->SetConnected(false);
     m_dsr = 1;
     QTest::qWait(50);
     m_dsr = 0;
-    QTest::qWait(500);
+    QTest::qWait(2 * TRm3Com::Timings().watchdogMs);
     QCOMPARE(m_ereignisse.size(), 2);
+}
+
+void TestRm3Com::failedDsrReadKeepsTheState() {
+    // DSR stays off, and a look at the line fails in between: that is no
+    // change, so the one error is not followed by a second.
+    QVERIFY(m_com->SetConnected(true));
+    QVERIFY(waitForLooks());
+    m_dsr = 0;
+    QTRY_COMPARE_WITH_TIMEOUT(m_ereignisse, QStringList{"F:1"}, 20000);
+    m_dsr = 2;
+    QVERIFY(waitForLooks());
+    m_dsr = 0;
+    QVERIFY(waitForLooks());
+    // Three times the watchdog's time: a new watch would have fired.
+    QTest::qWait(3 * TRm3Com::Timings().watchdogMs);
+    QCOMPARE(m_ereignisse, QStringList{"F:1"});
 }
 
 QTEST_GUILESS_MAIN(TestRm3Com)
