@@ -180,9 +180,10 @@ void TQuenEinstAWMDlg::FormShow() {
 void TQuenEinstAWMDlg::OkClick() {
     if (ComboBoxAWMTyp->currentIndex() >= 0)
         CnfDat.Maschinentyp = int8_t(ComboBoxAWMTyp->currentIndex());
+    // No port chosen (none present, or a damaged stored value that matches
+    // none) stores COM1: a port the machine windows can name.
     const int com = AwmPortNumber(selectedPort());
-    if (com >= 1 && com <= kMaxCom)
-        CnfDat.Schnittstelle = int8_t(com - 1);
+    CnfDat.Schnittstelle = int8_t(com >= 1 && com <= kMaxCom ? com - 1 : 0);
 }
 
 QString TQuenEinstAWMDlg::selectedPort() const {
@@ -197,10 +198,8 @@ void TQuenEinstAWMDlg::ComboBoxAWMTypChange(int index) {
 
 void TQuenEinstAWMDlg::ButtonMaschTestClick() {
     const QString port = selectedPort();
-    if (port.isEmpty())
-        return;
     const int index = ComboBoxAWMTyp->currentIndex();
-    QString antwort;
+    QString antwort, openError;
     bool gefunden = false;
     {
         BusyCursor busy;
@@ -212,8 +211,16 @@ void TQuenEinstAWMDlg::ButtonMaschTestClick() {
             return;
         m->SetPort(port);
         gefunden = m->TestOnWorker(antwort);
+        openError = m->OpenError();
     }
     using platform::Icon;
+    // A port that cannot be opened (or none chosen) is the port's error, not
+    // an absent machine: the test ends with what the port said.
+    if (!openError.isEmpty()) {
+        platform::ui().message(this, QStringLiteral("Fehler"), openError, Icon::Error,
+                               platform::Buttons::Ok);
+        return;
+    }
     QString text;
     bool ok = false;
     if (index <= 1) {

@@ -131,7 +131,9 @@ bool ComPort::open(const QString& portName, qint32 baudRate) {
     m_errorText.clear();
     const QString device = comPortDevice(portName);
     if (device.isEmpty()) {
-        m_errorText = QStringLiteral("%1: keine solche Schnittstelle").arg(portName);
+        m_errorText = portName.isEmpty()
+                          ? QStringLiteral("Keine Schnittstelle gewählt")
+                          : QStringLiteral("%1: keine solche Schnittstelle").arg(portName);
         return false;
     }
     auto port = std::make_unique<QSerialPort>();

@@ -28,6 +28,10 @@ private slots:
 
     void showsSettingsAndOkStoresThem();
     void missingPortIsKept();
+    void damagedPortStoresFirst_data();
+    void damagedPortStoresFirst();
+    void testWithoutUsablePort_data();
+    void testWithoutUsablePort();
     void corruptMachineType_data();
     void corruptMachineType();
     void noMachineDisablesButtons();
@@ -126,6 +130,60 @@ void TestQuenEinstAWM::missingPortIsKept() {
     QCOMPARE(m_dlg->ComboBoxComnr->currentText(), QStringLiteral("COM10"));
     klick(m_dlg->OKBtn);
     QCOMPARE(int(CnfDat.Schnittstelle), 9);
+}
+
+void TestQuenEinstAWM::damagedPortStoresFirst_data() {
+    QTest::addColumn<int>("gespeichert");
+    QTest::addColumn<bool>("ports");
+    QTest::newRow("-1, COM3 da") << -1 << true;
+    QTest::newRow("-5, COM3 da") << -5 << true;
+    QTest::newRow("-1, keine Schnittstelle") << -1 << false;
+}
+
+// A stored port that names none (a damaged file), or a box with no port at
+// all: OK stores COM1, never a value the machine windows cannot open.
+void TestQuenEinstAWM::damagedPortStoresFirst() {
+    QFETCH(int, gespeichert);
+    QFETCH(bool, ports);
+    CnfDat.Schnittstelle = int8_t(gespeichert);
+    if (ports)
+        oeffne({{3, "/dev/null"}});
+    else
+        oeffne({});
+    QCOMPARE(m_dlg->ComboBoxComnr->currentIndex(), -1);
+    klick(m_dlg->OKBtn);
+    QCOMPARE(m_dlg->result(), int(QDialog::Accepted));
+    QCOMPARE(int(CnfDat.Schnittstelle), 0);
+}
+
+void TestQuenEinstAWM::testWithoutUsablePort_data() {
+    QTest::addColumn<int>("typ");
+    QTest::addColumn<bool>("ports");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Disag, keine Schnittstelle") << 1 << false << "Keine Schnittstelle gewählt";
+    QTest::newRow("Rika, keine Schnittstelle") << 2 << false << "Keine Schnittstelle gewählt";
+    QTest::newRow("SAM, keine Schnittstelle") << 3 << false << "Keine Schnittstelle gewählt";
+    QTest::newRow("SAM, Schnittstelle fehlt") << 3 << true << "COM2 (/nonexistent/tty): ";
+}
+
+// The test on no port, or on one that cannot be opened, shows what the port
+// said, as an error: the machine was not looked for.
+void TestQuenEinstAWM::testWithoutUsablePort() {
+    QFETCH(int, typ);
+    QFETCH(bool, ports);
+    QFETCH(QString, text);
+    CnfDat.Maschinentyp = int8_t(typ);
+    CnfDat.Schnittstelle = int8_t(ports ? 1 : -1);
+    if (ports)
+        oeffne({{2, "/nonexistent/tty"}});
+    else
+        oeffne({});
+    klick(m_dlg->ButtonMaschTest);
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QCOMPARE(m_ui.messages.size(), 1);
+    QVERIFY2(m_ui.messages[0].text.startsWith(text), qPrintable(m_ui.messages[0].text));
+    QCOMPARE(m_ui.messages[0].title, QStringLiteral("Fehler"));
+    QCOMPARE(m_ui.messages[0].icon, platform::Icon::Error);
 }
 
 void TestQuenEinstAWM::corruptMachineType_data() {
