@@ -48,6 +48,10 @@ QByteArray commandFrame(const QString& text) {
     return bytes;
 }
 
+machines::FrameCollector frameCollector() {
+    return machines::FrameCollector(SOH, EOT, machines::kRikaMaxFrame);
+}
+
 } // namespace rika
 
 using namespace rika;
@@ -156,8 +160,11 @@ void TRikaCom::run(platform::ComPort& port, machines::PortWorker& worker) {
         } // the version text, which only the probe reads
     }
 
-    machines::FrameCollector frame(SOH, EOT, machines::kRikaMaxFrame);
-    while (!worker.stopRequested()) {
+    machines::FrameCollector frame = frameCollector();
+    // The machine is asked about 20 times a second, not as fast as it answers:
+    // its processor and the line are left room. Inside a cycle the worker
+    // still wakes on every byte, so a stop ends it at once.
+    while (worker.sleep(t.pollPauseMs)) {
         if (std::optional<QByteArray> cmd = worker.takeJob()) {
             port.write(*cmd);
             if (next() == ByteReader::Result::Stopped) // the machine's answer, dropped

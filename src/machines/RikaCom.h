@@ -6,6 +6,7 @@
 // byte, then one cycle after another (a queued command, SYN, the answer, a data
 // frame when the machine announces one), and the end byte when the port closes.
 #include "machines/MachineComponent.h"
+#include "machines/MachineFrames.h"
 
 #include <QByteArray>
 #include <QString>
@@ -34,6 +35,8 @@ enum class Setting { Serie, Teiler, Teilerfaktor, Schuss, Zehntelwertung };
 std::optional<QString> command(Setting setting, int value);
 // ESC + text + CR (no second CR when the text ends with one).
 QByteArray commandFrame(const QString& text);
+// Collects a frame from the bytes after SOH up to EOT.
+machines::FrameCollector frameCollector();
 } // namespace rika
 
 // The machine's settings. A setter stores an accepted value and has the owner
@@ -78,6 +81,7 @@ struct RikaTimings {
     int silenceMs = 10000;  // no answer for this long: OnError, polling goes on
     int testReplyMs = 100;  // the probe's waits for the version and for the SYN answer
     int testEndMs = 10;     // after the probe's end byte
+    int pollPauseMs = 50;   // from the end of one poll cycle to the next
 };
 
 class TRikaCom : public MachineComponent {

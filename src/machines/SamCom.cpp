@@ -10,6 +10,10 @@ using machines::ByteReader;
 using Step = machines::FrameCollector::Step;
 using namespace sam;
 
+machines::FrameCollector sam::frameCollector() {
+    return machines::FrameCollector(STX, ETB, machines::kSamMaxFrame);
+}
+
 SamTimings& TSamCom::Timings() {
     static SamTimings timings;
     return timings;
@@ -38,7 +42,7 @@ bool TSamCom::SetConnected(bool on) {
 void TSamCom::run(platform::ComPort& port, machines::PortWorker& worker) {
     const SamTimings t = Timings();
     ByteReader reader(port, worker.stopRequested());
-    machines::FrameCollector frame(STX, ETB, machines::kSamMaxFrame);
+    machines::FrameCollector frame = frameCollector();
     char b = 0;
     port.write(QByteArray(1, Start));
     while (worker.sleep(t.cycleMs)) {
@@ -66,9 +70,13 @@ void TSamCom::run(platform::ComPort& port, machines::PortWorker& worker) {
             QMetaObject::invokeMethod(
                 this, [this, text] { emit OnData(text); }, Qt::QueuedConnection);
         }
-        if (!worker.sleep(t.ackDelayMs))
-            break;
+        // A frame handed on is always acknowledged, also when the port is
+        // closed during the pause: else the machine sends it again to the
+        // next session and its shots count twice.
+        const bool goOn = worker.sleep(t.ackDelayMs);
         port.write(QByteArray(1, ACK));
+        if (!goOn)
+            break;
     }
     port.write(QByteArray(1, End));
 }

@@ -3,9 +3,10 @@
 //
 // While the port is open a worker thread that owns it polls the machine: the
 // start byte, then ENQ every cycle; STX announces a data frame, which is read
-// up to ETB, handed on and acknowledged 300 ms later; the end byte goes out
-// when the port closes. The machine gets no settings.
+// up to ETB, handed on and acknowledged 300 ms later (at once when the port
+// closes meanwhile); the end byte goes out when the port closes. The machine gets no settings.
 #include "machines/MachineComponent.h"
+#include "machines/MachineFrames.h"
 
 namespace sam {
 constexpr char STX = 0x02;
@@ -15,6 +16,8 @@ constexpr char NAK = 0x15;
 constexpr char ETB = 0x17;
 constexpr char Start = char(0xB2);
 constexpr char End = char(0xB0);
+// Collects a frame from the bytes after STX up to ETB.
+machines::FrameCollector frameCollector();
 } // namespace sam
 
 // The waits of the protocol, in one place so that tests can shorten them.

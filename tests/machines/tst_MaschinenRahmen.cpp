@@ -24,6 +24,8 @@ private slots:
     void commandFrame();
     void collector();
     void collectorCaps();
+    void framesOnTheWire_data();
+    void framesOnTheWire();
     void rikaRoundTrip();
     void samRoundTrip();
     void incompleteShots_data();
@@ -96,33 +98,59 @@ void TestMaschinenRahmen::commandFrame() {
 }
 
 void TestMaschinenRahmen::collector() {
-    FrameCollector c(rika::SOH, rika::EOT, 100);
+    FrameCollector c('\x01', '\x04', 100);
     QCOMPARE(c.feed('A'), Step::More);
     QCOMPARE(c.feed('\r'), Step::More);
     QCOMPARE(c.feed('\0'), Step::More); // kept: the frame is the machine's
     QCOMPARE(c.feed('B'), Step::More);
-    QCOMPARE(c.feed(rika::EOT), Step::Complete);
+    QCOMPARE(c.feed('\x04'), Step::Complete);
     QCOMPARE(c.frame(), QString::fromLatin1("A;\0B", 4));
     c.reset();
-    QCOMPARE(c.feed(rika::EOT), Step::Complete);
+    QCOMPARE(c.feed('\x04'), Step::Complete);
     QCOMPARE(c.frame(), QString());
 }
 
 void TestMaschinenRahmen::collectorCaps() {
-    FrameCollector c(sam::STX, sam::ETB, 4);
+    FrameCollector c('\x02', '\x17', 4);
     for (char b : QByteArray("abcd"))
         QCOMPARE(c.feed(b), Step::More);
     QCOMPARE(c.feed('e'), Step::More); // one too many: dropped
     QCOMPARE(c.feed('f'), Step::More);
-    QCOMPARE(c.feed(sam::ETB), Step::Dropped);
+    QCOMPARE(c.feed('\x17'), Step::Dropped);
     // After the cap, a start byte begins a new frame.
     for (char b : QByteArray("abcdef"))
         c.feed(b);
-    QCOMPARE(c.feed(sam::STX), Step::More);
+    QCOMPARE(c.feed('\x02'), Step::More);
     for (char b : QByteArray("xy"))
         QCOMPARE(c.feed(b), Step::More);
-    QCOMPARE(c.feed(sam::ETB), Step::Complete);
+    QCOMPARE(c.feed('\x17'), Step::Complete);
     QCOMPARE(c.frame(), QStringLiteral("xy"));
+}
+
+// Frames as the machines put them on the line, written with the protocol's own
+// bytes (Rika: SOH text EOT and one byte; SAM: STX text ETB and two bytes), fed
+// to the collector each component reads with: the frame ends at its end byte
+// and no other, and its text keeps every other control byte.
+void TestMaschinenRahmen::framesOnTheWire_data() {
+    QTest::addColumn<bool>("sam");
+    QTest::addColumn<QByteArray>("leitung");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Rika") << false << QByteArray("\x01RIKA\r 3\x02\x03\x17\x04\x00", 13)
+                          << QString::fromLatin1("RIKA; 3\x02\x03\x17");
+    QTest::newRow("SAM") << true << QByteArray("\x02SAM\r 3\x01\x03\x04\x17\x30\x31", 13)
+                         << QString::fromLatin1("SAM; 3\x01\x03\x04");
+}
+
+void TestMaschinenRahmen::framesOnTheWire() {
+    QFETCH(bool, sam);
+    QFETCH(QByteArray, leitung);
+    QFETCH(QString, text);
+    FrameCollector c = sam ? sam::frameCollector() : rika::frameCollector();
+    const qsizetype ende = leitung.size() - (sam ? 3 : 2); // the end byte, trailer after it
+    for (qsizetype i = 1; i < ende; ++i)
+        QVERIFY2(c.feed(leitung[i]) == Step::More, qPrintable(QString::number(i)));
+    QCOMPARE(c.feed(leitung[ende]), Step::Complete);
+    QCOMPARE(c.frame(), text);
 }
 
 void TestMaschinenRahmen::rikaRoundTrip() {

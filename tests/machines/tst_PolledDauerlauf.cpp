@@ -66,7 +66,8 @@ void TestPolledDauerlauf::lauf(MachineComponent& com, PolledSimulator& sim, bool
 }
 
 void TestPolledDauerlauf::rika() {
-    TRikaCom::Timings() = RikaTimings{20, 3000, 60, 5};
+    // The poll pause shortened: the run is about frames, not the pace.
+    TRikaCom::Timings() = RikaTimings{20, 3000, 60, 5, 1};
     RikaSimulator sim;
     QVERIFY(sim.ok());
     sim.setRandom(20260419, 0.05, 15, 0.3);

@@ -1,11 +1,11 @@
 // The Rika SAG 1 component against the simulated machine on a pseudo-terminal.
 #include "FrameBuilder.h"
+#include "PolledMachineFixture.h"
 #include "RikaSimulator.h"
 #include "machines/RikaCom.h"
-#include "platform/ComPort.h"
 
-#include <QElapsedTimer>
 #include <QtTest>
+#include <algorithm>
 
 namespace {
 constexpr int kCom = 11;
@@ -24,6 +24,7 @@ private slots:
 
     void openSendsSettings();
     void settersSendWhileOpen();
+    void pollPace();
     void frame();
     void closeInTheMiddleOfAFrame();
     void noAnswerToStart();
@@ -35,37 +36,26 @@ private slots:
     void openFails();
 
 private:
-    std::unique_ptr<RikaSimulator> m_sim;
-    std::unique_ptr<TRikaCom> m_com;
-    QStringList m_ereignisse; // "D:<text>", "F:<code>" in the window thread
+    PolledMachineFixture<TRikaCom, RikaSimulator> m_f;
+    RikaSimulator* m_sim = nullptr;
+    TRikaCom* m_com = nullptr;
+    QStringList& m_ereignisse = m_f.events;
 };
 
 void TestRikaCom::init() {
-    TRikaCom::Timings() = RikaTimings{20, 400, 60, 5};
-    m_sim = std::make_unique<RikaSimulator>();
-    QVERIFY(m_sim->ok());
-    platform::setComPortDeviceForTests(kCom, m_sim->portPath());
-    m_com = std::make_unique<TRikaCom>();
-    m_com->SetPort(QStringLiteral("COM%1").arg(kCom));
-    m_ereignisse.clear();
-    connect(m_com.get(), &TRikaCom::OnData, this,
-            [this](const QString& t) { m_ereignisse << "D:" + t; });
-    connect(m_com.get(), &TRikaCom::OnError, this,
-            [this](int code) { m_ereignisse << "F:" + QString::number(code); });
+    // The poll pause as the machine has it; the other waits shortened.
+    QVERIFY(m_f.setUp(kCom, RikaTimings{20, 400, 60, 5, 50}));
+    m_sim = m_f.sim.get();
+    m_com = m_f.com.get();
 }
 
 void TestRikaCom::cleanup() {
-    m_com.reset();
-    if (QTest::currentTestFailed())
-        qInfo().noquote() << m_sim->logText().left(4000);
-    m_sim.reset();
-    platform::clearComPortDevicesForTests();
-    TRikaCom::Timings() = RikaTimings{};
+    m_f.tearDown();
 }
 
 void TestRikaCom::openSendsSettings() {
     QVERIFY(m_com->SetConnected(true));
-    QTRY_VERIFY(m_sim->polls() >= 7);
+    QVERIFY(m_f.waitFor([&] { return m_sim->polls() >= 7; }));
     const QByteArray erwartet = START + befehl("S010") + SYN + befehl("T0000") + SYN +
                                 befehl("F01") + SYN + befehl("U1") + SYN + befehl("Z0") + SYN + SYN;
     QCOMPARE(m_sim->fromProgram().left(erwartet.size()), erwartet);
@@ -78,26 +68,61 @@ void TestRikaCom::settersSendWhileOpen() {
     QVERIFY(m_com->Einstellungen().SetTeiler(1000));
     QVERIFY(m_com->Einstellungen().SetZehntelwertung(zwZT));
     QVERIFY(m_com->SetConnected(true));
-    QTRY_COMPARE(m_sim->commands().size(), 5);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->commands().size(), 5, m_f.kWaitMs);
     QVERIFY(m_com->Einstellungen().SetSerie(7));
     QVERIFY(!m_com->Einstellungen().SetTeiler(6501)); // refused, not sent
     QVERIFY(m_com->Einstellungen().SetSchuss(sz3));
-    QTRY_COMPARE(m_sim->commands().size(), 7);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->commands().size(), 7, m_f.kWaitMs);
     QCOMPARE(m_sim->commands(), (QStringList{"S010", "T1000", "F01", "U1", "Z2", "S007", "U3"}));
     QCOMPARE(m_com->Einstellungen().Teiler(), 1000);
+}
+
+void TestRikaCom::pollPace() {
+    // The simulated machine answers SYN after a millisecond; the program asks
+    // about 20 times a second all the same, with at least 50 ms from the answer
+    // of one poll to the next SYN (on the machine's clock).
+    QVERIFY(m_com->SetConnected(true));
+    QVERIFY(m_f.waitFor([&] { return m_sim->commands().size() == 5; }));
+    const qint64 ab = m_f.nowMs();
+    QVERIFY(m_f.waitForPolls(16));
+    const QList<MachineSimulator::LogEntry> log = m_sim->log();
+    QList<qint64> syn;    // SYN times
+    QList<qint64> pausen; // from an answer to the next SYN
+    qint64 antwort = -1;
+    for (const MachineSimulator::LogEntry& e : log) {
+        if (e.usec / 1000 < ab)
+            continue;
+        if (!e.fromProgram) {
+            antwort = e.usec;
+        } else if (e.bytes.contains(SYN)) {
+            syn << e.usec;
+            if (antwort >= 0)
+                pausen << (e.usec - antwort) / 1000;
+            antwort = -1;
+        }
+    }
+    QVERIFY(syn.size() >= 16);
+    QVERIFY2(*std::min_element(pausen.begin(), pausen.end()) >= 45,
+             qPrintable(m_sim->logText().right(2000)));
+    QList<qint64> abstaende;
+    for (qsizetype i = 1; i < syn.size(); ++i)
+        abstaende << syn[i] - syn[i - 1];
+    std::sort(abstaende.begin(), abstaende.end());
+    const double proSekunde = 1e6 / double(abstaende[abstaende.size() / 2]);
+    QVERIFY2(proSekunde >= 10 && proSekunde <= 25, qPrintable(QString::number(proSekunde)));
 }
 
 void TestRikaCom::frame() {
     const QByteArray rahmen =
         buildRikaFrame({frameShot(98, 1234, 10, -20), frameShot(104, -1, 0, 0)});
     QVERIFY(m_com->SetConnected(true));
-    QTRY_COMPARE(m_sim->commands().size(), 5);
+    QVERIFY(m_f.waitFor([&] { return m_sim->commands().size() == 5; }));
     m_sim->queueFrame(rahmen);
-    QTRY_COMPARE(m_ereignisse.size(), 1);
+    QVERIFY(m_f.waitFor([&] { return m_ereignisse.size() == 1; }));
     const QString text = m_ereignisse.first().mid(2);
     QCOMPARE(text, QString::fromLatin1(rahmen).replace('\r', ';'));
     QCOMPARE(machines::readRikaFrame(text).size(), 2);
-    QTRY_COMPARE(m_sim->taken(), 1);
+    QVERIFY(m_f.waitFor([&] { return m_sim->taken() == 1; }));
     // The frame is taken with 0x0C before the next SYN.
     const QList<MachineSimulator::LogEntry> log = m_sim->log();
     qsizetype i = 0;
@@ -106,53 +131,55 @@ void TestRikaCom::frame() {
     QVERIFY(i + 1 < log.size());
     QVERIFY(log[i + 1].fromProgram);
     QCOMPARE(log[i + 1].bytes.at(0), FF);
-    QTest::qWait(100);
+    QVERIFY(m_f.waitForPolls(3));
     QCOMPARE(m_ereignisse.size(), 1);
 }
 
 void TestRikaCom::closeInTheMiddleOfAFrame() {
+    // A machine silent inside a frame is waited for 10 s: only the stop ends it sooner.
+    TRikaCom::Timings().silenceMs = 10000;
     QVERIFY(m_com->SetConnected(true));
-    QTRY_COMPARE(m_sim->commands().size(), 5);
+    QVERIFY(m_f.waitFor([&] { return m_sim->commands().size() == 5; }));
     m_sim->queueHalfFrame(buildRikaFrame({frameShot(98, 1234, 10, -20)}));
-    QTRY_VERIFY(m_sim->toProgram().contains("RIKA"));
-    QTest::qWait(50);
-    QElapsedTimer uhr;
-    uhr.start();
+    QVERIFY(m_f.waitUntilTaken("RIKA"));
+    const qint64 schliessen = m_f.nowMs();
     QVERIFY(m_com->SetConnected(false));
-    QVERIFY(uhr.elapsed() < 300);
-    QTest::qWait(100);
+    QVERIFY(m_f.waitFor([&] { return m_sim->fromProgram().endsWith(END); }));
+    const QList<qint64> ende = m_f.sentAtMs(END, schliessen);
+    QCOMPARE(ende.size(), 1);
+    QVERIFY2(ende.first() - schliessen < 2000, qPrintable(QString::number(ende.first())));
+    QCoreApplication::processEvents();
     QCOMPARE(m_ereignisse, QStringList());
-    QTRY_COMPARE(m_sim->fromProgram().back(), END);
     QVERIFY(!m_sim->fromProgram().contains(FF));
 }
 
 void TestRikaCom::noAnswerToStart() {
     m_sim->setSilent(true);
     QVERIFY(m_com->SetConnected(true));
-    QTRY_COMPARE(m_ereignisse.value(0), QStringLiteral("F:0"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_ereignisse.value(0), QStringLiteral("F:0"), m_f.kWaitMs);
     // It goes on trying, and reports each silence.
-    QTRY_VERIFY(m_ereignisse.size() >= 2);
+    QVERIFY(m_f.waitFor([&] { return m_ereignisse.size() >= 2; }));
     QCOMPARE(m_ereignisse.count(QStringLiteral("F:0")), m_ereignisse.size());
 }
 
 void TestRikaCom::machineFallsSilent() {
     QVERIFY(m_com->SetConnected(true));
-    QTRY_VERIFY(m_sim->polls() > 10);
+    QVERIFY(m_f.waitFor([&] { return m_sim->polls() > 10; }));
     QCOMPARE(m_ereignisse, QStringList());
     m_sim->setSilent(true);
-    QTRY_COMPARE(m_ereignisse.value(0), QStringLiteral("F:0"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_ereignisse.value(0), QStringLiteral("F:0"), m_f.kWaitMs);
     m_sim->setSilent(false);
     const int polls = m_sim->polls();
-    QTRY_VERIFY(m_sim->polls() > polls + 10); // polling goes on
+    QVERIFY(m_f.waitFor([&] { return m_sim->polls() > polls + 10; })); // polling goes on
 }
 
 void TestRikaCom::overlongFrame() {
     QVERIFY(m_com->SetConnected(true));
-    QTRY_COMPARE(m_sim->commands().size(), 5);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->commands().size(), 5, m_f.kWaitMs);
     const QByteArray gut = buildRikaFrame({frameShot(95, 500, 1, 1)});
     m_sim->queueFrames({QByteArray(machines::kRikaMaxFrame + 10, 'x'), gut});
-    QTRY_COMPARE(m_sim->taken(), 2);
-    QTRY_COMPARE(m_ereignisse.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->taken(), 2, m_f.kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_ereignisse.size(), 1, m_f.kWaitMs);
     QCOMPARE(m_ereignisse.first().mid(2), QString::fromLatin1(gut).replace('\r', ';'));
 }
 
@@ -170,13 +197,14 @@ void TestRikaCom::test() {
 }
 
 void TestRikaCom::testWithoutMachine() {
+    // The probe waits its own short times, never the 10 s of silence.
+    TRikaCom::Timings().silenceMs = 10000;
     m_sim->setSilent(true);
     QString antwort = "alt";
-    QElapsedTimer uhr;
-    uhr.start();
+    const qint64 vorher = m_f.nowMs();
     QVERIFY(!m_com->Test(antwort));
     QCOMPARE(antwort, QString());
-    QVERIFY(uhr.elapsed() < 1000);
+    QVERIFY2(m_f.nowMs() - vorher < 5000, qPrintable(QString::number(m_f.nowMs() - vorher)));
     QCOMPARE(m_ereignisse, QStringList());
 }
 

@@ -1,10 +1,9 @@
 // The SAM 4000 component against the simulated machine on a pseudo-terminal.
 #include "FrameBuilder.h"
+#include "PolledMachineFixture.h"
 #include "SamSimulator.h"
 #include "machines/SamCom.h"
-#include "platform/ComPort.h"
 
-#include <QElapsedTimer>
 #include <QtTest>
 
 namespace {
@@ -24,41 +23,30 @@ private slots:
     void frameWithoutShots();
     void silenceReportsAndKeepsPolling();
     void closeInTheMiddleOfAFrame();
+    void closeBeforeTheAcknowledgement();
     void test_data();
     void test();
 
 private:
-    std::unique_ptr<SamSimulator> m_sim;
-    std::unique_ptr<TSamCom> m_com;
-    QStringList m_ereignisse; // "D:<text>", "F:<code>" in the window thread
+    PolledMachineFixture<TSamCom, SamSimulator> m_f;
+    SamSimulator* m_sim = nullptr;
+    TSamCom* m_com = nullptr;
+    QStringList& m_ereignisse = m_f.events;
 };
 
 void TestSamCom::init() {
-    TSamCom::Timings() = SamTimings{10, 300, 250, 10, 60};
-    m_sim = std::make_unique<SamSimulator>();
-    QVERIFY(m_sim->ok());
-    platform::setComPortDeviceForTests(kCom, m_sim->portPath());
-    m_com = std::make_unique<TSamCom>();
-    m_com->SetPort(QStringLiteral("COM%1").arg(kCom));
-    m_ereignisse.clear();
-    connect(m_com.get(), &TSamCom::OnData, this,
-            [this](const QString& t) { m_ereignisse << "D:" + t; });
-    connect(m_com.get(), &TSamCom::OnError, this,
-            [this](int code) { m_ereignisse << "F:" + QString::number(code); });
+    QVERIFY(m_f.setUp(kCom, SamTimings{10, 300, 250, 10, 60}));
+    m_sim = m_f.sim.get();
+    m_com = m_f.com.get();
 }
 
 void TestSamCom::cleanup() {
-    m_com.reset();
-    if (QTest::currentTestFailed())
-        qInfo().noquote() << m_sim->logText().left(4000);
-    m_sim.reset();
-    platform::clearComPortDevicesForTests();
-    TSamCom::Timings() = SamTimings{};
+    m_f.tearDown();
 }
 
 void TestSamCom::nakWithoutEvent() {
     QVERIFY(m_com->SetConnected(true));
-    QTRY_VERIFY(m_sim->polls() >= 20);
+    QVERIFY(m_f.waitFor([&] { return m_sim->polls() >= 20; }));
     QCOMPARE(m_ereignisse, QStringList());
     QCOMPARE(m_sim->fromProgram().left(3), QByteArray() + START + ENQ + ENQ);
     QVERIFY(!m_sim->fromProgram().contains(ACK));
@@ -69,53 +57,79 @@ void TestSamCom::frameAndLateAcknowledgement() {
         buildSamFrame({frameShot(97, 2345, 10, -20), frameShot(104, -1, 0, 0)});
     QVERIFY(m_com->SetConnected(true));
     m_sim->queueFrame(rahmen);
-    QTRY_COMPARE(m_ereignisse.size(), 1);
+    QVERIFY(m_f.waitFor([&] { return m_ereignisse.size() == 1; }));
     QCOMPARE(m_ereignisse.first().mid(2), QString::fromLatin1(rahmen).replace('\r', ';'));
-    QCOMPARE(m_sim->taken(), 0); // not yet: the ACK waits 300 ms
-    QTRY_COMPARE(m_sim->taken(), 1);
+    QVERIFY(m_f.waitFor([&] { return m_sim->taken() == 1; }));
+    // From the frame's last byte to its ACK, on the machine's clock.
     QVERIFY2(m_sim->takenAfterMs().first() >= 300,
              qPrintable(QString::number(m_sim->takenAfterMs().first())));
     QCOMPARE(m_sim->fromProgram().count(ACK), 1);
-    QTest::qWait(100);
+    QVERIFY(m_f.waitForPolls(3));
     QCOMPARE(m_ereignisse.size(), 1);
 }
 
 void TestSamCom::frameWithoutShots() {
     QVERIFY(m_com->SetConnected(true));
     m_sim->queueFrame(buildSamFrame({}));
-    QTRY_COMPARE(m_ereignisse.size(), 1);
+    QVERIFY(m_f.waitFor([&] { return m_ereignisse.size() == 1; }));
     QCOMPARE(machines::readSamFrame(m_ereignisse.first().mid(2)).size(), 0);
 }
 
 void TestSamCom::silenceReportsAndKeepsPolling() {
     m_sim->setSilent(true);
-    QElapsedTimer uhr;
-    uhr.start();
+    const qint64 vorher = m_f.nowMs();
     QVERIFY(m_com->SetConnected(true));
-    QTRY_COMPARE(m_ereignisse.size(), 1);
-    QVERIFY(uhr.elapsed() >= 250);
-    QTRY_COMPARE(m_ereignisse.size(), 3);
+    QVERIFY(m_f.waitFor([&] { return !m_ereignisse.isEmpty(); }));
+    QVERIFY2(m_f.nowMs() - vorher >= 250, qPrintable(QString::number(m_f.nowMs() - vorher)));
+    QVERIFY(m_f.waitFor([&] { return m_ereignisse.size() == 3; }));
     QCOMPARE(m_ereignisse, (QStringList{"F:0", "F:0", "F:0"}));
     QVERIFY(m_sim->polls() >= 3); // one poll per silence: it goes on asking
     m_sim->setSilent(false);
     m_sim->queueFrame(buildSamFrame({frameShot(90, 100, 1, 1)}));
-    QTRY_VERIFY(m_ereignisse.last().startsWith("D:"));
+    QVERIFY(m_f.waitFor([&] { return m_ereignisse.last().startsWith("D:"); }));
 }
 
 void TestSamCom::closeInTheMiddleOfAFrame() {
     QVERIFY(m_com->SetConnected(true));
-    QTRY_VERIFY(m_sim->polls() > 0); // a session's start drops a half frame
+    QVERIFY(
+        m_f.waitFor([&] { return m_sim->polls() > 0; })); // a session's start drops a half frame
     m_sim->queueHalfFrame(buildSamFrame({frameShot(98, 1234, 10, -20)}));
-    QTRY_VERIFY(m_sim->toProgram().contains("SAM"));
-    QTest::qWait(50);
-    QElapsedTimer uhr;
-    uhr.start();
+    QVERIFY(m_f.waitUntilTaken("SAM"));
+    const qint64 schliessen = m_f.nowMs();
     QVERIFY(m_com->SetConnected(false));
-    QVERIFY(uhr.elapsed() < 300);
-    QTest::qWait(100);
+    QVERIFY(m_f.waitFor([&] { return m_sim->fromProgram().endsWith(END); }));
+    // The component waits for the frame's end without a limit: only the stop ends it.
+    const QList<qint64> ende = m_f.sentAtMs(END, schliessen);
+    QCOMPARE(ende.size(), 1);
+    QVERIFY2(ende.first() - schliessen < 2000, qPrintable(QString::number(ende.first())));
+    QCoreApplication::processEvents();
     QCOMPARE(m_ereignisse, QStringList());
-    QTRY_COMPARE(m_sim->fromProgram().back(), END);
     QVERIFY(!m_sim->fromProgram().contains(ACK));
+}
+
+void TestSamCom::closeBeforeTheAcknowledgement() {
+    // The port closes while the frame handed on waits for its ACK (the ring
+    // counter hides, training resets): the frame is acknowledged all the same,
+    // so the machine does not send it again to the next session.
+    TSamCom::Timings().ackDelayMs = 5000;
+    const QByteArray rahmen = buildSamFrame({frameShot(97, 2345, 10, -20)});
+    m_sim->queueFrame(rahmen);
+    QVERIFY(m_com->SetConnected(true));
+    QVERIFY(m_f.waitFor([&] { return m_ereignisse.size() == 1; }));
+    const qint64 schliessen = m_f.nowMs();
+    QVERIFY(m_com->SetConnected(false));
+    QVERIFY(m_f.waitFor([&] { return m_sim->fromProgram().endsWith(END); }));
+    QVERIFY(m_sim->fromProgram().endsWith(QByteArray() + ACK + END));
+    QCOMPARE(m_f.sentAtMs(ACK).size(), 1);
+    // At once, not after the rest of the pause.
+    QVERIFY2(m_f.sentAtMs(ACK).first() - schliessen < 2500,
+             qPrintable(QString::number(m_f.sentAtMs(ACK).first() - schliessen)));
+    QCOMPARE(m_sim->taken(), 1);
+
+    QVERIFY(m_com->SetConnected(true));
+    QVERIFY(m_f.waitForPolls(5));
+    QCOMPARE(m_ereignisse.size(), 1);
+    QCOMPARE(m_sim->pending(), 0);
 }
 
 void TestSamCom::test_data() {
@@ -133,7 +147,7 @@ void TestSamCom::test() {
         m_sim->queueFrame(buildSamFrame({}));
     m_sim->setSilent(maschine == 2);
     QCOMPARE(m_com->Test(), gefunden);
-    QTRY_COMPARE(m_sim->fromProgram(), QByteArray() + START + ENQ + END);
+    QVERIFY(m_f.waitFor([&] { return m_sim->fromProgram() == QByteArray() + START + ENQ + END; }));
     QString antwort;
     QCOMPARE(m_com->TestOnWorker(antwort), gefunden);
     QCOMPARE(antwort, QString());

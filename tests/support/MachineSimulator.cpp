@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -123,6 +124,14 @@ QByteArray MachineSimulator::toProgram() const {
         if (!e.fromProgram)
             all += e.bytes;
     return all;
+}
+
+int MachineSimulator::unreadByProgram() const {
+    // The line's input queue on the program's side, which the keeper shares.
+    int n = 0;
+    if (m_keeper < 0 || ioctl(m_keeper, FIONREAD, &n) != 0)
+        return -1;
+    return n;
 }
 
 void MachineSimulator::clearLog() {

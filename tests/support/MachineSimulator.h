@@ -36,6 +36,8 @@ public:
     qint64 elapsedUsec() const { return m_clock.nsecsElapsed() / 1000; } // the log's clock
     QByteArray fromProgram() const; // every byte the program sent, in order
     QByteArray toProgram() const;   // every byte sent to the program
+    // Bytes sent to the program that it has not read from the line yet.
+    int unreadByProgram() const;
     // The log as lines "  12.345 > ENQ" (">" from the program), control bytes named.
     QString logText() const;
     void clearLog();

@@ -6,8 +6,8 @@ constexpr char ESC = 0x1B, CR = 0x0D, ACK = 0x06;
 
 RikaSimulator::RikaSimulator()
     : PolledSimulator({char(0xD3), char(0xD0), 0x16, 0x0C, 0x01, 0x04, QByteArray(1, 0x00), 0x00}) {
-    // The program polls without a pause; a millisecond per answer keeps it to
-    // the pace of the serial line instead of spinning on the pseudo-terminal.
+    // A millisecond per answer, as a serial line takes, not the instant
+    // answer of a pseudo-terminal.
     setDelayMs(1);
     startThread();
 }

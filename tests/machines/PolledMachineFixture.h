@@ -1,0 +1,86 @@
+#pragma once
+// What the tests of the polled machines (Rika SAG 1, SAM 4000) share: the
+// simulated machine on a pseudo-terminal behind a COM number, the component on
+// that port with shortened waits, the events it delivered in the window thread
+// ("D:<text>", "F:<code>"), and waits for what happens on the line.
+//
+// Waits end on events with generous upper bounds; a time the test asserts is
+// read from the simulator's clock and log.
+#include "MachineSimulator.h"
+#include "platform/ComPort.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <QtTest>
+#include <functional>
+#include <memory>
+#include <type_traits>
+
+template <class Com, class Sim> class PolledMachineFixture {
+public:
+    using Timings = std::remove_reference_t<decltype(Com::Timings())>;
+    static constexpr int kWaitMs = 20000; // upper bound of every wait
+
+    // In the test's init(): false when the pseudo-terminal cannot be made.
+    bool setUp(int comNumber, const Timings& timings) {
+        Com::Timings() = timings;
+        sim = std::make_unique<Sim>();
+        if (!sim->ok())
+            return false;
+        platform::setComPortDeviceForTests(comNumber, sim->portPath());
+        com = std::make_unique<Com>();
+        com->SetPort(QStringLiteral("COM%1").arg(comNumber));
+        events.clear();
+        QObject::connect(com.get(), &Com::OnData, com.get(),
+                         [this](const QString& text) { events << "D:" + text; });
+        QObject::connect(com.get(), &Com::OnError, com.get(),
+                         [this](int code) { events << "F:" + QString::number(code); });
+        return true;
+    }
+
+    // In the test's cleanup(): the line's log when the test failed.
+    void tearDown() {
+        com.reset();
+        if (sim && QTest::currentTestFailed())
+            qInfo().noquote() << sim->logText().right(4000);
+        sim.reset();
+        platform::clearComPortDevicesForTests();
+        Com::Timings() = Timings{};
+    }
+
+    bool waitFor(const std::function<bool()>& done) {
+        const bool ok = QTest::qWaitFor(done, kWaitMs);
+        // What the worker posted before the event is delivered too.
+        QCoreApplication::processEvents();
+        return ok;
+    }
+
+    // The machine is polled `count` more times: whatever the component still
+    // had to deliver from the polls before has arrived then.
+    bool waitForPolls(int count) {
+        const int target = sim->polls() + count;
+        return waitFor([&] { return sim->polls() >= target; });
+    }
+
+    // `bytes` went to the program and it took them from the line.
+    bool waitUntilTaken(const QByteArray& bytes) {
+        return waitFor(
+            [&] { return sim->toProgram().contains(bytes) && sim->unreadByProgram() == 0; });
+    }
+
+    qint64 nowMs() const { return sim->elapsedUsec() / 1000; }
+
+    // Simulator times (ms) of the program's byte `b`, from `fromMs` on.
+    QList<qint64> sentAtMs(char b, qint64 fromMs = 0) const {
+        QList<qint64> times;
+        for (const MachineSimulator::LogEntry& e : sim->log()) {
+            if (e.fromProgram && e.usec / 1000 >= fromMs && e.bytes.contains(b))
+                times << e.usec / 1000;
+        }
+        return times;
+    }
+
+    std::unique_ptr<Sim> sim;
+    std::unique_ptr<Com> com;
+    QStringList events;
+};
