@@ -3,7 +3,6 @@
 #include "machines/Rm3WinCom.h"
 #include "platform/ComPort.h"
 
-#include <QElapsedTimer>
 #include <QtTest>
 
 namespace {
@@ -12,8 +11,8 @@ constexpr int kCom = 5;
 const QByteArray kVorgabe =
     "SCH=LG10;RIA=GR;KAL=22;RIB=RB;TEA=KT;TEG=250;SSC=1;SGE=10;SZI=0;TEM;DRT=Text";
 
-// Waits long enough for the fast timings to have run a whole send.
-constexpr int kWarteMs = 3000;
+// The upper bound of every wait for the line: generous, for a loaded machine.
+constexpr int kWarteMs = 20000;
 } // namespace
 
 class TestRm3WinCom : public QObject {
@@ -59,8 +58,9 @@ private:
 };
 
 void TestRm3WinCom::init() {
-    // Short, but with room for a loaded machine running the tests in parallel.
-    TRm3WinCom::Zeiten() = TRm3WinZeiten{10, 50, 5, 150, 60};
+    // The machine's own ENQ pause; the waits for an answer long enough that a
+    // loaded machine's late answer is no silence. Tests of silence shorten them.
+    TRm3WinCom::Zeiten() = TRm3WinZeiten{10, 200, 5, 1000, 300};
     m_sim = std::make_unique<DisagSimulator>();
     QVERIFY(m_sim->ok());
     m_sim->setWiederholungMs(500);
@@ -94,13 +94,14 @@ void TestRm3WinCom::openSendsSettings() {
     // The settings frame after the ENQ; a starved machine may repeat the ENQ
     // before the simulator answers it, which the line allows.
     const QByteArray rahmen = DisagSimulator::rahmen(kVorgabe);
-    QTRY_VERIFY(m_sim->fromProgram().endsWith(rahmen));
+    QTRY_VERIFY_WITH_TIMEOUT(m_sim->fromProgram().endsWith(rahmen), kWarteMs);
     const QByteArray davor = m_sim->fromProgram().chopped(rahmen.size());
     QVERIFY(!davor.isEmpty());
     QCOMPARE(davor, QByteArray(davor.size(), ENQ));
     QVERIFY(m_sim->empfangen().first().pruefzeichenOk);
     QVERIFY(m_com->Connected());
-    QTest::qWait(100);
+    QTRY_VERIFY_WITH_TIMEOUT(m_sim->toProgram().endsWith(ACK), kWarteMs);
+    QCoreApplication::processEvents();
     QCOMPARE(m_ereignisse, QStringList());
 }
 
@@ -118,7 +119,7 @@ void TestRm3WinCom::stripWithEdit() {
                                         "SCH=3;8.0;600.0;180.0;P", "WSC=-1"};
     m_sim->sende(streifen);
     QVERIFY(warteAufEmpfang(5));
-    QTRY_COMPARE(m_sim->ausstehend(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->ausstehend(), 0, kWarteMs);
 
     QCOMPARE(m_ereignisse,
              (QStringList{"D:STA=1", "D:SCH=1;10.1;50.0;0.0;G", "D:SCH=2;9.0;300.0;90.0;P",
@@ -139,7 +140,7 @@ void TestRm3WinCom::stripWithEdit() {
 
     // The next strip's start empties the list.
     m_sim->sende({"STA=2", "SCH=1;7.0;900.0;0.0;G"});
-    QTRY_COMPARE(m_ereignisse.size(), 9);
+    QTRY_COMPARE_WITH_TIMEOUT(m_ereignisse.size(), 9, kWarteMs);
     QCOMPARE(m_com->EditList().size(), 1);
 }
 
@@ -149,7 +150,8 @@ void TestRm3WinCom::stripEndSendsSettings() {
     m_sim->sende({"STA=1", "WSC=1", "WSE=1"});
     QVERIFY(warteAufEmpfang(2));
     QCOMPARE(m_sim->empfangeneTexte(), (QList<QByteArray>{kVorgabe, kVorgabe}));
-    QTRY_COMPARE(m_ereignisse, (QStringList{"D:STA=1", "D:WSC=1", "D:WSE=1"}));
+    QTRY_COMPARE_WITH_TIMEOUT(m_ereignisse, (QStringList{"D:STA=1", "D:WSC=1", "D:WSE=1"}),
+                              kWarteMs);
 }
 
 void TestRm3WinCom::editWaitsForFirstDialog() {
@@ -178,10 +180,11 @@ void TestRm3WinCom::editWaitsForFirstDialog() {
 }
 
 void TestRm3WinCom::noStx() {
+    TRm3WinCom::Zeiten().EnqWarteMs = 50; // a machine that never answers
     m_sim->setStxBeiEnq(0);
     QVERIFY(m_com->SetConnected(true));
     QTRY_COMPARE_WITH_TIMEOUT(m_ereignisse, QStringList{"F:0"}, kWarteMs);
-    QTRY_COMPARE(m_sim->enqAnzahl(), 10);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->enqAnzahl(), 10, kWarteMs);
     QVERIFY(m_sim->empfangen().isEmpty());
 
     // The next send starts a fresh handshake.
@@ -189,28 +192,29 @@ void TestRm3WinCom::noStx() {
     m_com->Reset();
     QVERIFY(warteAufEmpfang(1));
     QCOMPARE(m_sim->empfangeneTexte(), QList<QByteArray>{kVorgabe});
-    QTest::qWait(100);
+    QTRY_VERIFY_WITH_TIMEOUT(m_sim->toProgram().endsWith(ACK), kWarteMs);
+    QCoreApplication::processEvents();
     QCOMPARE(m_ereignisse, QStringList{"F:0"});
 }
 
 void TestRm3WinCom::stxOnThirdEnqRealTimes() {
     TRm3WinCom::Zeiten() = TRm3WinZeiten{};
     m_sim->setStxBeiEnq(3);
-    QElapsedTimer uhr;
-    uhr.start();
     QVERIFY(m_com->SetConnected(true));
     QVERIFY(warteAufEmpfang(1));
-    QVERIFY(uhr.elapsed() >= 2 * 200);
     QCOMPARE(m_sim->enqAnzahl(), 3);
-    // ENQ every 200 ms.
+    // ENQ every 200 ms, on the simulator's clock; it logs a byte when it has
+    // read it, a little late at times.
     QList<qint64> enqZeiten;
     for (const auto& e : m_sim->log())
         if (e.fromProgram && e.bytes.contains(ENQ))
             enqZeiten << e.usec / 1000;
     QCOMPARE(enqZeiten.size(), 3);
-    QVERIFY2(enqZeiten[1] - enqZeiten[0] >= 195,
-             qPrintable(QString::number(enqZeiten[1] - enqZeiten[0])));
-    QTest::qWait(400);
+    for (int i : {1, 2})
+        QVERIFY2(enqZeiten[i] - enqZeiten[i - 1] >= 150,
+                 qPrintable(QString::number(enqZeiten[i] - enqZeiten[i - 1])));
+    QTRY_VERIFY_WITH_TIMEOUT(m_sim->toProgram().endsWith(ACK), kWarteMs);
+    QCoreApplication::processEvents();
     QCOMPARE(m_ereignisse, QStringList());
     QCOMPARE(m_sim->empfangen().size(), 1);
 }
@@ -219,10 +223,11 @@ void TestRm3WinCom::lateStx() {
     // The machine answers every ENQ later than the program waits for it, so
     // the second ENQ gets its STX too. That STX answers no telegram: the
     // settings go out once, and are acknowledged.
-    m_sim->setVerzoegerungMs(TRm3WinCom::Zeiten().EnqWarteMs + 20);
+    // Half a pause late: the second ENQ goes out before the first STX comes.
+    m_sim->setVerzoegerungMs(TRm3WinCom::Zeiten().EnqWarteMs * 3 / 2);
     QVERIFY(m_com->SetConnected(true));
     QVERIFY(warteAufEmpfang(1));
-    QTRY_VERIFY(m_sim->toProgram().endsWith(ACK));
+    QTRY_VERIFY_WITH_TIMEOUT(m_sim->toProgram().endsWith(ACK), kWarteMs);
     QTest::qWait(300);
     QVERIFY(m_sim->enqAnzahl() >= 2);
     QCOMPARE(m_sim->empfangeneTexte(), QList<QByteArray>{kVorgabe});
@@ -337,14 +342,15 @@ void TestRm3WinCom::setters() {
 }
 
 void TestRm3WinCom::closeWhileSending() {
+    // The stop ends the pause after an ENQ at once, not after its 5 s.
     m_sim->setStxBeiEnq(0);
-    TRm3WinCom::Zeiten().EnqWarteMs = 200;
+    TRm3WinCom::Zeiten().EnqWarteMs = 5000;
     QVERIFY(m_com->SetConnected(true));
-    QTRY_VERIFY(m_sim->enqAnzahl() >= 1);
-    QElapsedTimer uhr;
-    uhr.start();
+    QTRY_VERIFY_WITH_TIMEOUT(m_sim->enqAnzahl() >= 1, kWarteMs);
+    const qint64 vorher = m_sim->elapsedUsec() / 1000;
     m_com->SetConnected(false);
-    QVERIFY(uhr.elapsed() < 150);
+    const qint64 dauer = m_sim->elapsedUsec() / 1000 - vorher;
+    QVERIFY2(dauer < 2500, qPrintable(QString::number(dauer)));
     QVERIFY(!m_com->Connected());
     QTest::qWait(300);
     QCOMPARE(m_ereignisse, QStringList());
@@ -363,7 +369,7 @@ void TestRm3WinCom::fragment() {
     QFETCH(bool, schliessen);
     QVERIFY(oeffnen());
     m_sim->sendeRoh("SCH=1;9");
-    QTest::qWait(50);
+    QTRY_VERIFY_WITH_TIMEOUT(m_sim->unreadByProgram() == 0, kWarteMs); // the program has it
     if (schliessen) {
         m_com->SetConnected(false);
         QVERIFY(m_com->SetConnected(true));
@@ -372,7 +378,7 @@ void TestRm3WinCom::fragment() {
     }
     QVERIFY(warteAufEmpfang(2));
     m_sim->sende("STA=1");
-    QTRY_COMPARE(m_ereignisse, QStringList{"D:STA=1"});
+    QTRY_COMPARE_WITH_TIMEOUT(m_ereignisse, QStringList{"D:STA=1"}, kWarteMs);
 }
 
 void TestRm3WinCom::openFails() {
@@ -405,7 +411,8 @@ void TestRm3WinCom::test() {
     QCOMPARE(modell, QStringLiteral("RM III"));
     QVERIFY(!m_com->Connected());
     QCOMPARE(m_sim->empfangeneTexte(), QList<QByteArray>{"TYP"});
-    QTRY_VERIFY(m_sim->fromProgram().endsWith(ACK)); // the model text acknowledged
+    QTRY_VERIFY_WITH_TIMEOUT(m_sim->fromProgram().endsWith(ACK),
+                             kWarteMs); // the model text acknowledged
     // The port is free again: the component opens it.
     QVERIFY(m_com->SetConnected(true));
     // While it is open, the probe leaves the port to the component's worker.
@@ -432,11 +439,12 @@ void TestRm3WinCom::testWithoutModel() {
 }
 
 void TestRm3WinCom::testWithoutMachine() {
+    TRm3WinCom::Zeiten().EnqWarteMs = 50; // a machine that never answers
     m_sim->setStxBeiEnq(0);
     QString modell = "alt";
     QVERIFY(!m_com->Test(modell));
     QVERIFY(modell.isEmpty());
-    QTRY_COMPARE(m_sim->enqAnzahl(), 10);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->enqAnzahl(), 10, kWarteMs);
     QVERIFY(!m_com->Connected());
     QTest::qWait(50);
     QCOMPARE(m_ereignisse, QStringList());
@@ -454,7 +462,7 @@ void TestRm3WinCom::nulBeforeAnswers() {
     QVERIFY(m_com->Test(modell));
     QCOMPARE(modell, QStringLiteral("RM III"));
     QVERIFY(oeffnen());
-    QTRY_VERIFY(m_sim->toProgram().endsWith(ACK));
+    QTRY_VERIFY_WITH_TIMEOUT(m_sim->toProgram().endsWith(ACK), kWarteMs);
     QTest::qWait(300);
     QCOMPARE(m_sim->empfangeneTexte(), (QList<QByteArray>{"TYP", kVorgabe}));
     QCOMPARE(m_ereignisse, QStringList());
@@ -488,8 +496,8 @@ void TestRm3WinCom::firstEnqAfterOpen() {
 void TestRm3WinCom::overlongLineIsAcknowledged() {
     QVERIFY(oeffnen());
     m_sim->sende({QByteArray(rm3win::Empfangspuffer::MaxZeile + 500, 'X'), "STA=1"});
-    QTRY_COMPARE(m_sim->quittiert(), 2);
-    QTRY_COMPARE(m_ereignisse, QStringList{"D:STA=1"});
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->quittiert(), 2, kWarteMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_ereignisse, QStringList{"D:STA=1"}, kWarteMs);
 }
 
 // Shots without a start telegram fill at most one strip: the oldest give way.

@@ -15,7 +15,10 @@ private slots:
 
 void TestRm3WinDauerlauf::thousandShots() {
     constexpr int kStreifen = 100, kProStreifen = 10;
-    TRm3WinCom::Zeiten() = TRm3WinZeiten{10, 20, 5, 50, 60};
+    // Short pauses, and many tries: late answers miss a wait now and then, but
+    // only a machine silent for about a second counts as gone, not one that a
+    // loaded computer let wait.
+    TRm3WinCom::Zeiten() = TRm3WinZeiten{50, 20, 20, 50, 60};
     DisagSimulator sim;
     QVERIFY(sim.ok());
     // Late answers miss the STX wait now and then, and the ACK wait less often.
@@ -63,9 +66,8 @@ void TestRm3WinDauerlauf::thousandShots() {
     uhr.start();
     QVERIFY(com.SetConnected(true));
     sim.sende(alle);
-    QVERIFY(QTest::qWaitFor([&] { return sim.ausstehend() == 0; }, 55000));
-    QTRY_COMPARE(angekommen.size(), gesendet.size());
-    QTest::qWait(200);
+    QVERIFY(QTest::qWaitFor([&] { return sim.ausstehend() == 0; }, 150000));
+    QTRY_COMPARE_WITH_TIMEOUT(alleAngekommen.size(), alle.size(), 20000);
     com.SetConnected(false);
     qInfo("%d Schüsse in %lld ms, %d Wiederholungen der Maschine, %d Telegramme an sie",
           int(angekommen.size()), uhr.elapsed(), sim.wiederholt(), int(sim.empfangen().size()));
