@@ -37,16 +37,11 @@ private slots:
 
 private:
     PolledMachineFixture<TRikaCom, RikaSimulator> m_f;
-    RikaSimulator* m_sim = nullptr;
-    TRikaCom* m_com = nullptr;
-    QStringList& m_ereignisse = m_f.events;
 };
 
 void TestRikaCom::init() {
     // The poll pause as the machine has it; the other waits shortened.
     QVERIFY(m_f.setUp(kCom, RikaTimings{20, 400, 60, 5, 50}));
-    m_sim = m_f.sim.get();
-    m_com = m_f.com.get();
 }
 
 void TestRikaCom::cleanup() {
@@ -54,38 +49,38 @@ void TestRikaCom::cleanup() {
 }
 
 void TestRikaCom::openSendsSettings() {
-    QVERIFY(m_com->SetConnected(true));
-    QVERIFY(m_f.waitFor([&] { return m_sim->polls() >= 7; }));
+    QVERIFY(m_f.com->SetConnected(true));
+    QVERIFY(m_f.waitFor([&] { return m_f.sim->polls() >= 7; }));
     const QByteArray erwartet = START + befehl("S010") + SYN + befehl("T0000") + SYN +
                                 befehl("F01") + SYN + befehl("U1") + SYN + befehl("Z0") + SYN + SYN;
-    QCOMPARE(m_sim->fromProgram().left(erwartet.size()), erwartet);
-    QCOMPARE(m_sim->commands(), (QStringList{"S010", "T0000", "F01", "U1", "Z0"}));
-    QCOMPARE(m_ereignisse, QStringList());
+    QCOMPARE(m_f.sim->fromProgram().left(erwartet.size()), erwartet);
+    QCOMPARE(m_f.sim->commands(), (QStringList{"S010", "T0000", "F01", "U1", "Z0"}));
+    QCOMPARE(m_f.events, QStringList());
 }
 
 void TestRikaCom::settersSendWhileOpen() {
     // Closed: stored only.
-    QVERIFY(m_com->Einstellungen().SetTeiler(1000));
-    QVERIFY(m_com->Einstellungen().SetZehntelwertung(zwZT));
-    QVERIFY(m_com->SetConnected(true));
-    QTRY_COMPARE_WITH_TIMEOUT(m_sim->commands().size(), 5, m_f.kWaitMs);
-    QVERIFY(m_com->Einstellungen().SetSerie(7));
-    QVERIFY(!m_com->Einstellungen().SetTeiler(6501)); // refused, not sent
-    QVERIFY(m_com->Einstellungen().SetSchuss(sz3));
-    QTRY_COMPARE_WITH_TIMEOUT(m_sim->commands().size(), 7, m_f.kWaitMs);
-    QCOMPARE(m_sim->commands(), (QStringList{"S010", "T1000", "F01", "U1", "Z2", "S007", "U3"}));
-    QCOMPARE(m_com->Einstellungen().Teiler(), 1000);
+    QVERIFY(m_f.com->Einstellungen().SetTeiler(1000));
+    QVERIFY(m_f.com->Einstellungen().SetZehntelwertung(zwZT));
+    QVERIFY(m_f.com->SetConnected(true));
+    QTRY_COMPARE_WITH_TIMEOUT(m_f.sim->commands().size(), 5, m_f.kWaitMs);
+    QVERIFY(m_f.com->Einstellungen().SetSerie(7));
+    QVERIFY(!m_f.com->Einstellungen().SetTeiler(6501)); // refused, not sent
+    QVERIFY(m_f.com->Einstellungen().SetSchuss(sz3));
+    QTRY_COMPARE_WITH_TIMEOUT(m_f.sim->commands().size(), 7, m_f.kWaitMs);
+    QCOMPARE(m_f.sim->commands(), (QStringList{"S010", "T1000", "F01", "U1", "Z2", "S007", "U3"}));
+    QCOMPARE(m_f.com->Einstellungen().Teiler(), 1000);
 }
 
 void TestRikaCom::pollPace() {
     // The simulated machine answers SYN after a millisecond; the program asks
     // about 20 times a second all the same, with at least 50 ms from the answer
     // of one poll to the next SYN (on the machine's clock).
-    QVERIFY(m_com->SetConnected(true));
-    QVERIFY(m_f.waitFor([&] { return m_sim->commands().size() == 5; }));
+    QVERIFY(m_f.com->SetConnected(true));
+    QVERIFY(m_f.waitFor([&] { return m_f.sim->commands().size() == 5; }));
     const qint64 ab = m_f.nowMs();
     QVERIFY(m_f.waitForPolls(16));
-    const QList<MachineSimulator::LogEntry> log = m_sim->log();
+    const QList<MachineSimulator::LogEntry> log = m_f.sim->log();
     QList<qint64> syn;    // SYN times
     QList<qint64> pausen; // from an answer to the next SYN
     qint64 antwort = -1;
@@ -103,7 +98,7 @@ void TestRikaCom::pollPace() {
     }
     QVERIFY(syn.size() >= 16);
     QVERIFY2(*std::min_element(pausen.begin(), pausen.end()) >= 45,
-             qPrintable(m_sim->logText().right(2000)));
+             qPrintable(m_f.sim->logText().right(2000)));
     QList<qint64> abstaende;
     for (qsizetype i = 1; i < syn.size(); ++i)
         abstaende << syn[i] - syn[i - 1];
@@ -115,16 +110,16 @@ void TestRikaCom::pollPace() {
 void TestRikaCom::frame() {
     const QByteArray rahmen =
         buildRikaFrame({frameShot(98, 1234, 10, -20), frameShot(104, -1, 0, 0)});
-    QVERIFY(m_com->SetConnected(true));
-    QVERIFY(m_f.waitFor([&] { return m_sim->commands().size() == 5; }));
-    m_sim->queueFrame(rahmen);
-    QVERIFY(m_f.waitFor([&] { return m_ereignisse.size() == 1; }));
-    const QString text = m_ereignisse.first().mid(2);
+    QVERIFY(m_f.com->SetConnected(true));
+    QVERIFY(m_f.waitFor([&] { return m_f.sim->commands().size() == 5; }));
+    m_f.sim->queueFrame(rahmen);
+    QVERIFY(m_f.waitFor([&] { return m_f.events.size() == 1; }));
+    const QString text = m_f.events.first().mid(2);
     QCOMPARE(text, QString::fromLatin1(rahmen).replace('\r', ';'));
     QCOMPARE(machines::readRikaFrame(text).size(), 2);
-    QVERIFY(m_f.waitFor([&] { return m_sim->taken() == 1; }));
+    QVERIFY(m_f.waitFor([&] { return m_f.sim->taken() == 1; }));
     // The frame is taken with 0x0C before the next SYN.
-    const QList<MachineSimulator::LogEntry> log = m_sim->log();
+    const QList<MachineSimulator::LogEntry> log = m_f.sim->log();
     qsizetype i = 0;
     while (i < log.size() && !(!log[i].fromProgram && log[i].bytes.contains(rahmen)))
         ++i;
@@ -132,104 +127,104 @@ void TestRikaCom::frame() {
     QVERIFY(log[i + 1].fromProgram);
     QCOMPARE(log[i + 1].bytes.at(0), FF);
     QVERIFY(m_f.waitForPolls(3));
-    QCOMPARE(m_ereignisse.size(), 1);
+    QCOMPARE(m_f.events.size(), 1);
 }
 
 void TestRikaCom::closeInTheMiddleOfAFrame() {
     // A machine silent inside a frame is waited for 10 s: only the stop ends it sooner.
     TRikaCom::Timings().silenceMs = 10000;
-    QVERIFY(m_com->SetConnected(true));
-    QVERIFY(m_f.waitFor([&] { return m_sim->commands().size() == 5; }));
-    m_sim->queueHalfFrame(buildRikaFrame({frameShot(98, 1234, 10, -20)}));
+    QVERIFY(m_f.com->SetConnected(true));
+    QVERIFY(m_f.waitFor([&] { return m_f.sim->commands().size() == 5; }));
+    m_f.sim->queueHalfFrame(buildRikaFrame({frameShot(98, 1234, 10, -20)}));
     QVERIFY(m_f.waitUntilTaken("RIKA"));
     const qint64 schliessen = m_f.nowMs();
-    QVERIFY(m_com->SetConnected(false));
-    QVERIFY(m_f.waitFor([&] { return m_sim->fromProgram().endsWith(END); }));
+    QVERIFY(m_f.com->SetConnected(false));
+    QVERIFY(m_f.waitFor([&] { return m_f.sim->fromProgram().endsWith(END); }));
     const QList<qint64> ende = m_f.sentAtMs(END, schliessen);
     QCOMPARE(ende.size(), 1);
     QVERIFY2(ende.first() - schliessen < 2000, qPrintable(QString::number(ende.first())));
     QCoreApplication::processEvents();
-    QCOMPARE(m_ereignisse, QStringList());
-    QVERIFY(!m_sim->fromProgram().contains(FF));
+    QCOMPARE(m_f.events, QStringList());
+    QVERIFY(!m_f.sim->fromProgram().contains(FF));
 }
 
 void TestRikaCom::noAnswerToStart() {
-    m_sim->setSilent(true);
-    QVERIFY(m_com->SetConnected(true));
-    QTRY_COMPARE_WITH_TIMEOUT(m_ereignisse.value(0), QStringLiteral("F:0"), m_f.kWaitMs);
+    m_f.sim->setSilent(true);
+    QVERIFY(m_f.com->SetConnected(true));
+    QTRY_COMPARE_WITH_TIMEOUT(m_f.events.value(0), QStringLiteral("F:0"), m_f.kWaitMs);
     // It goes on trying, and reports each silence.
-    QVERIFY(m_f.waitFor([&] { return m_ereignisse.size() >= 2; }));
-    QCOMPARE(m_ereignisse.count(QStringLiteral("F:0")), m_ereignisse.size());
+    QVERIFY(m_f.waitFor([&] { return m_f.events.size() >= 2; }));
+    QCOMPARE(m_f.events.count(QStringLiteral("F:0")), m_f.events.size());
 }
 
 void TestRikaCom::machineFallsSilent() {
-    QVERIFY(m_com->SetConnected(true));
-    QVERIFY(m_f.waitFor([&] { return m_sim->polls() > 10; }));
-    QCOMPARE(m_ereignisse, QStringList());
-    m_sim->setSilent(true);
-    QTRY_COMPARE_WITH_TIMEOUT(m_ereignisse.value(0), QStringLiteral("F:0"), m_f.kWaitMs);
-    m_sim->setSilent(false);
-    const int polls = m_sim->polls();
-    QVERIFY(m_f.waitFor([&] { return m_sim->polls() > polls + 10; })); // polling goes on
+    QVERIFY(m_f.com->SetConnected(true));
+    QVERIFY(m_f.waitFor([&] { return m_f.sim->polls() > 10; }));
+    QCOMPARE(m_f.events, QStringList());
+    m_f.sim->setSilent(true);
+    QTRY_COMPARE_WITH_TIMEOUT(m_f.events.value(0), QStringLiteral("F:0"), m_f.kWaitMs);
+    m_f.sim->setSilent(false);
+    const int polls = m_f.sim->polls();
+    QVERIFY(m_f.waitFor([&] { return m_f.sim->polls() > polls + 10; })); // polling goes on
 }
 
 void TestRikaCom::overlongFrame() {
-    QVERIFY(m_com->SetConnected(true));
-    QTRY_COMPARE_WITH_TIMEOUT(m_sim->commands().size(), 5, m_f.kWaitMs);
+    QVERIFY(m_f.com->SetConnected(true));
+    QTRY_COMPARE_WITH_TIMEOUT(m_f.sim->commands().size(), 5, m_f.kWaitMs);
     const QByteArray gut = buildRikaFrame({frameShot(95, 500, 1, 1)});
-    m_sim->queueFrames({QByteArray(machines::kRikaMaxFrame + 10, 'x'), gut});
-    QTRY_COMPARE_WITH_TIMEOUT(m_sim->taken(), 2, m_f.kWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(m_ereignisse.size(), 1, m_f.kWaitMs);
-    QCOMPARE(m_ereignisse.first().mid(2), QString::fromLatin1(gut).replace('\r', ';'));
+    m_f.sim->queueFrames({QByteArray(machines::kRikaMaxFrame + 10, 'x'), gut});
+    QTRY_COMPARE_WITH_TIMEOUT(m_f.sim->taken(), 2, m_f.kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_f.events.size(), 1, m_f.kWaitMs);
+    QCOMPARE(m_f.events.first().mid(2), QString::fromLatin1(gut).replace('\r', ';'));
 }
 
 void TestRikaCom::test() {
     QString antwort;
-    QVERIFY(m_com->Test(antwort));
+    QVERIFY(m_f.com->Test(antwort));
     QCOMPARE(antwort, QStringLiteral("123"));
-    const QByteArray gesendet = m_sim->fromProgram();
+    const QByteArray gesendet = m_f.sim->fromProgram();
     QCOMPARE(gesendet, QByteArray() + START + SYN + END);
-    QVERIFY(!m_com->Connected());
+    QVERIFY(!m_f.com->Connected());
     // A machine without a version text answers SYN all the same.
-    m_sim->setVersion({});
-    QVERIFY(m_com->Test(antwort));
+    m_f.sim->setVersion({});
+    QVERIFY(m_f.com->Test(antwort));
     QCOMPARE(antwort, QString());
 }
 
 void TestRikaCom::testWithoutMachine() {
     // The probe waits its own short times, never the 10 s of silence.
     TRikaCom::Timings().silenceMs = 10000;
-    m_sim->setSilent(true);
+    m_f.sim->setSilent(true);
     QString antwort = "alt";
     const qint64 vorher = m_f.nowMs();
-    QVERIFY(!m_com->Test(antwort));
+    QVERIFY(!m_f.com->Test(antwort));
     QCOMPARE(antwort, QString());
     QVERIFY2(m_f.nowMs() - vorher < 5000, qPrintable(QString::number(m_f.nowMs() - vorher)));
-    QCOMPARE(m_ereignisse, QStringList());
+    QCOMPARE(m_f.events, QStringList());
 }
 
 void TestRikaCom::testOnWorker() {
     QString antwort;
-    QVERIFY(m_com->TestOnWorker(antwort));
+    QVERIFY(m_f.com->TestOnWorker(antwort));
     QCOMPARE(antwort, QStringLiteral("123"));
-    QVERIFY(!m_com->TestRunning());
-    m_sim->setSilent(true);
-    QVERIFY(!m_com->TestOnWorker(antwort));
+    QVERIFY(!m_f.com->TestRunning());
+    m_f.sim->setSilent(true);
+    QVERIFY(!m_f.com->TestOnWorker(antwort));
     // While its own port is open the component probes nothing.
-    m_sim->setSilent(false);
-    QVERIFY(m_com->SetConnected(true));
-    QVERIFY(!m_com->StartTest());
-    QVERIFY(!m_com->Test(antwort));
+    m_f.sim->setSilent(false);
+    QVERIFY(m_f.com->SetConnected(true));
+    QVERIFY(!m_f.com->StartTest());
+    QVERIFY(!m_f.com->Test(antwort));
 }
 
 void TestRikaCom::openFails() {
-    m_com->SetPort(QStringLiteral("/nonexistent/tty"));
-    QVERIFY(!m_com->SetConnected(true));
-    QVERIFY(!m_com->OpenError().isEmpty());
-    QVERIFY(!m_com->Connected());
+    m_f.com->SetPort(QStringLiteral("/nonexistent/tty"));
+    QVERIFY(!m_f.com->SetConnected(true));
+    QVERIFY(!m_f.com->OpenError().isEmpty());
+    QVERIFY(!m_f.com->Connected());
     QString antwort;
-    QVERIFY(!m_com->TestOnWorker(antwort));
-    QVERIFY(!m_com->OpenError().isEmpty());
+    QVERIFY(!m_f.com->TestOnWorker(antwort));
+    QVERIFY(!m_f.com->OpenError().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestRikaCom)

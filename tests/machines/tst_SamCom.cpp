@@ -29,15 +29,10 @@ private slots:
 
 private:
     PolledMachineFixture<TSamCom, SamSimulator> m_f;
-    SamSimulator* m_sim = nullptr;
-    TSamCom* m_com = nullptr;
-    QStringList& m_ereignisse = m_f.events;
 };
 
 void TestSamCom::init() {
     QVERIFY(m_f.setUp(kCom, SamTimings{10, 300, 250, 10, 60}));
-    m_sim = m_f.sim.get();
-    m_com = m_f.com.get();
 }
 
 void TestSamCom::cleanup() {
@@ -45,66 +40,66 @@ void TestSamCom::cleanup() {
 }
 
 void TestSamCom::nakWithoutEvent() {
-    QVERIFY(m_com->SetConnected(true));
-    QVERIFY(m_f.waitFor([&] { return m_sim->polls() >= 20; }));
-    QCOMPARE(m_ereignisse, QStringList());
-    QCOMPARE(m_sim->fromProgram().left(3), QByteArray() + START + ENQ + ENQ);
-    QVERIFY(!m_sim->fromProgram().contains(ACK));
+    QVERIFY(m_f.com->SetConnected(true));
+    QVERIFY(m_f.waitFor([&] { return m_f.sim->polls() >= 20; }));
+    QCOMPARE(m_f.events, QStringList());
+    QCOMPARE(m_f.sim->fromProgram().left(3), QByteArray() + START + ENQ + ENQ);
+    QVERIFY(!m_f.sim->fromProgram().contains(ACK));
 }
 
 void TestSamCom::frameAndLateAcknowledgement() {
     const QByteArray rahmen =
         buildSamFrame({frameShot(97, 2345, 10, -20), frameShot(104, -1, 0, 0)});
-    QVERIFY(m_com->SetConnected(true));
-    m_sim->queueFrame(rahmen);
-    QVERIFY(m_f.waitFor([&] { return m_ereignisse.size() == 1; }));
-    QCOMPARE(m_ereignisse.first().mid(2), QString::fromLatin1(rahmen).replace('\r', ';'));
-    QVERIFY(m_f.waitFor([&] { return m_sim->taken() == 1; }));
+    QVERIFY(m_f.com->SetConnected(true));
+    m_f.sim->queueFrame(rahmen);
+    QVERIFY(m_f.waitFor([&] { return m_f.events.size() == 1; }));
+    QCOMPARE(m_f.events.first().mid(2), QString::fromLatin1(rahmen).replace('\r', ';'));
+    QVERIFY(m_f.waitFor([&] { return m_f.sim->taken() == 1; }));
     // From the frame's last byte to its ACK, on the machine's clock.
-    QVERIFY2(m_sim->takenAfterMs().first() >= 300,
-             qPrintable(QString::number(m_sim->takenAfterMs().first())));
-    QCOMPARE(m_sim->fromProgram().count(ACK), 1);
+    QVERIFY2(m_f.sim->takenAfterMs().first() >= 300,
+             qPrintable(QString::number(m_f.sim->takenAfterMs().first())));
+    QCOMPARE(m_f.sim->fromProgram().count(ACK), 1);
     QVERIFY(m_f.waitForPolls(3));
-    QCOMPARE(m_ereignisse.size(), 1);
+    QCOMPARE(m_f.events.size(), 1);
 }
 
 void TestSamCom::frameWithoutShots() {
-    QVERIFY(m_com->SetConnected(true));
-    m_sim->queueFrame(buildSamFrame({}));
-    QVERIFY(m_f.waitFor([&] { return m_ereignisse.size() == 1; }));
-    QCOMPARE(machines::readSamFrame(m_ereignisse.first().mid(2)).size(), 0);
+    QVERIFY(m_f.com->SetConnected(true));
+    m_f.sim->queueFrame(buildSamFrame({}));
+    QVERIFY(m_f.waitFor([&] { return m_f.events.size() == 1; }));
+    QCOMPARE(machines::readSamFrame(m_f.events.first().mid(2)).size(), 0);
 }
 
 void TestSamCom::silenceReportsAndKeepsPolling() {
-    m_sim->setSilent(true);
+    m_f.sim->setSilent(true);
     const qint64 vorher = m_f.nowMs();
-    QVERIFY(m_com->SetConnected(true));
-    QVERIFY(m_f.waitFor([&] { return !m_ereignisse.isEmpty(); }));
+    QVERIFY(m_f.com->SetConnected(true));
+    QVERIFY(m_f.waitFor([&] { return !m_f.events.isEmpty(); }));
     QVERIFY2(m_f.nowMs() - vorher >= 250, qPrintable(QString::number(m_f.nowMs() - vorher)));
-    QVERIFY(m_f.waitFor([&] { return m_ereignisse.size() == 3; }));
-    QCOMPARE(m_ereignisse, (QStringList{"F:0", "F:0", "F:0"}));
-    QVERIFY(m_sim->polls() >= 3); // one poll per silence: it goes on asking
-    m_sim->setSilent(false);
-    m_sim->queueFrame(buildSamFrame({frameShot(90, 100, 1, 1)}));
-    QVERIFY(m_f.waitFor([&] { return m_ereignisse.last().startsWith("D:"); }));
+    QVERIFY(m_f.waitFor([&] { return m_f.events.size() == 3; }));
+    QCOMPARE(m_f.events, (QStringList{"F:0", "F:0", "F:0"}));
+    QVERIFY(m_f.sim->polls() >= 3); // one poll per silence: it goes on asking
+    m_f.sim->setSilent(false);
+    m_f.sim->queueFrame(buildSamFrame({frameShot(90, 100, 1, 1)}));
+    QVERIFY(m_f.waitFor([&] { return m_f.events.last().startsWith("D:"); }));
 }
 
 void TestSamCom::closeInTheMiddleOfAFrame() {
-    QVERIFY(m_com->SetConnected(true));
+    QVERIFY(m_f.com->SetConnected(true));
     QVERIFY(
-        m_f.waitFor([&] { return m_sim->polls() > 0; })); // a session's start drops a half frame
-    m_sim->queueHalfFrame(buildSamFrame({frameShot(98, 1234, 10, -20)}));
+        m_f.waitFor([&] { return m_f.sim->polls() > 0; })); // a session's start drops a half frame
+    m_f.sim->queueHalfFrame(buildSamFrame({frameShot(98, 1234, 10, -20)}));
     QVERIFY(m_f.waitUntilTaken("SAM"));
     const qint64 schliessen = m_f.nowMs();
-    QVERIFY(m_com->SetConnected(false));
-    QVERIFY(m_f.waitFor([&] { return m_sim->fromProgram().endsWith(END); }));
+    QVERIFY(m_f.com->SetConnected(false));
+    QVERIFY(m_f.waitFor([&] { return m_f.sim->fromProgram().endsWith(END); }));
     // The component waits for the frame's end without a limit: only the stop ends it.
     const QList<qint64> ende = m_f.sentAtMs(END, schliessen);
     QCOMPARE(ende.size(), 1);
     QVERIFY2(ende.first() - schliessen < 2000, qPrintable(QString::number(ende.first())));
     QCoreApplication::processEvents();
-    QCOMPARE(m_ereignisse, QStringList());
-    QVERIFY(!m_sim->fromProgram().contains(ACK));
+    QCOMPARE(m_f.events, QStringList());
+    QVERIFY(!m_f.sim->fromProgram().contains(ACK));
 }
 
 void TestSamCom::closeBeforeTheAcknowledgement() {
@@ -113,23 +108,23 @@ void TestSamCom::closeBeforeTheAcknowledgement() {
     // so the machine does not send it again to the next session.
     TSamCom::Timings().ackDelayMs = 5000;
     const QByteArray rahmen = buildSamFrame({frameShot(97, 2345, 10, -20)});
-    m_sim->queueFrame(rahmen);
-    QVERIFY(m_com->SetConnected(true));
-    QVERIFY(m_f.waitFor([&] { return m_ereignisse.size() == 1; }));
+    m_f.sim->queueFrame(rahmen);
+    QVERIFY(m_f.com->SetConnected(true));
+    QVERIFY(m_f.waitFor([&] { return m_f.events.size() == 1; }));
     const qint64 schliessen = m_f.nowMs();
-    QVERIFY(m_com->SetConnected(false));
-    QVERIFY(m_f.waitFor([&] { return m_sim->fromProgram().endsWith(END); }));
-    QVERIFY(m_sim->fromProgram().endsWith(QByteArray() + ACK + END));
+    QVERIFY(m_f.com->SetConnected(false));
+    QVERIFY(m_f.waitFor([&] { return m_f.sim->fromProgram().endsWith(END); }));
+    QVERIFY(m_f.sim->fromProgram().endsWith(QByteArray() + ACK + END));
     QCOMPARE(m_f.sentAtMs(ACK).size(), 1);
     // At once, not after the rest of the pause.
     QVERIFY2(m_f.sentAtMs(ACK).first() - schliessen < 2500,
              qPrintable(QString::number(m_f.sentAtMs(ACK).first() - schliessen)));
-    QCOMPARE(m_sim->taken(), 1);
+    QCOMPARE(m_f.sim->taken(), 1);
 
-    QVERIFY(m_com->SetConnected(true));
+    QVERIFY(m_f.com->SetConnected(true));
     QVERIFY(m_f.waitForPolls(5));
-    QCOMPARE(m_ereignisse.size(), 1);
-    QCOMPARE(m_sim->pending(), 0);
+    QCOMPARE(m_f.events.size(), 1);
+    QCOMPARE(m_f.sim->pending(), 0);
 }
 
 void TestSamCom::test_data() {
@@ -144,14 +139,15 @@ void TestSamCom::test() {
     QFETCH(int, maschine);
     QFETCH(bool, gefunden);
     if (maschine == 1)
-        m_sim->queueFrame(buildSamFrame({}));
-    m_sim->setSilent(maschine == 2);
-    QCOMPARE(m_com->Test(), gefunden);
-    QVERIFY(m_f.waitFor([&] { return m_sim->fromProgram() == QByteArray() + START + ENQ + END; }));
+        m_f.sim->queueFrame(buildSamFrame({}));
+    m_f.sim->setSilent(maschine == 2);
+    QCOMPARE(m_f.com->Test(), gefunden);
+    QVERIFY(
+        m_f.waitFor([&] { return m_f.sim->fromProgram() == QByteArray() + START + ENQ + END; }));
     QString antwort;
-    QCOMPARE(m_com->TestOnWorker(antwort), gefunden);
+    QCOMPARE(m_f.com->TestOnWorker(antwort), gefunden);
     QCOMPARE(antwort, QString());
-    QCOMPARE(m_ereignisse, QStringList());
+    QCOMPARE(m_f.events, QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestSamCom)
