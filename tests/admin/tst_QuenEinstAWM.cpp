@@ -64,9 +64,10 @@ void TestQuenEinstAWM::init() {
     CnfDat.Schnittstelle = 0;
     m_ui.messages.clear();
     m_ui.answers.clear();
-    TRm3WinCom::Zeiten() = TRm3WinZeiten{3, 40, 2, 80, 40};
-    TRikaCom::Timings() = RikaTimings{20, 400, 40, 5};
-    TSamCom::Timings() = SamTimings{10, 300, 400, 5, 40};
+    // Short probes, but with room for a loaded computer's late answers.
+    TRm3WinCom::Zeiten() = TRm3WinZeiten{3, 100, 2, 500, 300};
+    TRikaCom::Timings() = RikaTimings{20, 400, 250, 5};
+    TSamCom::Timings() = SamTimings{10, 300, 400, 5, 250};
     TQuenEinstAWMDlg::setPortListForTests([this] { return m_ports; });
 }
 

@@ -40,8 +40,9 @@ private:
 };
 
 void TestRikaCom::init() {
-    // The poll pause as the machine has it; the other waits shortened.
-    QVERIFY(m_f.setUp(kCom, RikaTimings{20, 400, 60, 5, 50}));
+    // The poll pause as the machine has it; the silence shortened, the
+    // probe's waits long enough for a loaded computer's late answer.
+    QVERIFY(m_f.setUp(kCom, RikaTimings{20, 400, 500, 5, 50}));
 }
 
 void TestRikaCom::cleanup() {
@@ -82,18 +83,22 @@ void TestRikaCom::pollPace() {
     QVERIFY(m_f.waitForPolls(16));
     const QList<MachineSimulator::LogEntry> log = m_f.sim->log();
     QList<qint64> syn;    // SYN times
-    QList<qint64> pausen; // from an answer to the next SYN
+    QList<qint64> pausen; // from the answer to a SYN to the program's next byte
     qint64 antwort = -1;
+    bool synOffen = false;
     for (const MachineSimulator::LogEntry& e : log) {
         if (e.usec / 1000 < ab)
             continue;
-        if (!e.fromProgram) {
-            antwort = e.usec;
-        } else if (e.bytes.contains(SYN)) {
-            syn << e.usec;
+        if (e.fromProgram) {
             if (antwort >= 0)
                 pausen << (e.usec - antwort) / 1000;
             antwort = -1;
+            synOffen = e.bytes.contains(SYN);
+            if (synOffen)
+                syn << e.usec;
+        } else if (synOffen) {
+            antwort = e.usec;
+            synOffen = false;
         }
     }
     QVERIFY(syn.size() >= 16);

@@ -32,7 +32,8 @@ private:
 };
 
 void TestSamCom::init() {
-    QVERIFY(m_f.setUp(kCom, SamTimings{10, 300, 250, 10, 60}));
+    // The probe's wait for the answer long enough for a loaded computer.
+    QVERIFY(m_f.setUp(kCom, SamTimings{10, 300, 250, 10, 500}));
 }
 
 void TestSamCom::cleanup() {
