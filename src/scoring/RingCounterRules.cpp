@@ -24,8 +24,10 @@ void SortiereTeiler(TeilerListe& werte, int bezugsteiler) {
     auto schluessel = [&](int32_t w) -> int64_t {
         return bezug < 1 ? w : std::llabs(static_cast<int64_t>(w) - bezug);
     };
-    // A stable insertion sort: the same order as the exchange sort it replaces
-    // (equal keys keep their order) in fewer steps.
+    // A stable insertion sort: equal keys keep the order they came in. (An
+    // exchange of slot i with every earlier slot of a larger key would not be
+    // stable: with the reference 16, the values 17.0, 15.0, 16.0 come out as
+    // 16.0, 15.0, 17.0 there and as 16.0, 17.0, 15.0 here.)
     for (std::size_t i = 1; i < werte.size(); ++i) {
         const int32_t w = werte[i];
         std::size_t j = i;

@@ -61,6 +61,15 @@ void TestRingCounterRules::bestTeiler_data() {
     QTest::newRow("über der Grenze, ohne Teiler, Fehlschuss")
         << QStringList{"0", "0", "0"} << QStringList{"600.0", "10001.0", "-1.0", "0.0", "499.9"}
         << 500 << 1.0 << 0 << QStringList{"499.9", "0.0", "0.0"};
+    QTest::newRow("genau an der Grenze")
+        << QStringList{"0", "0", "0"} << QStringList{"500.1", "500.0", "499.9"} << 500 << 1.0 << 0
+        << QStringList{"499.9", "500.0", "0.0"};
+    QTest::newRow("Faktor 2.00, genau an der Grenze")
+        << QStringList{"0", "0", "0"} << QStringList{"250.1", "250.0", "12.7"} << 500 << 2.0 << 0
+        << QStringList{"25.4", "500.0", "0.0"};
+    QTest::newRow("gleicher Abstand zum Bezugsteiler: Reihenfolge bleibt")
+        << QStringList{"17.0", "15.0", "0"} << QStringList{"16.0"} << 500 << 1.0 << 16
+        << QStringList{"16.0", "17.0", "15.0"};
 }
 
 void TestRingCounterRules::bestTeiler() {
