@@ -1,8 +1,8 @@
 #pragma once
-// The modeless windows of live scoring (target display, name window) stand
-// beside a window that is modal or opened from a modal one. Qt blocks every
-// window outside the modal window's family, so they become windows of their
-// owner while shown.
+// The modeless windows of live scoring (ring counter, target display, name
+// window) stand beside a window that is modal or opened from a modal one. Qt
+// blocks every window outside the modal window's family, so they become windows
+// of their owner while shown.
 #include <QRect>
 
 class QWidget;

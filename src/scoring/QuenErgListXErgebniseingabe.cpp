@@ -710,7 +710,8 @@ void TQuenErgListXErgebniseingabeDlg::RingzhlerRinglesemaschineF31Click() {
     if (z->isVisible()) {
         z->MaschineEinstellen(ZintDat.EingabeScheibe);
     } else {
-        z->show();
+        // A window of this modal one, or it would take no mouse and no key.
+        z->showFor(this);
     }
     z->activateWindow();
 }

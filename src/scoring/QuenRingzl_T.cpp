@@ -11,6 +11,7 @@
 #include "platform/NumText.h"
 #include "platform/TextCodec.h"
 #include "platform/UiServices.h"
+#include "scoring/OwnedWindow.h"
 #include "scoring/QuenErgListXErgebniseingabe.h"
 #include "scoring/QuenRzNameGross.h"
 #include "scoring/QuenRzSchussEdit.h"
@@ -46,6 +47,9 @@ void setzeScheibentyp(TRm3WinInitstring& e, int streifentyp) {
     if (streifentyp >= 0 && streifentyp < 7)
         e.SetScheibentyp(kTyp[streifentyp]);
 }
+
+// The reset button's caption after a Rika error.
+const QString kRikaNeuAnmelden = QStringLiteral("Rika SAG 1\nneu anmelden");
 
 bool istDisag(int typ) {
     return typ == 0 || typ == 1;
@@ -368,6 +372,10 @@ void TQuenRingzl_TlDlg::SetStreifentyp(int st) {
 
 // --- opening -----------------------------------------------------------------
 
+void TQuenRingzl_TlDlg::showFor(QWidget* owner) {
+    showOwnedBy(this, owner);
+}
+
 void TQuenRingzl_TlDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous())
@@ -415,6 +423,10 @@ void TQuenRingzl_TlDlg::showEvent(QShowEvent* event) {
     CheckBoxScheibendrucker->setEnabled(istDisag(typ));
     if (istDisag(typ)) {
         CheckBoxScheibendrucker->setChecked(true);
+        // The machine prints as the box shows, also when printing was switched
+        // off in an earlier opening.
+        if (auto* disag = qobject_cast<TRm3WinCom*>(m_maschine.get()))
+            disag->Einstellstring().SetScheibenaufdruck(true);
         MaschineEinstellen(t);
         if (maschineOeffnen())
             QThread::msleep(static_cast<unsigned long>(Zeiten().openWaitMs));
@@ -543,7 +555,10 @@ void TQuenRingzl_TlDlg::CancelBtnClick() {
     Uebernehmen();
     SchussListe.clear();
     m_gezeichnet = 0;
+    // This closing has taken over already; hiding must not take over again.
+    m_uebernommen = true;
     close();
+    m_uebernommen = false;
 }
 
 void TQuenRingzl_TlDlg::ButtonNeuerTlnClick() {
@@ -599,13 +614,17 @@ void TQuenRingzl_TlDlg::ButtonEditClick() {
 }
 
 void TQuenRingzl_TlDlg::ButtonResetClick() {
-    auto* disag = qobject_cast<TRm3WinCom*>(m_maschine.get());
-    if (!disag)
+    // The Disag machine gets its settings again; the Rika SAG 1 is signed on
+    // again (after an error its port was closed), which sends its settings too.
+    const bool rika = qobject_cast<TRikaCom*>(m_maschine.get()) != nullptr;
+    if (!rika && !qobject_cast<TRm3WinCom*>(m_maschine.get()))
         return;
-    disag->SetConnected(false);
+    maschineSchliessen();
     QThread::msleep(static_cast<unsigned long>(Zeiten().resetWaitMs));
     MaschineEinstellen(ZintDat.EingabeScheibe);
-    maschineOeffnen();
+    if (maschineOeffnen() && rika && ButtonReset->text() == kRikaNeuAnmelden)
+        ButtonReset->setText(isActiveWindow() ? QStringLiteral("&Reset F10")
+                                              : QStringLiteral("Reset"));
 }
 
 void TQuenRingzl_TlDlg::ButtonInfoClick() {
@@ -831,20 +850,21 @@ void TQuenRingzl_TlDlg::RahmenData(const QString& text) {
 }
 
 void TQuenRingzl_TlDlg::verarbeiteRahmenSchuesse() {
+    // A full ten is shown like any series before it is taken over: the take-over
+    // reads its Teiler from the fields, and its shots belong on the display.
     while (SchussListe.size() > 10) {
-        int summe = 0;
-        for (int i = 0; i < 10; ++i)
-            summe += SchussListe[static_cast<std::size_t>(i)].Ring;
-        m_setzt = true;
-        EditRsum->setText(QString::number(summe));
-        m_setzt = false;
+        zeigeRahmenSchuesse(10);
         Uebernehmen();
         SchussListe.erase(SchussListe.begin(), SchussListe.begin() + 10);
         m_gezeichnet = std::max(0, m_gezeichnet - 10);
     }
+    zeigeRahmenSchuesse(SchussListe.size());
+}
+
+void TQuenRingzl_TlDlg::zeigeRahmenSchuesse(std::size_t anzahl) {
     TQuenScheibeDlg* a = anzeigeSichtbar() ? anzeige() : nullptr;
     m_setzt = true;
-    for (std::size_t i = 0; i < SchussListe.size(); ++i) {
+    for (std::size_t i = 0; i < anzahl; ++i) {
         const _rikadaten& d = SchussListe[i];
         EditRinge[i]->setText(QString::number(d.Ring));
         TeilerWerte[i] = TeilerAufZehner(d.TeilerWert);
@@ -856,15 +876,16 @@ void TQuenRingzl_TlDlg::verarbeiteRahmenSchuesse() {
             BesterTeiler = static_cast<int>(d.TeilerWert);
     }
     if (a)
-        m_gezeichnet = static_cast<int>(SchussListe.size());
+        m_gezeichnet = std::max(m_gezeichnet, static_cast<int>(anzahl));
     for (int i = 0; i < 10; ++i) {
         EditTeiler[i]->setText(QString::asprintf("%3.1f", TeilerWerte[i] * 0.01));
         EditTeiler[i]->setProperty("letzterText", EditTeiler[i]->text());
     }
     m_setzt = false;
+    // The sum counts whole rings; on a tenths target it is in tenths, as shown.
     const int summe = BerechneRingsumme();
     if (a && summe > 0)
-        a->ZeigeSerienWert(Zeile, summe, BesterTeiler, false);
+        a->ZeigeSerienWert(Zeile, summe, BesterTeiler, zehntel());
 }
 
 void TQuenRingzl_TlDlg::MaschineError() {
@@ -884,7 +905,7 @@ void TQuenRingzl_TlDlg::MaschineError() {
         platform::fehler(
             QStringLiteral("Ringlesemaschine Rika SAG 1\nan COM%1 nicht gefunden!").arg(com), this);
         ButtonReset->setEnabled(true);
-        ButtonReset->setText(QStringLiteral("Rika SAG 1\nneu anmelden"));
+        ButtonReset->setText(kRikaNeuAnmelden);
         ButtonReset->setFocus(Qt::OtherFocusReason);
         break;
     case 3:
@@ -944,10 +965,12 @@ bool TQuenRingzl_TlDlg::eventFilter(QObject* obj, QEvent* event) {
         return true;
     }
     const QString t = ke->text();
-    if (t.isEmpty() || t[0].unicode() < 0x20 || (ke->modifiers() & Qt::ControlModifier))
-        return false;
-    const QChar c = t[0];
-    if (c == QLatin1Char('J') || c == QLatin1Char('j')) {
+    const QChar c = t.isEmpty() ? QChar() : t[0];
+    // Keys that edit rather than type: Backspace, Ctrl with a key (pasting).
+    const bool steuerzeichen = ke->key() == Qt::Key_Backspace ||
+                               (ke->modifiers() & Qt::ControlModifier) ||
+                               (!t.isEmpty() && c.unicode() < 0x20);
+    if (!steuerzeichen && (c == QLatin1Char('J') || c == QLatin1Char('j'))) {
         if (auto* e = eingabe(); e && e->Feld(0, entry_row::Jw)->isVisible()) {
             e->activateWindow();
             e->Feld(0, entry_row::Jw)->setFocus(Qt::OtherFocusReason);
@@ -955,15 +978,20 @@ bool TQuenRingzl_TlDlg::eventFilter(QObject* obj, QEvent* event) {
         return true;
     }
     const bool ringfeld = std::find(EditRinge.begin(), EditRinge.end(), feld) != EditRinge.end();
-    if (ohneMaschine && ringfeld) {
-        // One key, one shot: the field takes it and the next field comes.
-        const auto schuss = HandSchuss(c);
+    const bool navigationsTaste =
+        ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab || ke->key() == Qt::Key_Escape;
+    if (ohneMaschine && ringfeld && !navigationsTaste && (steuerzeichen || !t.isEmpty())) {
+        // One key, one shot: the field takes it and the next field comes. Any
+        // other key, Backspace and pasting included, changes nothing.
+        const auto schuss = steuerzeichen ? std::nullopt : HandSchuss(c);
         if (schuss) {
             feld->setText(*schuss);
             focusNextPrevChild(true);
         }
         return true;
     }
+    if (t.isEmpty() || steuerzeichen)
+        return false;
     const bool dezimal = zehntel() || !(ringfeld || feld == EditRsum);
     if (c.isDigit() && c.unicode() < 0x80)
         return false;
@@ -985,7 +1013,8 @@ void TQuenRingzl_TlDlg::hideEvent(QHideEvent* event) {
     maschineSchliessen();
     // What is still counted goes into the mask; result entry stores it on its
     // next occasion.
-    ButtonUebernehmen->click();
+    if (!m_uebernommen)
+        ButtonUebernehmen->click();
 }
 
 void TQuenRingzl_TlDlg::closeEvent(QCloseEvent* event) {
@@ -994,7 +1023,10 @@ void TQuenRingzl_TlDlg::closeEvent(QCloseEvent* event) {
     if (QWidget* n = Formular(QuenRzNameGrossDlg); n && n->isVisible())
         n->hide();
     CnfDat.ZeigeNameFenster = CheckBoxNameWindow->isChecked() ? 1 : 0;
-    QDialog::closeEvent(event);
+    // Closing is always allowed and only hides the window. QDialog would reject()
+    // here, which is Esc's click on CancelBtn: a second take-over, and the window
+    // would stay.
+    event->accept();
 }
 
 void TQuenRingzl_TlDlg::reject() {
@@ -1010,7 +1042,7 @@ void TQuenRingzl_TlDlg::changeEvent(QEvent* event) {
         b->setText(QString::fromUtf8(aktiv ? an : aus));
     };
     text(ButtonEdit, "E&dit F2", "Edit");
-    if (ButtonReset->text() != QStringLiteral("Rika SAG 1\nneu anmelden"))
+    if (ButtonReset->text() != kRikaNeuAnmelden)
         text(ButtonReset, "&Reset F10", "Reset");
     text(ButtonInfo, "&Info", "Info");
     text(CancelBtn, "Übernehmen+&Ende F3", "Übernehmen+Ende");

@@ -73,6 +73,8 @@ public:
     float RingSumme = 0;
 
     MachineComponent* Maschine() const { return m_maschine.get(); }
+    // Opens the counter as a window of `owner` (result entry, which is modal).
+    void showFor(QWidget* owner);
 
     void MaschineEinstellen(int scheibe);
     int BerechneRingsumme();
@@ -104,7 +106,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;   // FormShow
     void hideEvent(QHideEvent* event) override;   // FormHide
-    void closeEvent(QCloseEvent* event) override; // FormCloseQuery
+    void closeEvent(QCloseEvent* event) override; // FormCloseQuery: hides
     void changeEvent(QEvent* event) override;     // FormActivate, FormDeactivate
     void reject() override;                       // Esc: CancelBtn
     bool eventFilter(QObject* obj, QEvent* event) override;
@@ -119,6 +121,9 @@ private:
     void maschineSchliessen();
     void SetStreifentyp(int streifentyp);
     void verarbeiteRahmenSchuesse();
+    // The first `anzahl` queued readings into the fields, the best Teiler and the
+    // display, and the series sum.
+    void zeigeRahmenSchuesse(std::size_t anzahl);
     void anzeigeLeeren();
     void ringfeldGeaendert(QLineEdit* feld);
     void teilerGeaendert(QLineEdit* feld);
@@ -132,4 +137,5 @@ private:
     int m_maschinentyp = -1;
     int m_gezeichnet = 0; // queued readings already on the display
     bool m_setzt = false;
+    bool m_uebernommen = false; // CancelBtn took over before closing
 };

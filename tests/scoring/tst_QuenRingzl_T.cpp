@@ -14,6 +14,7 @@
 #include "TestFolder.h"
 #include "data/QuenEinstellungen.h"
 #include "data/QuenErgebnisliste.h"
+#include "data/QuenStammDaten.h"
 #include "forms/QuenForms.h"
 #include "machines/MachineComponent.h"
 #include "machines/RikaCom.h"
@@ -24,12 +25,16 @@
 #include "scoring/QuenRingzl_T.h"
 #include "scoring/QuenRzSchussEdit.h"
 #include "scoring/QuenScheibe.h"
+#include "scoring/QuenTraining.h"
 
+#include <QCheckBox>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QWindow>
 #include <QtTest>
 #include <memory>
 #include <optional>
@@ -38,7 +43,19 @@ using namespace eingabeliste;
 
 namespace {
 constexpr int kCom = 5; // Schnittstelle 4
+
+// The ways the counter is closed.
+enum Schliessen { kCancelBtn, kEsc, kF3, kSchliessfeld, kEingabeF11, kEingabeF12, kEingabeEnde };
+
+// The last settings telegram the Disag machine received.
+QByteArray letzteEinstellungen(const DisagSimulator& sim) {
+    const QList<QByteArray> t = sim.empfangeneTexte();
+    for (auto it = t.crbegin(); it != t.crend(); ++it)
+        if (it->contains("SSC="))
+            return *it;
+    return {};
 }
+} // namespace
 
 class TestRingzaehler : public QObject {
     Q_OBJECT
@@ -46,8 +63,16 @@ private slots:
     void init();
     void cleanup();
     void byHandNinePlusEight();
+    void byHandOtherKeysChangeNothing_data();
+    void byHandOtherKeysChangeNothing();
+    void everyClosingTakesOverOnce_data();
+    void everyClosingTakesOverOnce();
     void disagStripLandsInTheFile();
-    void samFrameWithThirteenShots();
+    void printingFollowsTheBox();
+    void frameOverTenShowsItsShotsBeforeTakeOver_data();
+    void frameOverTenShowsItsShotsBeforeTakeOver();
+    void tenthsTargetShowsTheSeriesInTenths();
+    void rikaSignsOnAgainAfterError();
     void polledMachineLandsInTheFile_data();
     void polledMachineLandsInTheFile();
     void missingPortReportsAndStaysOpen();
@@ -58,6 +83,7 @@ private:
     void oeffne(int maschinentyp, int scheibe = Ringe);
     void nummer(const QString& nr);
     QString serienText(int i) const;
+    void aktiv(QWidget* fenster);
 
     std::unique_ptr<TestFolder> m_ordner;
     std::unique_ptr<RecordingUi> m_ui;
@@ -65,6 +91,8 @@ private:
     TQuenErgListXErgebniseingabeDlg* m_eingabe = nullptr;
     TQuenRingzl_TlDlg* m_zaehler = nullptr;
     QPointer<TQuenScheibeDlg> m_anzeige;
+    QPointer<QWidget> m_training;
+    QPointer<QWidget> m_nachtrag;
 };
 
 void TestRingzaehler::init() {
@@ -83,12 +111,16 @@ void TestRingzaehler::cleanup() {
         m_zaehler->hide();
     if (m_eingabe)
         m_eingabe->hide();
-    for (auto* v : {static_cast<const void*>(&QuenRingzl_TlDlg),
-                    static_cast<const void*>(&QuenErgListXErgebniseingabeDlg),
-                    static_cast<const void*>(&QuenScheibeDlg)})
+    for (auto* v :
+         {static_cast<const void*>(&QuenRingzl_TlDlg),
+          static_cast<const void*>(&QuenErgListXErgebniseingabeDlg),
+          static_cast<const void*>(&QuenScheibeDlg), static_cast<const void*>(&QuenTrainingDlg),
+          static_cast<const void*>(&QuenErgListXJwNachtragDlg)})
         RegistriereFormular(v, nullptr);
     delete m_anzeige; // the counter may have made it its own window
-    delete m_zaehler;
+    delete m_training;
+    delete m_nachtrag;
+    delete m_zaehler; // result entry may have made it its own window
     delete m_eingabe;
     m_zaehler = nullptr;
     m_eingabe = nullptr;
@@ -127,6 +159,14 @@ void TestRingzaehler::nummer(const QString& nr) {
     QTest::keyClick(m_eingabe->EditSNr, Qt::Key_Return);
 }
 
+// The window the scorer clicks into becomes the active one. (A window of result
+// entry counts as active while result entry is, so QWidget::isActiveWindow does
+// not tell which of the two has the keys.)
+void TestRingzaehler::aktiv(QWidget* fenster) {
+    fenster->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), fenster);
+}
+
 QString TestRingzaehler::serienText(int i) const {
     return qobject_cast<QLineEdit*>(m_eingabe->Feld(0, i))->text();
 }
@@ -136,7 +176,7 @@ void TestRingzaehler::byHandNinePlusEight() {
     nummer(QStringLiteral("5"));
     QTest::keyClick(m_eingabe, Qt::Key_F3);
     QVERIFY(m_zaehler->isVisible());
-    QVERIFY(QTest::qWaitForWindowActive(m_zaehler));
+    QTRY_COMPARE(QApplication::activeWindow(), m_zaehler);
     QCOMPARE(m_zaehler->GroupBoxAWM->title(), QStringLiteral("Betrieb ohne Ringlesemaschine"));
     QVERIFY(m_zaehler->Label1->text().startsWith(QStringLiteral("Manuelle Ringeingabe")));
     QCOMPARE(QApplication::focusWidget(), m_zaehler->EditRinge[0]);
@@ -161,6 +201,117 @@ void TestRingzaehler::byHandNinePlusEight() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(wertImSatz(m_ordner->read(kListe), 3, Ringe, 1), 14);
     QVERIFY(m_ui->messages.isEmpty());
+}
+
+void TestRingzaehler::byHandOtherKeysChangeNothing_data() {
+    QTest::addColumn<int>("taste");
+    QTest::addColumn<int>("umschalter");
+    QTest::newRow("Rücktaste") << int(Qt::Key_Backspace) << int(Qt::NoModifier);
+    QTest::newRow("Einfügen Strg+V") << int(Qt::Key_V) << int(Qt::ControlModifier);
+    QTest::newRow("Buchstabe") << int(Qt::Key_X) << int(Qt::NoModifier);
+}
+
+void TestRingzaehler::byHandOtherKeysChangeNothing() {
+    QFETCH(int, taste);
+    QFETCH(int, umschalter);
+    oeffne(4);
+    nummer(QStringLiteral("5"));
+    QTest::keyClick(m_eingabe, Qt::Key_F3);
+    QTRY_COMPARE(QApplication::activeWindow(), m_zaehler);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("9"));
+    QLineEdit* feld = m_zaehler->EditRinge[0];
+    QCOMPARE(feld->text(), QStringLiteral("9"));
+    feld->setFocus(Qt::MouseFocusReason);
+    feld->end(false);
+    QApplication::clipboard()->setText(QStringLiteral("7"));
+    QTest::keyClick(feld, Qt::Key(taste), Qt::KeyboardModifiers(umschalter));
+    // A key that is no shot is swallowed: the field keeps its shot and the focus.
+    QCOMPARE(feld->text(), QStringLiteral("9"));
+    QCOMPARE(QApplication::focusWidget(), feld);
+    QCOMPARE(m_zaehler->EditRsum->text(), QStringLiteral("  9"));
+}
+
+void TestRingzaehler::everyClosingTakesOverOnce_data() {
+    QTest::addColumn<int>("weg");
+    QTest::addColumn<int>("datei");     // Schmid's first series in the file afterwards
+    QTest::addColumn<QString>("maske"); // and in the mask (null: not looked at)
+    QTest::newRow("Übernehmen+Ende geklickt") << int(kCancelBtn) << 17 << QStringLiteral("17");
+    QTest::newRow("Esc") << int(kEsc) << 17 << QStringLiteral("17");
+    QTest::newRow("F3") << int(kF3) << 17 << QStringLiteral("17");
+    QTest::newRow("Schließfeld: in der Maske, gespeichert erst später")
+        << int(kSchliessfeld) << 0 << QStringLiteral("17");
+    QTest::newRow("Ergebniseingabe F11") << int(kEingabeF11) << 17 << QStringLiteral("17");
+    QTest::newRow("Ergebniseingabe F12") << int(kEingabeF12) << 17 << QStringLiteral("17");
+    QTest::newRow("Ergebniseingabe beendet, Ergebnisse verworfen")
+        << int(kEingabeEnde) << 0 << QString();
+}
+
+void TestRingzaehler::everyClosingTakesOverOnce() {
+    QFETCH(int, weg);
+    QFETCH(int, datei);
+    QFETCH(QString, maske);
+    DisagSimulator sim;
+    platform::setComPortDeviceForTests(kCom, sim.portPath());
+    StammTln[5] = fixture::stammTln(fixture::Tln(5, QStringLiteral("Schmid, Eva")));
+    auto* training = new TQuenTrainingDlg;
+    m_training = training;
+    RegistriereFormular(&QuenTrainingDlg, training);
+    m_nachtrag = new QDialog; // the supplement dialog, which is not looked at here
+    RegistriereFormular(&QuenErgListXJwNachtragDlg, m_nachtrag);
+    oeffne(1);
+    nummer(QStringLiteral("5"));
+    QTest::keyClick(m_eingabe, Qt::Key_F3);
+    QTRY_COMPARE(QApplication::activeWindow(), m_zaehler);
+    QVERIFY(m_zaehler->Maschine()->Connected());
+    sim.sende(QList<QByteArray>{"SCH=1;9.0;300.0;0.0;G", "SCH=2;8.0;600.0;0.0;G"});
+    QTRY_COMPARE(m_zaehler->EditRsum->text(), QStringLiteral(" 17"));
+    const int zeile = m_zaehler->Zeile;
+
+    bool trainingOffen = false;
+    switch (weg) {
+    case kCancelBtn:
+        QTest::mouseClick(m_zaehler->CancelBtn, Qt::LeftButton);
+        break;
+    case kEsc:
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        break;
+    case kF3:
+        QTest::keyClick(m_zaehler, Qt::Key_F3);
+        break;
+    case kSchliessfeld: // the window system asks the window to close
+        QVERIFY(m_zaehler->windowHandle()->close());
+        break;
+    case kEingabeF11:
+        imFenster<TQuenTrainingDlg>([&](TQuenTrainingDlg* t) {
+            // Training opens the port that the counter has let go.
+            trainingOffen = t->ButtonReset->isEnabled();
+            t->close();
+        });
+        aktiv(m_eingabe);
+        QTest::keyClick(m_eingabe, Qt::Key_F11);
+        QVERIFY(trainingOffen);
+        break;
+    case kEingabeF12:
+        onNextModal([](QWidget* w) { static_cast<QDialog*>(w)->accept(); });
+        aktiv(m_eingabe);
+        QTest::keyClick(m_eingabe, Qt::Key_F12);
+        break;
+    case kEingabeEnde:
+        m_ui->answers << platform::Answer::Yes; // drop what the counter holds
+        aktiv(m_eingabe);
+        QTest::keyClick(m_eingabe, Qt::Key_Escape);
+        QVERIFY(!m_eingabe->isVisible());
+        break;
+    }
+    QVERIFY(!m_zaehler->isVisible());
+    QVERIFY(!m_zaehler->Maschine()->Connected());
+    QCOMPARE(m_zaehler->Zeile, zeile + 1); // taken over once
+    QCOMPARE(wertImSatz(m_ordner->read(kListe), 3, Ringe, 0), datei);
+    if (!maske.isNull())
+        QCOMPARE(serienText(0), maske);
+    QVERIFY(!m_ui->texts().contains(QStringLiteral("Konnte COM5 nicht öffnen!")));
+    // The program's end asks every window to close; the counter lets it.
+    QVERIFY(m_zaehler->windowHandle()->close());
 }
 
 void TestRingzaehler::disagStripLandsInTheFile() {
@@ -207,31 +358,107 @@ void TestRingzaehler::disagStripLandsInTheFile() {
     QVERIFY(m_ui->messages.isEmpty());
 }
 
-void TestRingzaehler::samFrameWithThirteenShots() {
-    platform::setComPortDeviceForTests(kCom, QStringLiteral("/dev/quendo-gibt-es-nicht"));
-    oeffne(3);
+void TestRingzaehler::printingFollowsTheBox() {
+    DisagSimulator sim;
+    platform::setComPortDeviceForTests(kCom, sim.portPath());
+    oeffne(1);
     nummer(QStringLiteral("5"));
     QTest::keyClick(m_eingabe, Qt::Key_F3);
+    QTRY_COMPARE(QApplication::activeWindow(), m_zaehler);
+    QTRY_VERIFY(!letzteEinstellungen(sim).isEmpty());
+    QVERIFY(!letzteEinstellungen(sim).contains("KSD"));
+    klicke(m_zaehler->CheckBoxScheibendrucker); // printing off
+    QVERIFY(!m_zaehler->CheckBoxScheibendrucker->isChecked());
+    QTRY_VERIFY(letzteEinstellungen(sim).contains("KSD"));
+    m_zaehler->hide();
+    aktiv(m_eingabe);
+
+    // Opened again the box shows printing on, and the machine is told so.
+    const qsizetype vorher = sim.empfangen().size();
+    QTest::keyClick(m_eingabe, Qt::Key_F3);
     QVERIFY(m_zaehler->isVisible());
-    m_ui->messages.clear();
-    m_ui->beeps = 0;
+    QTRY_VERIFY(sim.empfangen().size() > vorher);
+    QVERIFY(m_zaehler->CheckBoxScheibendrucker->isChecked());
+    QVERIFY(!letzteEinstellungen(sim).contains("KSD"));
+}
+
+void TestRingzaehler::frameOverTenShowsItsShotsBeforeTakeOver_data() {
+    QTest::addColumn<int>("typ");
+    QTest::newRow("Rika SAG 1") << 2;
+    QTest::newRow("SAM 4000") << 3;
+}
+
+void TestRingzaehler::frameOverTenShowsItsShotsBeforeTakeOver() {
+    QFETCH(int, typ);
+    platform::setComPortDeviceForTests(kCom, QStringLiteral("/dev/quendo-gibt-es-nicht"));
+    oeffne(typ);
+    nummer(QStringLiteral("1")); // Huber: series 91..94, Teiler 8.1 and 15.2 in the combined target
+    QTest::keyClick(m_eingabe, Qt::Key_F3);
+    QVERIFY(m_zaehler->isVisible());
+    auto rahmen = [typ](const QList<machines::FrameShot>& s) {
+        return QString::fromLatin1(typ == 2 ? buildRikaFrame(s) : buildSamFrame(s));
+    };
+    // Strips of three: the fourth frame carries the queue past ten, and its first
+    // shot, the tenth of the series, has the best Teiler (1.00, 2.00 combined).
     QList<machines::FrameShot> schuesse;
-    for (int i = 0; i < 13; ++i)
-        schuesse << frameShot(i < 10 ? 95 : 80 + i, 1234 + i, 10, 20);
-    m_zaehler->RahmenData(QString::fromLatin1(buildSamFrame(schuesse)));
-    // The first ten are summed and taken over, the last three stay in the fields.
-    QCOMPARE(wertImSatz(m_ordner->read(kListe), 3, Ringe, 0), 90);
+    for (int i = 0; i < 12; ++i)
+        schuesse << frameShot(i < 10 ? 95 : 80 + i, i == 9 ? 100 : 3000 + 10 * i, i, 2 * i);
+    for (int r = 0; r < 4; ++r)
+        m_zaehler->RahmenData(rahmen(schuesse.mid(3 * r, 3)));
+
+    const QByteArray d = m_ordner->read(kListe);
+    QCOMPARE(wertImSatz(d, 0, Ringe, 4), 90);
+    QCOMPARE(wertImSatz(d, 0, Teiler, 13), 200);
+    QCOMPARE(wertImSatz(d, 0, Teiler, 14), 810);
+    QCOMPARE(wertImSatz(d, 0, Teiler, 15), 1520);
+    QCOMPARE(m_zaehler->BesterTeiler, 100);
+    QCOMPARE(m_anzeige->count(), 12); // every shot drawn
+    // The last two shots stay in the counter.
     QCOMPARE(m_zaehler->EditRinge[0]->text(), QStringLiteral("9"));
-    QCOMPARE(m_zaehler->EditRinge[2]->text(), QStringLiteral("9"));
-    QCOMPARE(m_zaehler->EditRinge[3]->text(), QStringLiteral("0 "));
-    QCOMPARE(m_zaehler->EditTeiler[0]->text(), QStringLiteral("12.5")); // 1244 raised to 1250
-    QCOMPARE(m_zaehler->EditRsum->text(), QStringLiteral(" 27"));
-    QCOMPARE(m_anzeige->count(), 3);
-    // The next frame: its shot joins the queue, and only it is drawn.
-    m_zaehler->RahmenData(QString::fromLatin1(buildSamFrame({frameShot(100, -1, 0, 0)})));
-    QCOMPARE(m_zaehler->SchussListe.size(), std::size_t(4));
-    QCOMPARE(m_anzeige->count(), 4);
-    QCOMPARE(m_ui->beeps, 1); // the shot without Teiler
+    QCOMPARE(m_zaehler->EditRinge[1]->text(), QStringLiteral("9"));
+    QCOMPARE(m_zaehler->EditRinge[2]->text(), QStringLiteral("0 "));
+    QCOMPARE(m_zaehler->EditTeiler[0]->text(), QStringLiteral("31.0"));
+    QCOMPARE(m_zaehler->EditRsum->text(), QStringLiteral(" 18"));
+}
+
+void TestRingzaehler::tenthsTargetShowsTheSeriesInTenths() {
+    platform::setComPortDeviceForTests(kCom, QStringLiteral("/dev/quendo-gibt-es-nicht"));
+    oeffne(3, Zehntel);
+    nummer(QStringLiteral("5"));
+    QTest::keyClick(m_eingabe, Qt::Key_F3);
+    QVERIFY(m_anzeige->isVisible());
+    m_zaehler->RahmenData(QString::fromLatin1(buildSamFrame(
+        {frameShot(95, 3000, 0, 0), frameShot(95, 3000, 0, 0), frameShot(95, 3000, 0, 0)})));
+    // Whole rings counted, shown in tenths, on the display as in the counter.
+    QCOMPARE(m_zaehler->EditRsum->text(), QStringLiteral("27.0"));
+    QCOMPARE(m_anzeige->LetzteZeileText, QStringLiteral("27.0"));
+}
+
+void TestRingzaehler::rikaSignsOnAgainAfterError() {
+    RikaSimulator sim;
+    platform::setComPortDeviceForTests(kCom, sim.portPath());
+    TRikaCom::Timings().silenceMs = 300;
+    oeffne(2);
+    nummer(QStringLiteral("5"));
+    QTest::keyClick(m_eingabe, Qt::Key_F3);
+    QVERIFY(m_zaehler->Maschine()->Connected());
+    QTRY_COMPARE(sim.commands().size(), 9); // the five at opening, then the target's
+    sim.setSilent(true);
+    QTRY_VERIFY(!m_ui->messages.isEmpty());
+    QCOMPARE(m_ui->texts(),
+             QStringList{QStringLiteral("Ringlesemaschine Rika SAG 1\nan COM5 nicht gefunden!")});
+    QVERIFY(!m_zaehler->Maschine()->Connected());
+    QCOMPARE(m_zaehler->ButtonReset->text(), QStringLiteral("Rika SAG 1\nneu anmelden"));
+
+    sim.setSilent(false);
+    QTest::mouseClick(m_zaehler->ButtonReset, Qt::LeftButton);
+    QVERIFY(m_zaehler->Maschine()->Connected());
+    // Signed on in a new session, and the target's settings sent again.
+    QTRY_COMPARE(sim.sessions(), 2);
+    QTRY_COMPARE(sim.commands().size(), 14);
+    QCOMPARE(sim.commands().mid(9), (QStringList{"S010", "T0500", "F01", "U1", "Z2"}));
+    QVERIFY(!m_zaehler->ButtonReset->text().contains(QStringLiteral("anmelden")));
+    QCOMPARE(m_ui->messages.size(), 1);
 }
 
 void TestRingzaehler::polledMachineLandsInTheFile_data() {

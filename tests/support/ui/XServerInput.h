@@ -1,0 +1,16 @@
+#pragma once
+// Input that goes through the X server as a person's does (xdotool's fake mouse
+// and keys): the window system delivers it to the window under the pointer or
+// with the keyboard focus, and Qt applies its modality to it, unlike events sent
+// to a widget. For tests that run on an X display (tests/<folder>/tst_<name>_x11.cpp).
+#include <QStringList>
+
+class QWidget;
+
+// True when the program runs on an X display and xdotool is there.
+bool xServerInputAvailable();
+// A left click at the middle of `w`.
+bool xClick(const QWidget* w);
+// Keys by their X names ("F3", "Return", "7"), one after another, to the window
+// that has the keyboard focus.
+bool xKeys(const QStringList& keys);
