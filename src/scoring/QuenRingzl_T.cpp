@@ -381,11 +381,13 @@ void TQuenRingzl_TlDlg::showEvent(QShowEvent* event) {
     if (event->spontaneous())
         return;
     if (QWidget* e = eingabe()) {
-        // Beside result entry, and never below the screen's bottom.
-        int top = e->y();
-        const int unten = screen() ? screen()->availableGeometry().bottom() : top + height();
-        if (top + frameGeometry().height() > unten - 15)
-            top = unten - frameGeometry().height() - 15;
+        // Below result entry (its height is the counter's top), which stays
+        // uncovered, and never below the screen's bottom.
+        int top = outerGeometry(e).height();
+        const int hoehe = outerGeometry(this).height();
+        const int unten = screen() ? screen()->availableGeometry().bottom() : top + hoehe;
+        if (top + hoehe > unten - 15)
+            top = unten - hoehe - 15;
         move(10, std::max(top, 0));
     }
     const int t = std::clamp(ZintDat.EingabeScheibe, 0, 14);

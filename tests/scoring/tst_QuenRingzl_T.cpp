@@ -1,6 +1,7 @@
 // The ring counter beside result entry: shots typed by hand, a Disag machine
 // simulated on a pseudo-terminal, SAM 4000 frames, and what reaches the list file
 // without a key pressed.
+#include "CounterBesideEntry.h"
 #include "DisagSimulator.h"
 #include "EingabeListe.h"
 #include "FensterBedienung.h"
@@ -47,6 +48,17 @@ constexpr int kCom = 5; // Schnittstelle 4
 // The ways the counter is closed.
 enum Schliessen { kCancelBtn, kEsc, kF3, kSchliessfeld, kEingabeF11, kEingabeF12, kEingabeEnde };
 
+// The two polled machines: Rika SAG 1 (2) and SAM 4000 (3).
+void rahmenMaschinen() {
+    QTest::addColumn<int>("typ");
+    QTest::newRow("Rika SAG 1") << 2;
+    QTest::newRow("SAM 4000") << 3;
+}
+
+QByteArray rahmen(int typ, const QList<machines::FrameShot>& schuesse) {
+    return typ == 2 ? buildRikaFrame(schuesse) : buildSamFrame(schuesse);
+}
+
 // The last settings telegram the Disag machine received.
 QByteArray letzteEinstellungen(const DisagSimulator& sim) {
     const QList<QByteArray> t = sim.empfangeneTexte();
@@ -88,9 +100,10 @@ private:
     std::unique_ptr<TestFolder> m_ordner;
     std::unique_ptr<RecordingUi> m_ui;
     std::optional<FreshGlobals> m_frisch;
+    CounterBesideEntry m_fenster;
     TQuenErgListXErgebniseingabeDlg* m_eingabe = nullptr;
     TQuenRingzl_TlDlg* m_zaehler = nullptr;
-    QPointer<TQuenScheibeDlg> m_anzeige;
+    TQuenScheibeDlg* m_anzeige = nullptr;
     QPointer<QWidget> m_training;
     QPointer<QWidget> m_nachtrag;
 };
@@ -107,24 +120,15 @@ void TestRingzaehler::init() {
 }
 
 void TestRingzaehler::cleanup() {
-    if (m_zaehler)
-        m_zaehler->hide();
-    if (m_eingabe)
-        m_eingabe->hide();
-    for (auto* v :
-         {static_cast<const void*>(&QuenRingzl_TlDlg),
-          static_cast<const void*>(&QuenErgListXErgebniseingabeDlg),
-          static_cast<const void*>(&QuenScheibeDlg), static_cast<const void*>(&QuenTrainingDlg),
-          static_cast<const void*>(&QuenErgListXJwNachtragDlg)})
+    m_fenster.destroy();
+    m_eingabe = nullptr;
+    m_zaehler = nullptr;
+    m_anzeige = nullptr;
+    for (auto* v : {static_cast<const void*>(&QuenTrainingDlg),
+                    static_cast<const void*>(&QuenErgListXJwNachtragDlg)})
         RegistriereFormular(v, nullptr);
-    delete m_anzeige; // the counter may have made it its own window
     delete m_training;
     delete m_nachtrag;
-    delete m_zaehler; // result entry may have made it its own window
-    delete m_eingabe;
-    m_zaehler = nullptr;
-    m_eingabe = nullptr;
-    m_anzeige = nullptr;
     TRm3WinCom::Zeiten() = TRm3WinZeiten{};
     TRikaCom::Timings() = RikaTimings{};
     TSamCom::Timings() = SamTimings{};
@@ -135,21 +139,10 @@ void TestRingzaehler::cleanup() {
 }
 
 void TestRingzaehler::oeffne(int maschinentyp, int scheibe) {
-    m_ordner->write(kListe, baueListe());
-    ZintDat.ErgDateiPfad = m_ordner->file(kListe);
-    QVERIFY(ReadErgebnisliste(ZintDat.ErgDateiPfad));
-    ErgKopf.Scheiben[scheibe].SpiegelAnzeigen = 1;
-    ZintDat.EingabeScheibe = scheibe;
-    CnfDat.BeiTlnWechsel = 1;
-    CnfDat.Maschinentyp = static_cast<int8_t>(maschinentyp);
-    CnfDat.Schnittstelle = kCom - 1;
-    CnfDat.ZeigeNameFenster = 0;
-    m_eingabe = new TQuenErgListXErgebniseingabeDlg;
-    m_anzeige = new TQuenScheibeDlg;
-    m_zaehler = new TQuenRingzl_TlDlg;
-    RegistriereFormular(&QuenErgListXErgebniseingabeDlg, m_eingabe);
-    RegistriereFormular(&QuenScheibeDlg, m_anzeige);
-    RegistriereFormular(&QuenRingzl_TlDlg, m_zaehler);
+    m_fenster.create(*m_ordner, maschinentyp, scheibe, kCom);
+    m_eingabe = m_fenster.entry;
+    m_zaehler = m_fenster.counter;
+    m_anzeige = m_fenster.display;
     QVERIFY(zeigeAktiv(m_eingabe));
 }
 
@@ -383,9 +376,7 @@ void TestRingzaehler::printingFollowsTheBox() {
 }
 
 void TestRingzaehler::frameOverTenShowsItsShotsBeforeTakeOver_data() {
-    QTest::addColumn<int>("typ");
-    QTest::newRow("Rika SAG 1") << 2;
-    QTest::newRow("SAM 4000") << 3;
+    rahmenMaschinen();
 }
 
 void TestRingzaehler::frameOverTenShowsItsShotsBeforeTakeOver() {
@@ -395,16 +386,13 @@ void TestRingzaehler::frameOverTenShowsItsShotsBeforeTakeOver() {
     nummer(QStringLiteral("1")); // Huber: series 91..94, Teiler 8.1 and 15.2 in the combined target
     QTest::keyClick(m_eingabe, Qt::Key_F3);
     QVERIFY(m_zaehler->isVisible());
-    auto rahmen = [typ](const QList<machines::FrameShot>& s) {
-        return QString::fromLatin1(typ == 2 ? buildRikaFrame(s) : buildSamFrame(s));
-    };
     // Strips of three: the fourth frame carries the queue past ten, and its first
     // shot, the tenth of the series, has the best Teiler (1.00, 2.00 combined).
     QList<machines::FrameShot> schuesse;
     for (int i = 0; i < 12; ++i)
         schuesse << frameShot(i < 10 ? 95 : 80 + i, i == 9 ? 100 : 3000 + 10 * i, i, 2 * i);
     for (int r = 0; r < 4; ++r)
-        m_zaehler->RahmenData(rahmen(schuesse.mid(3 * r, 3)));
+        m_zaehler->RahmenData(QString::fromLatin1(rahmen(typ, schuesse.mid(3 * r, 3))));
 
     const QByteArray d = m_ordner->read(kListe);
     QCOMPARE(wertImSatz(d, 0, Ringe, 4), 90);
@@ -462,9 +450,7 @@ void TestRingzaehler::rikaSignsOnAgainAfterError() {
 }
 
 void TestRingzaehler::polledMachineLandsInTheFile_data() {
-    QTest::addColumn<int>("typ");
-    QTest::newRow("Rika SAG 1") << 2;
-    QTest::newRow("SAM 4000") << 3;
+    rahmenMaschinen();
 }
 
 void TestRingzaehler::polledMachineLandsInTheFile() {
@@ -475,9 +461,6 @@ void TestRingzaehler::polledMachineLandsInTheFile() {
     else
         sim = std::make_unique<SamSimulator>();
     platform::setComPortDeviceForTests(kCom, sim->portPath());
-    auto rahmen = [typ](const QList<machines::FrameShot>& s) {
-        return typ == 2 ? buildRikaFrame(s) : buildSamFrame(s);
-    };
     oeffne(typ);
     nummer(QStringLiteral("1"));
     QTest::keyClick(m_eingabe, Qt::Key_F3);
@@ -489,12 +472,12 @@ void TestRingzaehler::polledMachineLandsInTheFile() {
     for (int i = 0; i < 10; ++i)
         zehn << frameShot(90 + i, 3000 + 100 * i, 5 * i, 3 * i);
     zehn[4] = frameShot(100, 410, 0, 0); // Teiler 4.1 doubles to 8.2
-    sim->queueFrame(rahmen(zehn));
+    sim->queueFrame(rahmen(typ, zehn));
     QTRY_COMPARE(m_zaehler->EditRinge[9]->text(), QStringLiteral("9"));
     QCOMPARE(m_zaehler->EditRsum->text(), QStringLiteral(" 91"));
     QCOMPARE(m_zaehler->EditTeiler[4]->text(), QStringLiteral("4.1"));
     QCOMPARE(m_anzeige->count(), 10);
-    sim->queueFrame(rahmen({frameShot(80, 2000, 1, 1)}));
+    sim->queueFrame(rahmen(typ, {frameShot(80, 2000, 1, 1)}));
     QTRY_COMPARE(m_zaehler->EditRsum->text(), QStringLiteral("  8"));
     const QByteArray d = m_ordner->read(kListe);
     QCOMPARE(wertImSatz(d, 0, Ringe, 4), 91);

@@ -1,21 +1,16 @@
 // The ring counter beside result entry, which is modal, on an X display: the
 // scorer's clicks and keys come through the X server (xdotool), where Qt blocks
 // every window outside the modal window's family. The counter must take them.
-#include "EingabeListe.h"
+#include "CounterBesideEntry.h"
 #include "FensterBedienung.h"
 #include "FreshGlobals.h"
 #include "RecordingUi.h"
 #include "TestFolder.h"
 #include "XServerInput.h"
-#include "data/QuenEinstellungen.h"
-#include "data/QuenErgebnisliste.h"
-#include "forms/QuenForms.h"
 #include "scoring/QuenErgListXErgebniseingabe.h"
 #include "scoring/QuenRingzl_T.h"
-#include "scoring/QuenScheibe.h"
 
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
@@ -37,9 +32,9 @@ private:
     std::unique_ptr<TestFolder> m_ordner;
     std::unique_ptr<RecordingUi> m_ui;
     std::optional<FreshGlobals> m_frisch;
+    CounterBesideEntry m_fenster;
     TQuenErgListXErgebniseingabeDlg* m_eingabe = nullptr;
     TQuenRingzl_TlDlg* m_zaehler = nullptr;
-    QPointer<TQuenScheibeDlg> m_anzeige;
 };
 
 void TestRingzaehlerX11::initTestCase() {
@@ -51,31 +46,14 @@ void TestRingzaehlerX11::init() {
     m_ordner = std::make_unique<TestFolder>();
     m_ui = std::make_unique<RecordingUi>();
     m_frisch.emplace();
-    m_ordner->write(kListe, baueListe());
-    ZintDat.ErgDateiPfad = m_ordner->file(kListe);
-    QVERIFY(ReadErgebnisliste(ZintDat.ErgDateiPfad));
-    ZintDat.EingabeScheibe = Ringe;
-    CnfDat.BeiTlnWechsel = 1;
-    CnfDat.Maschinentyp = 4; // shots typed by hand: one key, one shot
-    CnfDat.ZeigeNameFenster = 0;
-    m_eingabe = new TQuenErgListXErgebniseingabeDlg;
-    m_anzeige = new TQuenScheibeDlg;
-    m_zaehler = new TQuenRingzl_TlDlg;
-    RegistriereFormular(&QuenErgListXErgebniseingabeDlg, m_eingabe);
-    RegistriereFormular(&QuenScheibeDlg, m_anzeige);
-    RegistriereFormular(&QuenRingzl_TlDlg, m_zaehler);
+    // Shots typed by hand: one key, one shot.
+    m_fenster.create(*m_ordner, 4, Ringe, 1);
+    m_eingabe = m_fenster.entry;
+    m_zaehler = m_fenster.counter;
 }
 
 void TestRingzaehlerX11::cleanup() {
-    for (auto* v : {static_cast<const void*>(&QuenRingzl_TlDlg),
-                    static_cast<const void*>(&QuenErgListXErgebniseingabeDlg),
-                    static_cast<const void*>(&QuenScheibeDlg)})
-        RegistriereFormular(v, nullptr);
-    delete m_anzeige;
-    delete m_zaehler;
-    delete m_eingabe;
-    m_zaehler = nullptr;
-    m_eingabe = nullptr;
+    m_fenster.destroy();
     m_ui.reset();
     m_frisch.reset();
     m_ordner.reset();
@@ -102,6 +80,8 @@ void TestRingzaehlerX11::alsPerson() {
     QVERIFY(xKeys({QStringLiteral("F3")}));
     QTRY_VERIFY(m_zaehler->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(m_zaehler));
+    // It stands below result entry, which it would otherwise cover.
+    QVERIFY(m_zaehler->frameGeometry().top() > m_eingabe->frameGeometry().bottom());
 
     // A click into the fourth ring field, then two shots typed there.
     QVERIFY(xClick(m_zaehler->EditRinge[3]));

@@ -1,0 +1,58 @@
+#pragma once
+// Result entry, the target display and the ring counter, registered as the
+// program's windows, on the result list of EingabeListe in the test's folder:
+// the set-up of the ring counter tests, offscreen and on an X display alike.
+#include "EingabeListe.h"
+#include "TestFolder.h"
+#include "data/QuenEinstellungen.h"
+#include "data/QuenErgebnisliste.h"
+#include "forms/QuenForms.h"
+#include "scoring/QuenErgListXErgebniseingabe.h"
+#include "scoring/QuenRingzl_T.h"
+#include "scoring/QuenScheibe.h"
+
+#include <QPointer>
+#include <QtTest>
+
+struct CounterBesideEntry {
+    TQuenErgListXErgebniseingabeDlg* entry = nullptr;
+    TQuenRingzl_TlDlg* counter = nullptr;
+    QPointer<TQuenScheibeDlg> display;
+
+    // Writes the list, reads it and creates the windows for `target` (its target
+    // display switched on) with the machine `machineType` on COM `com`.
+    void create(TestFolder& folder, int machineType, int target, int com) {
+        using namespace eingabeliste;
+        folder.write(kListe, baueListe());
+        ZintDat.ErgDateiPfad = folder.file(kListe);
+        QVERIFY(ReadErgebnisliste(ZintDat.ErgDateiPfad));
+        ErgKopf.Scheiben[target].SpiegelAnzeigen = 1;
+        ZintDat.EingabeScheibe = target;
+        CnfDat.BeiTlnWechsel = 1;
+        CnfDat.Maschinentyp = static_cast<int8_t>(machineType);
+        CnfDat.Schnittstelle = com - 1;
+        CnfDat.ZeigeNameFenster = 0;
+        entry = new TQuenErgListXErgebniseingabeDlg;
+        display = new TQuenScheibeDlg;
+        counter = new TQuenRingzl_TlDlg;
+        RegistriereFormular(&QuenErgListXErgebniseingabeDlg, entry);
+        RegistriereFormular(&QuenScheibeDlg, display);
+        RegistriereFormular(&QuenRingzl_TlDlg, counter);
+    }
+
+    void destroy() {
+        if (counter)
+            counter->hide();
+        if (entry)
+            entry->hide();
+        for (auto* v : {static_cast<const void*>(&QuenRingzl_TlDlg),
+                        static_cast<const void*>(&QuenErgListXErgebniseingabeDlg),
+                        static_cast<const void*>(&QuenScheibeDlg)})
+            RegistriereFormular(v, nullptr);
+        delete display; // the counter may have made it its own window
+        delete counter; // result entry may have made it its own window
+        delete entry;
+        counter = nullptr;
+        entry = nullptr;
+    }
+};
