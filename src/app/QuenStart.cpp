@@ -9,6 +9,7 @@
 #include "data/QuenSounds.h"
 #include "data/QuenStammDaten.h"
 #include "data/UnreadableFiles.h"
+#include "platform/FormHilfen.h"
 #include "platform/NumText.h"
 #include "platform/Screen.h"
 #include "platform/Sprache.h"
@@ -64,6 +65,7 @@ void ProgrammStarten() {
 
     QCoreApplication::setApplicationName(QStringLiteral("Quendo"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quendo.png")));
+    platform::installButtonMargins();
     ErzeugeFormulare();
     QuenForm1->setWindowTitle(platform::fromFeld(CnfDat.AnwenderName));
     // The program starts without what it could not read; the user hears which

@@ -75,6 +75,14 @@ QWidget* FormularZuVariable(const void* formVariable) {
     return nullptr;
 }
 
+std::vector<QWidget*> registeredForms() {
+    std::vector<QWidget*> fenster;
+    fenster.reserve(gFormulare.size());
+    for (const Eintrag& e : gFormulare)
+        fenster.push_back(e.fenster);
+    return fenster;
+}
+
 void ZeigeModalZuVariable(const void* formVariable) {
     if (auto* dialog = qobject_cast<QDialog*>(FormularZuVariable(formVariable)))
         dialog->exec();

@@ -7,6 +7,7 @@
 // depending on the program that creates them.
 
 #include <functional>
+#include <vector>
 
 class TQuenForm1;
 class TFormErgebnisListen;
@@ -120,3 +121,7 @@ template <class T> void ZeigeModal(T* const& formVariable) {
 // form variable).
 void RegistriereFormular(const void* formVariable, QWidget* fenster,
                          std::function<void()> loeschen = {});
+
+// Every registered window, in the order of registration (the program's creation
+// order), for checks that go over all windows.
+std::vector<QWidget*> registeredForms();

@@ -1,12 +1,21 @@
 #include "platform/FormHilfen.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QShortcut>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
+#include <QTextDocument>
 #include <QWidget>
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -96,6 +105,179 @@ QShortcut* fensterTaste(QWidget* form, const QKeySequence& taste, std::function<
     s->setContext(Qt::WindowShortcut);
     QObject::connect(s, &QShortcut::activated, form, std::move(handler));
     return s;
+}
+
+} // namespace platform
+
+// ---- texts shown whole ----------------------------------------------------------
+
+namespace platform {
+namespace {
+
+class ButtonMarginStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override {
+        QSize s = QProxyStyle::sizeFromContents(type, option, size, widget);
+        if (type == CT_PushButton)
+            s.rwidth() += pixelMetric(PM_ButtonMargin, option, widget);
+        return s;
+    }
+};
+
+bool mitTextformat(const QLabel* l) {
+    return l->wordWrap() || l->textFormat() == Qt::RichText ||
+           (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+}
+
+int breitesterText(const QFontMetrics& fm, const QStringList& texts) {
+    int b = 0;
+    for (const QString& t : texts)
+        for (const QString& zeile : t.split(u'\n'))
+            b = std::max(b, fm.horizontalAdvance(zeile));
+    return b;
+}
+
+// A button's text as shown: "&" marks the shortcut, "&&" stands for one "&".
+QString ohneKuerzel(const QString& text) {
+    QString s;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size())
+            ++i;
+        s += text[i];
+    }
+    return s;
+}
+
+// The width a text control needs for its own text and `also`; 0 for any other
+// widget and for a label that wraps or shows rich text.
+int noetigeBreite(const QWidget* w, const QStringList& also) {
+    QStringList texte = also;
+    if (auto* l = qobject_cast<const QLabel*>(w)) {
+        if (mitTextformat(l))
+            return 0;
+        texte << (l->buddy() ? ohneKuerzel(l->text()) : l->text());
+    } else if (auto* b = qobject_cast<const QAbstractButton*>(w)) {
+        texte << ohneKuerzel(b->text());
+    } else {
+        return 0;
+    }
+    texte.removeAll(QString());
+    return texte.isEmpty() ? 0 : widthShowingWhole(w, texte);
+}
+
+bool ueberlappenSenkrecht(const QRect& a, const QRect& b) {
+    return a.top() < b.bottom() + 1 && b.top() < a.bottom() + 1;
+}
+
+// Widens the children of `container` that reached its right edge before it grew
+// by `mehr`, and theirs in turn.
+void rechtsAngelehnteMitwachsen(QWidget* container, int alteBreite, int mehr) {
+    for (QWidget* c : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (c->isWindow() || c->x() + c->width() != alteBreite)
+            continue;
+        const int vorher = c->width();
+        c->resize(vorher + mehr, c->height());
+        if (!c->layout())
+            rechtsAngelehnteMitwachsen(c, vorher, mehr);
+    }
+}
+
+// Lays out the children of a hand-placed container so that their texts fit and
+// returns the width the container then needs (at least its present width).
+int ordneNachTexten(QWidget* container, const QHash<const QWidget*, QStringList>& also) {
+    QList<QWidget*> kinder;
+    for (QWidget* c : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!c->isWindow())
+            kinder << c;
+    if (kinder.isEmpty() || container->layout())
+        return container->width();
+    std::stable_sort(kinder.begin(), kinder.end(),
+                     [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+    int rechtsVorher = 0;
+    for (const QWidget* c : kinder)
+        rechtsVorher = std::max(rechtsVorher, c->x() + c->width());
+    for (QWidget* c : kinder) {
+        int mehr = 0;
+        if (!c->layout() && !c->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty() &&
+            !qobject_cast<QAbstractButton*>(c)) {
+            const int alt = c->width();
+            mehr = ordneNachTexten(c, also) - alt;
+            if (mehr > 0) {
+                c->resize(alt + mehr, c->height());
+                rechtsAngelehnteMitwachsen(c, alt, mehr);
+            }
+        } else {
+            mehr = noetigeBreite(c, also.value(c)) - c->width();
+            if (mehr > 0)
+                c->resize(c->width() + mehr, c->height());
+        }
+        if (mehr <= 0)
+            continue;
+        const int rechtsAlt = c->x() + c->width() - mehr;
+        for (QWidget* n : kinder)
+            if (n != c && n->x() >= rechtsAlt && ueberlappenSenkrecht(n->geometry(), c->geometry()))
+                n->move(n->x() + mehr, n->y());
+    }
+    int rechts = 0;
+    for (const QWidget* c : kinder)
+        rechts = std::max(rechts, c->x() + c->width());
+    return std::max(container->width(), rechts + (container->width() - rechtsVorher));
+}
+
+} // namespace
+
+void installButtonMargins() {
+    if (dynamic_cast<ButtonMarginStyle*>(QApplication::style()))
+        return;
+    QApplication::setStyle(
+        new ButtonMarginStyle(QStyleFactory::create(QApplication::style()->name())));
+}
+
+int widthShowingWhole(const QWidget* control, const QStringList& texts) {
+    const int text = breitesterText(control->fontMetrics(), texts);
+    if (auto* l = qobject_cast<const QLabel*>(control)) {
+        // A label draws inside its contents rectangle, less its margin on both
+        // sides and its indent on the side it is aligned to (with a frame and no
+        // indent of its own, half an "x").
+        int einzug = l->indent();
+        if (einzug < 0 && l->frameWidth() > 0)
+            einzug = l->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
+        return text + 2 * l->margin() + std::max(einzug, 0) + l->width() -
+               l->contentsRect().width();
+    }
+    auto* b = qobject_cast<const QAbstractButton*>(control);
+    if (!b)
+        return control->width();
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    const int icon = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+    QStyle* stil = b->style();
+    if (auto* p = qobject_cast<const QPushButton*>(b)) {
+        if (p->autoDefault() || p->isDefault())
+            opt.features |= QStyleOptionButton::AutoDefaultButton;
+        const QRect innen = stil->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
+        return text + icon + 2 * stil->pixelMetric(QStyle::PM_ButtonMargin, &opt, b) + b->width() -
+               innen.width();
+    }
+    const auto element = qobject_cast<const QRadioButton*>(b) ? QStyle::SE_RadioButtonContents
+                                                              : QStyle::SE_CheckBoxContents;
+    return text + icon + b->width() - stil->subElementRect(element, &opt, b).width();
+}
+
+void growToTexts(QWidget* form, const QHash<const QWidget*, QStringList>& also) {
+    const int alt = form->width();
+    const int neu = ordneNachTexten(form, also);
+    if (neu <= alt)
+        return;
+    rechtsAngelehnteMitwachsen(form, alt, neu - alt);
+    if (form->minimumWidth() == form->maximumWidth())
+        form->setFixedWidth(neu);
+    else
+        form->resize(neu, form->height());
 }
 
 } // namespace platform

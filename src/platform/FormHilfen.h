@@ -2,7 +2,9 @@
 // Small behaviours that many windows share, so that each is written once:
 // Enter moving to the next field, handlers for leaving a field, and window-wide
 // function keys.
+#include <QHash>
 #include <QKeySequence>
+#include <QStringList>
 #include <functional>
 
 class QShortcut;
@@ -28,5 +30,24 @@ QShortcut* fensterTaste(QWidget* form, const QKeySequence& taste, std::function<
 // only by its own command or the close box); Esc still works inside its
 // controls (a drop-down list closes its popup).
 void escSchliesstNicht(QWidget* form);
+
+// Texts are shown whole. Push buttons keep the style's button margin between
+// their text and their frame on both sides (the style's own size leaves half of
+// it on each side, so a long text seems to touch the frame). Installed once for
+// the application, before any window is made.
+void installButtonMargins();
+
+// The width `control` (a label, push button, check box or radio button) needs to
+// show each of `texts` whole in its font, with what it keeps around its text.
+int widthShowingWhole(const QWidget* control, const QStringList& texts);
+
+// For a window whose controls are placed by hand (no layout): every label, push
+// button, check box and radio button that is too narrow for its text grows to
+// it, keeping its left edge; the controls right of it in its row move right by as
+// much, containers grow around their children, controls reaching a container's
+// right edge grow with it, and the window grows last. `also` names texts a
+// control must hold beside its own (the values a label is filled with later).
+// Controls never shrink, so calling it again only grows what a longer text needs.
+void growToTexts(QWidget* form, const QHash<const QWidget*, QStringList>& also = {});
 
 } // namespace platform

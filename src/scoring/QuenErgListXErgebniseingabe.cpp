@@ -6,6 +6,7 @@
 #include "data/QuenErgebnisliste.h"
 #include "data/QuenStammDaten.h"
 #include "forms/QuenForms.h"
+#include "platform/FormHilfen.h"
 #include "platform/Hilfe.h"
 #include "platform/TextCodec.h"
 #include "platform/UiServices.h"
@@ -772,6 +773,12 @@ void TQuenErgListXErgebniseingabeDlg::showEvent(QShowEvent* event) {
     if (event->spontaneous())
         return;
     setWindowTitle(QStringLiteral("Ergebniseingabe %1").arg(platform::fromFeld(ErgKopf.Kopfzeile)));
+    // The class label holds every class name whole; the target box and the
+    // window move and grow with it.
+    QStringList klassen;
+    for (int k = 0; k < 15; ++k)
+        klassen << Klassenname(CnfDat.Klassenbezeichnungen, k);
+    platform::growToTexts(this, {{StaticTextKlasse, klassen}});
     AktuellerSatz = -1;
     MaskeGeaendert = 0;
     LetztesFeld = nullptr;

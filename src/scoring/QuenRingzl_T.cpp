@@ -81,6 +81,7 @@ TQuenRingzl_TlDlg::TQuenRingzl_TlDlg(QWidget* parent) : QDialog(parent) {
     baueKnoepfe();
     baueTasten();
     setFixedSize(214, 466);
+    platform::growToTexts(this);
     for (int st = 0, n = 0; st < 10 && n < 3; ++st)
         if (!ZintDat.StreifentypNamen[st].isEmpty()) {
             ComboBoxStreifentyp->addItem(ZintDat.StreifentypNamen[st]);

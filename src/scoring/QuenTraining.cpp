@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QTableWidget>
 #include <QThread>
@@ -139,7 +140,13 @@ void TQuenTrainingDlg::buildControls() {
 void TQuenTrainingDlg::buildLayout() {
     auto* ringe = new QVBoxLayout(GroupBox1);
     ringe->addWidget(StringGrid1);
-    GroupBox1->setMinimumHeight(12 * 19 + 40);
+    // The twelve rows are always shown whole, with room for the horizontal
+    // scroll bar that columns beyond the fifth bring.
+    StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StringGrid1->setMinimumHeight(TrainingGrid::kRows * StringGrid1->rowHeight(0) +
+                                  2 * StringGrid1->frameWidth() +
+                                  StringGrid1->horizontalScrollBar()->sizeHint().height());
+    StringGrid1->viewport()->installEventFilter(this);
     auto* teiler = new QVBoxLayout(GroupBox2);
     teiler->addWidget(ListBoxTeiler);
     auto* awm = new QGridLayout(GroupBoxAWM);
@@ -167,6 +174,14 @@ void TQuenTrainingDlg::buildLayout() {
     layout->addWidget(CheckBoxZehntel);
     layout->addLayout(unten);
     resize(sizeHint().expandedTo(QSize(242, 459)));
+}
+
+bool TQuenTrainingDlg::eventFilter(QObject* watched, QEvent* event) {
+    // The first five columns share the grid's width.
+    if (watched == StringGrid1->viewport() && event->type() == QEvent::Resize)
+        StringGrid1->horizontalHeader()->setDefaultSectionSize(
+            std::max(38, StringGrid1->viewport()->width() / TrainingGrid::kStartColumns));
+    return QDialog::eventFilter(watched, event);
 }
 
 void TQuenTrainingDlg::connectControls() {

@@ -24,8 +24,11 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -295,6 +298,40 @@ void TQuenJahreswertungDlg::SpaltenBreitenSetzen() {
     const auto& spalten = m_modell->Spalten();
     for (std::size_t c = 0; c < spalten.size(); ++c)
         ListView1->setColumnWidth(static_cast<int>(c), spalten[c].breite);
+    NamensspalteBreiteSetzen();
+}
+
+void TQuenJahreswertungDlg::NamensspalteBreiteSetzen() {
+    // The name column takes the room the view has beside the other columns, and
+    // at least what the longest name needs.
+    const auto& spalten = m_modell->Spalten();
+    int name = -1;
+    int andere = 0;
+    for (std::size_t c = 0; c < spalten.size(); ++c) {
+        if (spalten[c].titel == QLatin1String("Name"))
+            name = static_cast<int>(c);
+        else
+            andere += ListView1->columnWidth(static_cast<int>(c));
+    }
+    if (name < 0)
+        return;
+    const QFontMetrics fm = ListView1->fontMetrics();
+    const int rand = 2 * (ListView1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    // The room as it is once the vertical scroll bar is shown or not, before the
+    // view has laid itself out after a rebuild.
+    const QSize ohneLeisten = ListView1->maximumViewportSize();
+    int platz = ohneLeisten.width();
+    if (ListView1->verticalHeader()->length() > ohneLeisten.height())
+        platz -= ListView1->verticalScrollBar()->sizeHint().width();
+    int breite = std::max(spalten[static_cast<std::size_t>(name)].breite, platz - andere);
+    for (int r = 0; r < m_modell->rowCount(); ++r)
+        breite = std::max(breite, fm.horizontalAdvance(m_modell->Text(r, name)) + rand);
+    ListView1->setColumnWidth(name, breite);
+}
+
+void TQuenJahreswertungDlg::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    NamensspalteBreiteSetzen();
 }
 
 void TQuenJahreswertungDlg::ZeileWaehlen(int zeile) {

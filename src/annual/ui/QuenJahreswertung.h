@@ -66,6 +66,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override; // FormShow
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void baueMenue();
@@ -75,6 +76,7 @@ private:
     void FormShow();
     void ZeigeAktuelleAnsicht();
     void SpaltenBreitenSetzen();
+    void NamensspalteBreiteSetzen();
     void NachBerechnung();
     void ZeileWaehlen(int zeile);
     void AusgabenFreigeben();

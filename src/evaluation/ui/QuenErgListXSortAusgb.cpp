@@ -132,8 +132,11 @@ void TQuenErgListXSortAusgbDlg::baueListe() {
     ListView1->viewport()->setCursor(Qt::PointingHandCursor);
     ListView1->setHeaderLabels({QString(), QStringLiteral("SNr"), QStringLiteral("Name"),
                                 QStringLiteral("Ergebnisse"), QString()});
-    const int breiten[] = {25, 30, 145, 205};
-    for (int i = 0; i < 4; ++i)
+    // The fifth column has a list view's default width of 50, so that the five
+    // columns fit the view without a horizontal scroll bar; it takes what the
+    // view has beyond that.
+    const int breiten[] = {25, 30, 145, 205, 50};
+    for (int i = 0; i < 5; ++i)
         ListView1->setColumnWidth(i, breiten[i]);
     QPalette pal = ListView1->palette();
     pal.setColor(QPalette::Base, pal.color(QPalette::ToolTipBase));
