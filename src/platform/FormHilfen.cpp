@@ -140,17 +140,6 @@ int breitesterText(const QFontMetrics& fm, const QStringList& texts) {
     return b;
 }
 
-// A button's text as shown: "&" marks the shortcut, "&&" stands for one "&".
-QString ohneKuerzel(const QString& text) {
-    QString s;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&' && i + 1 < text.size())
-            ++i;
-        s += text[i];
-    }
-    return s;
-}
-
 // The width a text control needs for its own text and `also`; 0 for any other
 // widget and for a label that wraps or shows rich text.
 int noetigeBreite(const QWidget* w, const QStringList& also) {
@@ -158,9 +147,9 @@ int noetigeBreite(const QWidget* w, const QStringList& also) {
     if (auto* l = qobject_cast<const QLabel*>(w)) {
         if (mitTextformat(l))
             return 0;
-        texte << (l->buddy() ? ohneKuerzel(l->text()) : l->text());
+        texte << (l->buddy() ? withoutShortcutMarks(l->text()) : l->text());
     } else if (auto* b = qobject_cast<const QAbstractButton*>(w)) {
-        texte << ohneKuerzel(b->text());
+        texte << withoutShortcutMarks(b->text());
     } else {
         return 0;
     }
@@ -228,6 +217,16 @@ int ordneNachTexten(QWidget* container, const QHash<const QWidget*, QStringList>
 }
 
 } // namespace
+
+QString withoutShortcutMarks(const QString& text) {
+    QString s;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size())
+            ++i;
+        s += text[i];
+    }
+    return s;
+}
 
 void installButtonMargins() {
     if (dynamic_cast<ButtonMarginStyle*>(QApplication::style()))

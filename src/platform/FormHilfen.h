@@ -37,6 +37,9 @@ void escSchliesstNicht(QWidget* form);
 // the application, before any window is made.
 void installButtonMargins();
 
+// A button's text as it is shown: "&" marks the shortcut, "&&" stands for one "&".
+QString withoutShortcutMarks(const QString& text);
+
 // The width `control` (a label, push button, check box or radio button) needs to
 // show each of `texts` whole in its font, with what it keeps around its text.
 int widthShowingWhole(const QWidget* control, const QStringList& texts);

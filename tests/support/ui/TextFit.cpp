@@ -1,5 +1,7 @@
 #include "TextFit.h"
 
+#include "platform/FormHilfen.h"
+
 #include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QHeaderView>
@@ -12,18 +14,6 @@
 
 namespace {
 
-// The text a button or a label with a buddy shows: "&" marks the shortcut, "&&"
-// stands for one "&".
-QString ohneKuerzel(const QString& text) {
-    QString s;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&' && i + 1 < text.size())
-            ++i;
-        s += text[i];
-    }
-    return s;
-}
-
 int breitesteZeile(const QFontMetrics& fm, const QString& text) {
     int b = 0;
     for (const QString& zeile : text.split(u'\n'))
@@ -35,7 +25,7 @@ void pruefeLabel(const QLabel* l, QList<TextMisfit>& fehler) {
     if (l->text().isEmpty() || l->wordWrap() || l->textFormat() == Qt::RichText ||
         (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text())))
         return;
-    const QString text = l->buddy() ? ohneKuerzel(l->text()) : l->text();
+    const QString text = l->buddy() ? platform::withoutShortcutMarks(l->text()) : l->text();
     // The label draws inside its contents rectangle, less its margin on both
     // sides and its indent on the side it is aligned to (with a frame and no
     // indent of its own, half an "x").
@@ -51,7 +41,7 @@ void pruefeLabel(const QLabel* l, QList<TextMisfit>& fehler) {
 void pruefeKnopf(const QAbstractButton* b, QList<TextMisfit>& fehler) {
     if (b->text().isEmpty())
         return;
-    const QString text = ohneKuerzel(b->text());
+    const QString text = platform::withoutShortcutMarks(b->text());
     int noetig = breitesteZeile(b->fontMetrics(), text);
     QStyleOptionButton opt;
     opt.initFrom(b);
