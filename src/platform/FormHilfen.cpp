@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
@@ -140,15 +141,17 @@ int breitesterText(const QFontMetrics& fm, const QStringList& texts) {
     return b;
 }
 
-// The width a text control needs for its own text and `also`; 0 for any other
-// widget and for a label that wraps or shows rich text.
+// The width a label, push button, check box or radio button needs for its own
+// text and `also`; 0 for any other widget and for a label that wraps or shows rich text.
 int noetigeBreite(const QWidget* w, const QStringList& also) {
     QStringList texte = also;
     if (auto* l = qobject_cast<const QLabel*>(w)) {
         if (mitTextformat(l))
             return 0;
         texte << (l->buddy() ? withoutShortcutMarks(l->text()) : l->text());
-    } else if (auto* b = qobject_cast<const QAbstractButton*>(w)) {
+    } else if (auto* b = qobject_cast<const QAbstractButton*>(w);
+               b && (qobject_cast<const QPushButton*>(b) || qobject_cast<const QCheckBox*>(b) ||
+                     qobject_cast<const QRadioButton*>(b))) {
         texte << withoutShortcutMarks(b->text());
     } else {
         return 0;
