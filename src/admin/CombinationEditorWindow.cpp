@@ -53,9 +53,8 @@ CombinationEditorWindow::CombinationEditorWindow(TargetTable table, const QStrin
     auto* satz = new QHBoxLayout(GroupBoxTlUr);
     StaticText6 =
         benannt(new QLabel(QStringLiteral("Teiler der Scheibe"), GroupBoxTlUr), "StaticText6");
-    StaticText1 = benannt(new QLabel(GroupBoxTlUr), "StaticText1");
+    StaticText1 = platform::plainLabel(GroupBoxTlUr, QStringLiteral("StaticText1")); // a target
     StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    StaticText1->setTextFormat(Qt::PlainText); // a target name
     StaticText1->setMinimumWidth(160);
     StaticText2 = benannt(new QLabel(QStringLiteral("werden zur Speicherung in"), GroupBoxTlUr),
                           "StaticText2");

@@ -94,19 +94,15 @@ TQuenErgListDlg::TQuenErgListDlg() {
     PokalTaste = platform::fensterTaste(this, Qt::Key_F6, [this] { DSBPokalWertung1Click(); });
     PokalTaste->setObjectName(QStringLiteral("PokalTaste"));
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = platform::plainLabel(this, QStringLiteral("Label1")); // the list's title
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setWordWrap(true);
-    Label1->setTextFormat(Qt::PlainText); // a title from the file, never markup
     QFont gross = Label1->font();
     gross.setPointSize(gross.pointSize() + 4);
     gross.setBold(true);
     Label1->setFont(gross);
-    Label3 = new QLabel(this);
-    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3 = platform::plainLabel(this, QStringLiteral("Label3")); // the list's club
     Label3->setAlignment(Qt::AlignCenter);
-    Label3->setTextFormat(Qt::PlainText);
     Label2 = new QLabel(QStringLiteral("  Anzahl Teilnehmer mit Ergebnissen:"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
 

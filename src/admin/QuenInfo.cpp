@@ -4,6 +4,7 @@
 #include "data/QuenEinstellungen.h"
 #include "platform/ButtonRow.h"
 #include "platform/FileIO.h"
+#include "platform/FormHilfen.h"
 #include "platform/JpegBild.h"
 #include "platform/TextCodec.h"
 
@@ -23,11 +24,9 @@ QImage InfoBild() {
 
 namespace {
 
+// The user's name and the folder come from outside.
 QLabel* text(QWidget* parent, const QString& name, const QString& inhalt = {}) {
-    auto* l = new QLabel(inhalt, parent);
-    l->setObjectName(name);
-    l->setTextFormat(Qt::PlainText); // the user's name and the folder come from outside
-    return l;
+    return platform::plainLabel(parent, name, inhalt);
 }
 
 constexpr int kPanelBreite = 360;

@@ -101,6 +101,14 @@ void beimVerlassen(QWidget* feld, std::function<void()> handler) {
     feld->installEventFilter(new VerlassenFilter(feld, std::move(handler)));
 }
 
+QLabel* plainLabel(QWidget* parent, const QString& objectName, const QString& text) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(objectName);
+    l->setTextFormat(Qt::PlainText);
+    l->setText(text);
+    return l;
+}
+
 QShortcut* fensterTaste(QWidget* form, const QKeySequence& taste, std::function<void()> handler) {
     auto* s = new QShortcut(taste, form);
     s->setContext(Qt::WindowShortcut);

@@ -1,12 +1,15 @@
 #pragma once
 // Small behaviours that many windows share, so that each is written once:
-// Enter moving to the next field, handlers for leaving a field, and window-wide
-// function keys.
+// Enter moving to the next field, handlers for leaving a field, window-wide
+// function keys, labels for texts that come from files or the user, and texts
+// shown whole.
 #include <QHash>
 #include <QKeySequence>
+#include <QString>
 #include <QStringList>
 #include <functional>
 
+class QLabel;
 class QShortcut;
 class QWidget;
 
@@ -52,5 +55,10 @@ int widthShowingWhole(const QWidget* control, const QStringList& texts);
 // control must hold beside its own (the values a label is filled with later).
 // Controls never shrink, so calling it again only grows what a longer text needs.
 void growToTexts(QWidget* form, const QHash<const QWidget*, QStringList>& also = {});
+
+// A label for a text read from a file or typed by the user (a name, a club, a
+// target's name, a title): shown as it stands, so "<b>Huber</b>" is not bold and
+// no tag changes the layout. Labels with the program's own texts need none.
+QLabel* plainLabel(QWidget* parent, const QString& objectName, const QString& text = {});
 
 } // namespace platform

@@ -149,8 +149,7 @@ void TQuenErgListXErgebniseingabeDlg::baueKopf() {
     EditSNr->setGeometry(32, y0 + 8, 44, 24);
 
     auto text = [&](const char* name, int x, int w) {
-        auto* l = new QLabel(this);
-        l->setObjectName(QString::fromLatin1(name));
+        auto* l = platform::plainLabel(this, QString::fromLatin1(name));
         l->setFont(fett);
         l->setGeometry(x, y0 + 10, w, 21);
         return l;

@@ -2,6 +2,7 @@
 
 #include "data/QuenEinstellungen.h"
 #include "forms/QuenForms.h"
+#include "platform/FormHilfen.h"
 #include "platform/Hilfe.h"
 #include "platform/Screen.h"
 #include "scoring/OwnedWindow.h"
@@ -23,8 +24,7 @@ TQuenRzNameGrossDlg::TQuenRzNameGrossDlg(QWidget* parent)
     setPalette(pal);
     setAutoFillBackground(true);
 
-    LabelNameGross = new QLabel(this);
-    LabelNameGross->setObjectName(QStringLiteral("LabelNameGross"));
+    LabelNameGross = platform::plainLabel(this, QStringLiteral("LabelNameGross"));
     LabelNameGross->setAlignment(Qt::AlignCenter);
     QFont schrift(QStringLiteral("Courier New"));
     schrift.setStyleHint(QFont::Monospace);

@@ -51,10 +51,9 @@ TQuenErgListXJwNachtragDlg::TQuenErgListXJwNachtragDlg(QWidget* parent) : QDialo
 }
 
 void TQuenErgListXJwNachtragDlg::baueSteuerelemente() {
+    // Participant, target names and the period's dates come from the files.
     auto label = [](QWidget* parent, const char* name, const QString& text = QString()) {
-        auto* l = new QLabel(text, parent);
-        l->setObjectName(QString::fromLatin1(name));
-        return l;
+        return platform::plainLabel(parent, QString::fromLatin1(name), text);
     };
     auto edit = [](QWidget* parent, const char* name) {
         auto* e = new TJwWertEdit(parent);

@@ -1,5 +1,7 @@
 #include "annual/ui/QuenJwFsAnzeige.h"
 
+#include "platform/FormHilfen.h"
+
 #include <QCloseEvent>
 #include <QLabel>
 #include <QProgressBar>
@@ -11,10 +13,8 @@ TJwFsAnzeigeDlg::TJwFsAnzeigeDlg(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(292, 63);
 
-    StaticText1 = new QLabel(this);
-    StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    StaticText1 = platform::plainLabel(this, QStringLiteral("StaticText1"));
     StaticText1->setGeometry(8, 4, 273, 28);
-    StaticText1->setTextFormat(Qt::PlainText);
 
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));

@@ -33,8 +33,7 @@ TQuenJwNachtragDlg::TQuenJwNachtragDlg(QWidget* parent) : QDialog(parent) {
 }
 
 void TQuenJwNachtragDlg::baueSteuerelemente() {
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = platform::plainLabel(this, QStringLiteral("Label1")); // the participant
     QFont f = Label1->font();
     f.setBold(true);
     Label1->setFont(f);
@@ -52,8 +51,7 @@ void TQuenJwNachtragDlg::baueSteuerelemente() {
                                            1, this);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
 
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2 = platform::plainLabel(this, QStringLiteral("Label2")); // with the target's name
     Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Edit1 = new TJwWertEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
