@@ -69,7 +69,7 @@ void wennSichtbar(QWidget* fenster, std::function<void()> aktion) {
                 fenster->activateWindow();
                 if (!QTest::qWaitForWindowActive(fenster))
                     qWarning() << "window not active:" << fenster->objectName();
-                aktion();
+                driveModal(fenster, aktion);
             }
         }
     });

@@ -44,7 +44,8 @@ QWidget* fokus();
 void felder(const QStringList& texte);
 
 // Drives the next modal window, which must be a T. When something fails, the
-// window is closed so that the test goes on instead of waiting in it.
+// window is closed (by the watch of ModalDriver.h) so that the test goes on
+// instead of waiting in it.
 template <class T, class F> void imFenster(F aktion) {
     onNextModal([aktion](QWidget* w) {
         if (!aktiviere(w)) // keys and focus belong to the active window
@@ -54,7 +55,5 @@ template <class T, class F> void imFenster(F aktion) {
         else
             QTest::qFail(qPrintable(QStringLiteral("unerwartetes Fenster ") + w->objectName()),
                          __FILE__, __LINE__);
-        if (QTest::currentTestFailed() && w->isVisible())
-            w->close();
     });
 }

@@ -4,7 +4,31 @@
 // it and close it.
 //   onNextModal([](QWidget* w) { ...; w->findChild<QPushButton*>("ButtonOK")->click(); });
 //   window->someAction->trigger(); // returns after the modal window closed
+//
+// A modal window holds the test in its event loop until it closes. So that a
+// fault ends the test with a failure within seconds, not at the test's timeout,
+// every test that links this unit watches its modal windows: one that stays on
+// top while no action acts in it (none was given, the action is done, or the
+// window came too late for its driver) fails the test after a bound (15 s), and
+// every modal window is closed. Once the test has failed, such a window and those
+// below it close at once.
 #include <QWidget>
 #include <functional>
 
 void onNextModal(std::function<void(QWidget*)> action, int timeoutMs = 5000);
+
+// Runs `action` with the modal `window` marked as driven, so that the watch
+// leaves it open while the action works in it (the drivers call this).
+void driveModal(QWidget* window, const std::function<void()>& action);
+
+// Sets the watch's bound while it lives (for the tests of the watch itself).
+class ModalCloseBound {
+public:
+    explicit ModalCloseBound(int ms);
+    ~ModalCloseBound();
+    ModalCloseBound(const ModalCloseBound&) = delete;
+    ModalCloseBound& operator=(const ModalCloseBound&) = delete;
+
+private:
+    int m_before;
+};
