@@ -127,7 +127,6 @@ int ErgebnislisteDrucken(int n) {
         c.text(l.Spalten[1], y, FormatTlnName(ErgKopf.Namensfolge, z.Name));
         if (CnfDat.VereinsnameAnzeigen >= 1)
             c.text(l.Spalten[2], y, z.Verein);
-        const int zeileY = y;
         Werte w{c, l, y};
         auto ring = [&](int v, const char* ganz, const char* zehntel) {
             return tenths ? QString::asprintf(zehntel, v * 0.1) : QString::asprintf(ganz, v);
@@ -137,8 +136,10 @@ int ErgebnislisteDrucken(int n) {
             for (int j = 0; j < 12; ++j)
                 if (z.Ringe[j] > 0)
                     w.setze(ring(z.Ringe[j], "%4d", "%4.1f"));
+            // The annual value, like "Ringe" and "Teiler" below, follows the row's
+            // last value, on its second line when it has one.
             if (z.JwErgebnis > 0)
-                c.text(l.Spalten[15], zeileY, ring(z.JwErgebnis, "JW %5d", "JW %5.1f"));
+                c.text(l.Spalten[15], y, ring(z.JwErgebnis, "JW %5d", "JW %5.1f"));
         } else if (o.wertungsart == 0) {
             for (int j = 0; j < 3; ++j)
                 if (z.Teiler[j] > 0)
@@ -152,13 +153,13 @@ int ErgebnislisteDrucken(int n) {
             // Each position keeps its column; positions 7 to 12 on a second line.
             for (int j = 0; j < werte; ++j)
                 w.setze(z.Ringe[j] > 0 ? ring(z.Ringe[j], "%4d", "%5.1f") : QString());
-            c.text(l.Spalten[15], zeileY, QStringLiteral("Ringe"));
+            c.text(l.Spalten[15], y, QStringLiteral("Ringe"));
         } else {
             for (int j = 0; j < 3; ++j)
                 c.text(l.Spalten[3 + 2 * j], y,
                        z.Teiler[j] > 0 ? QString::asprintf("%6.1f", z.Teiler[j] * 0.01)
                                        : QStringLiteral("    "));
-            c.text(l.Spalten[15], zeileY, QStringLiteral("Teiler"));
+            c.text(l.Spalten[15], y, QStringLiteral("Teiler"));
         }
         y += yu;
     }
@@ -218,54 +219,84 @@ struct KomplettDruck {
         return y;
     }
 
+    // The class line under the target line; returns its y. Without `drucken` it
+    // only measures, so the block's height can count the lines its names wrap to.
+    int klassenZeile(int y, const CompleteOutputBlock& b, int n, bool drucken) {
+        const int xu = l.EinheitX, yu = l.EinheitY;
+        auto text = [&](int x, int ty, const QString& s) {
+            if (drucken)
+                c.text(x, ty, s);
+        };
+        c.setFontSize(12);
+        y = cutToInt(y + 1.2 * yu);
+        int x = l.RandLinks;
+        QStringList namen;
+        for (int k = 0; k < o.klassen.size(); ++k)
+            if (b.maske[static_cast<std::size_t>(k)] > 0)
+                namen << o.klassen[k];
+        if (namen.size() == o.klassen.size()) {
+            text(x, y, QStringLiteral("Alle Klassen (%1)").arg(n));
+            return y;
+        }
+        for (int i = 0; i < namen.size(); ++i) {
+            if (i > 0) {
+                text(x, y, QStringLiteral("+"));
+                x += c.textWidth(QStringLiteral("+")) + xu;
+            }
+            if (x + c.textWidth(namen[i]) > l.RandRechts) {
+                x = l.RandLinks;
+                y += yu;
+            }
+            text(x, y, namen[i]);
+            x += c.textWidth(namen[i]) + xu;
+        }
+        text(x + xu, y, QStringLiteral("(%1)").arg(n));
+        return y;
+    }
+
+    // A ring row whose values go on beyond the sixth position takes a second line;
+    // positions 7 to 12 then stand under positions 1 to 6.
+    bool zweiZeilen(const _zsort& z) const {
+        if (z.Zeilenart >= 1)
+            return false;
+        const int grenze = completeOutputValueLimit(z, o.profil);
+        for (int k = 6; k < grenze; ++k)
+            if (z.Ringe[k] > 0)
+                return true;
+        return false;
+    }
+
     int block(int y, const CompleteOutputBlock& b) {
         const int n = static_cast<int>(b.rows.size());
         if (n == 0)
             return y;
-        const int xu = l.EinheitX, yu = l.EinheitY;
-        const int unten = c.pageHeight() - yu;
-        // A block that fits on a page is kept together; one taller than a page
-        // starts where it is and goes on (a fresh page would stay empty).
-        const int hoehe = (n + 4) * yu;
-        if (unten < y + hoehe && kopfY + hoehe <= unten)
+        const int yu = l.EinheitY;
+        // Every row stays above the foot's rule, and so does every block kept together.
+        const int unten = c.pageHeight() - 3 * yu;
+        const _druckprofil& p = o.profil;
+        const int zeilen = completeOutputRowCount(b, p);
+        // The block's height: its rows and four lines around them, plus the lines
+        // that wrapped class names and second value lines add.
+        int extra = 0;
+        if (o.klassensystem >= 1)
+            extra += (klassenZeile(0, b, n, false) - cutToInt(1.2 * yu)) / yu;
+        for (int i = 0; i < zeilen; ++i)
+            extra += zweiZeilen(b.rows[static_cast<std::size_t>(i)]) ? 1 : 0;
+        // A block that does not fit below what the page holds starts a new page,
+        // also one taller than a page: that one goes on under its repeated target
+        // line, unless the page holds nothing but its head yet.
+        if (y + (n + 4 + extra) * yu > unten && y != kopfY)
             y = neueSeite();
         y = zielZeile(y, b);
-        if (o.klassensystem >= 1) {
-            y = cutToInt(y + 1.2 * yu);
-            int x = l.RandLinks;
-            QStringList namen;
-            for (int k = 0; k < o.klassen.size(); ++k)
-                if (b.maske[static_cast<std::size_t>(k)] > 0)
-                    namen << o.klassen[k];
-            if (namen.size() == o.klassen.size()) {
-                c.text(x, y, QStringLiteral("Alle Klassen (%1)").arg(n));
-            } else {
-                for (int i = 0; i < namen.size(); ++i) {
-                    if (i > 0) {
-                        c.text(x, y, QStringLiteral("+"));
-                        x += c.textWidth(QStringLiteral("+")) + xu;
-                    }
-                    if (x + c.textWidth(namen[i]) > l.RandRechts) {
-                        x = l.RandLinks;
-                        y += yu;
-                    }
-                    c.text(x, y, namen[i]);
-                    x += c.textWidth(namen[i]) + xu;
-                }
-                c.text(x + xu, y, QStringLiteral("(%1)").arg(n));
-            }
-        }
+        if (o.klassensystem >= 1)
+            y = klassenZeile(y, b, n, true);
         y = cutToInt(y + 1.6 * yu);
         c.setFontSize(10);
-        const _druckprofil& p = o.profil;
         const bool tenths = o.scheiben[static_cast<std::size_t>(b.scheibe)].Zehntelwertung != 0;
-        const int zeilen = completeOutputRowCount(b, p);
         for (int i = 0; i < zeilen; ++i) {
             const _zsort& z = b.rows[static_cast<std::size_t>(i)];
-            const bool ring = z.Zeilenart < 1;
-            const bool zweiZeilen = ring && z.Ringe[6] > 0 && completeOutputValueLimit(z, p) > 6;
-            // A block taller than the page goes on under its target line.
-            if (y + (zweiZeilen ? 2 : 1) * yu > c.pageHeight() - 3 * yu) {
+            const bool zweite = zweiZeilen(z);
+            if (y + (zweite ? 2 : 1) * yu > unten) {
                 y = zielZeile(neueSeite(), b);
                 y = cutToInt(y + 1.6 * yu);
                 c.setFontSize(10);
@@ -275,15 +306,15 @@ struct KomplettDruck {
             if (o.vereinsname)
                 c.text(l.Spalten[2], y, z.Verein);
             const int grenze = completeOutputValueLimit(z, p);
-            if (ring) {
+            if (z.Zeilenart < 1) {
                 for (int k = 0; k < grenze; ++k) {
-                    if (k == 6 && z.Ringe[6] > 0)
+                    if (k == 6 && zweite)
                         y += yu;
                     if (z.Ringe[k] <= 0)
                         continue;
                     const QString wert = tenths ? QString::asprintf("%4.1f ", z.Ringe[k] * 0.1)
                                                 : QString::asprintf("%4d ", z.Ringe[k]);
-                    c.text(l.Spalten[3 + (k >= 6 && z.Ringe[6] > 0 ? k - 6 : k)], y, wert);
+                    c.text(l.Spalten[3 + (zweite && k >= 6 ? k - 6 : k)], y, wert);
                 }
                 if (p.JwDrucken > 0 && z.JwErgebnis > 0)
                     c.text(l.Spalten[15], y,

@@ -11,6 +11,39 @@
 
 #include <QRegularExpression>
 #include <QtTest>
+#include <cmath>
+
+namespace {
+
+// Every word of the printout stands above the foot's text, which closes each page.
+void nichtsImFuss(const QString& pdf) {
+    const QList<PdfWort> woerter = pdfWoerter(pdf);
+    QMap<int, double> fuss; // page -> top of the foot's text
+    for (const PdfWort& w : woerter)
+        if (w.text == QStringLiteral("Ausdruck"))
+            fuss[w.seite] = w.box.top();
+    for (const PdfWort& w : woerter) {
+        const double oben = fuss.value(w.seite, -1);
+        QVERIFY2(oben > 0, qPrintable(QStringLiteral("Seite %1 ohne Fuß").arg(w.seite)));
+        if (std::abs(w.box.top() - oben) > 1)
+            QVERIFY2(w.box.top() < oben - 2,
+                     qPrintable(QStringLiteral("\"%1\" auf Seite %2 im Fuß bei %3 pt")
+                                    .arg(w.text)
+                                    .arg(w.seite)
+                                    .arg(w.box.top())));
+    }
+}
+
+// Pages (1-based) on which a word occurs, with the count on each.
+QMap<int, int> seitenMit(const QList<PdfWort>& woerter, const QString& anfang) {
+    QMap<int, int> seiten;
+    for (const PdfWort& w : woerter)
+        if (w.text.startsWith(anfang))
+            ++seiten[w.seite];
+    return seiten;
+}
+
+} // namespace
 
 class TstErgebnislisteDruck : public QObject {
     Q_OBJECT
@@ -41,12 +74,13 @@ private slots:
         const QString t = seiten[0];
         QVERIFY2(t.contains(QStringLiteral("Ergebnisliste Luftgewehr")), qPrintable(t));
         QVERIFY(t.contains(QStringLiteral("Alle Klassen")));
-        QVERIFY(
-            QRegularExpression(
-                QStringLiteral("1\\s+Adler Anna\\s+98\\s+97\\s+96\\s+95\\s+94\\s+93\\s+JW\\s+380"))
-                .match(t)
-                .hasMatch());
-        QVERIFY(QRegularExpression(QStringLiteral("\\n\\s+92\\s+91\\s*\\n")).match(t).hasMatch());
+        QVERIFY(QRegularExpression(
+                    QStringLiteral("1\\s+Adler Anna\\s+98\\s+97\\s+96\\s+95\\s+94\\s+93\\s*\\n"))
+                    .match(t)
+                    .hasMatch());
+        QVERIFY(QRegularExpression(QStringLiteral("\\n\\s+92\\s+91\\s+JW\\s+380\\s*\\n"))
+                    .match(t)
+                    .hasMatch());
         QVERIFY(QRegularExpression(QStringLiteral("2\\s+Bauer Bernd\\s+90\\s+89\\s*\\n"))
                     .match(t)
                     .hasMatch());
@@ -182,6 +216,145 @@ private slots:
         QCOMPARE(seiten[0].count(QStringLiteral(" Max")) + seiten[1].count(QStringLiteral(" Max")),
                  90);
         pdfSeiteAlsPng(pdf, 1, pdfPfad(QStringLiteral("komplettausgabe_klassen")));
+    }
+    // "JW", "Ringe" and "Teiler" follow the row's last value: on a row that takes
+    // a second line, they stand on it.
+    void labelFollowsLastValue_data() {
+        QTest::addColumn<int>("wertungsart");
+        QTest::addColumn<QString>("marke");
+        QTest::newRow("Standard: JW") << 0 << QStringLiteral("JW");
+        QTest::newRow("Alternierend: Ringe") << 1 << QStringLiteral("Ringe");
+    }
+    void labelFollowsLastValue() {
+        QFETCH(int, wertungsart);
+        QFETCH(QString, marke);
+        ListenFixture f;
+        f.klassen({QStringLiteral("Schützen")});
+        const int s = f.ringScheibe(QStringLiteral("Luftgewehr"));
+        f.teilerScheibe(QStringLiteral("Luftgewehr Teiler"));
+        f.tln(1, QStringLiteral("Adler, Anna"))
+            .serien(s, {81, 82, 83, 84, 85, 86, 87, 88})
+            .jw(s, 380);
+        ZintDat.Wertungsart = static_cast<uint8_t>(wertungsart);
+        ZintDat.AktuelleScheibe = s;
+        int n = 0;
+        if (wertungsart == 0) {
+            n = ErstelleRangliste(s, ErgKopf.Scheiben[s].Klassenauswahl);
+        } else {
+            _wertungauswahl& w = ZintDat.WertungAuswahlAltRinge;
+            w = {};
+            w.Ringscheiben[0] = 1;
+            std::fill(std::begin(w.Klassen), std::end(w.Klassen), 1);
+            n = ErstelleRanglisteAlternierend(w);
+        }
+        const QString pdf = pdfPfad(QStringLiteral("ergebnisliste_marke_%1.pdf").arg(wertungsart));
+        druckeInPdf(pdf);
+        QCOMPARE(ErgebnislisteDrucken(n), 1);
+        const auto woerter = pdfWoerter(pdf);
+        const PdfWort* erste = findeWort(woerter, QStringLiteral("88"));
+        const PdfWort* letzte = findeWort(woerter, QStringLiteral("81"));
+        const PdfWort* m = findeWort(woerter, marke);
+        QVERIFY(erste && letzte && m);
+        QVERIFY(letzte->box.top() > erste->box.bottom());
+        QCOMPARE(qRound(m->box.top()), qRound(letzte->box.top()));
+        QVERIFY(m->box.left() > letzte->box.right());
+        pdfSeiteAlsPng(pdf, 1, pdfPfad(QStringLiteral("ergebnisliste_marke_%1").arg(wertungsart)));
+    }
+
+    // A block is never split: one that does not fit below the blocks before it
+    // moves whole to the next page, and one taller than a page starts on a fresh
+    // page rather than in the foot. Nothing is printed into the foot.
+    void completeOutputBlocksWhole_data() {
+        QTest::addColumn<int>("vorher");     // rows of the first block
+        QTest::addColumn<int>("zeilen");     // rows of the second block
+        QTest::addColumn<int>("erste");      // page of the second block's first row
+        QTest::addColumn<bool>("beisammen"); // all its rows on that page
+        QTest::newRow("passt noch") << 30 << 10 << 1 << true;
+        QTest::newRow("passt nicht mehr ganz") << 42 << 10 << 2 << true;
+        QTest::newRow("höher als eine Seite") << 42 << 70 << 2 << false;
+        QTest::newRow("höher als eine Seite, als erster Block") << 0 << 70 << 1 << false;
+    }
+    void completeOutputBlocksWhole() {
+        QFETCH(int, vorher);
+        QFETCH(int, zeilen);
+        QFETCH(int, erste);
+        QFETCH(bool, beisammen);
+        ListenFixture f;
+        f.klassen({QStringLiteral("Schützen")});
+        const int a = f.ringScheibe(QStringLiteral("Luftgewehr"));
+        const int b = f.ringScheibe(QStringLiteral("Luftpistole"));
+        for (int i = 1; i <= vorher; ++i)
+            f.tln(i, QStringLiteral("Alpha%1, Max").arg(i, 3, 10, QLatin1Char('0')))
+                .serien(a, {100 + i});
+        for (int i = 1; i <= zeilen; ++i)
+            f.tln(100 + i, QStringLiteral("Beta%1, Max").arg(i, 3, 10, QLatin1Char('0')))
+                .serien(b, {100 + i});
+        _druckprofil& p = CnfDat.Druckprofile[0];
+        p = _druckprofil{};
+        p.RingErgebnisseAlle = p.RingTeilnehmerAlle = 1;
+        for (int t : {a, b}) {
+            p.Klassen[t][0] = 1;
+            p.KlassenGemeinsam[t] = 1;
+        }
+        ZintDat.AktuellesDruckprofil = 0;
+        const QString name = QStringLiteral("komplettausgabe_block_%1_%2").arg(vorher).arg(zeilen);
+        const QString pdf = pdfPfad(name + QStringLiteral(".pdf"));
+        druckeInPdf(pdf);
+        QCOMPARE(KomplettausgabeDrucken(), 1);
+        const auto woerter = pdfWoerter(pdf);
+        const QMap<int, int> beta = seitenMit(woerter, QStringLiteral("Beta"));
+        QVERIFY(!beta.isEmpty());
+        QCOMPARE(beta.firstKey(), erste);
+        int summe = 0;
+        for (int n : beta)
+            summe += n;
+        QCOMPARE(summe, zeilen);
+        if (beisammen)
+            QCOMPARE(beta.size(), 1);
+        // The target line heads its rows on every page they stand on.
+        for (auto it = beta.begin(); it != beta.end(); ++it)
+            QVERIFY(findeWort(woerter, QStringLiteral("Luftpistole"), it.key()));
+        if (erste > 1)
+            QVERIFY(!findeWort(woerter, QStringLiteral("Luftpistole"), erste - 1));
+        nichtsImFuss(pdf);
+        for (int s = 1; s <= pdfSeiten(pdf).size(); ++s)
+            pdfSeiteAlsPng(pdf, s, pdfPfad(name + QStringLiteral("_%1").arg(s)));
+    }
+
+    // A zero in the sixth position does not gather the later values in one spot:
+    // positions 7 to 12 take the second line, each under its own column, and the
+    // annual value follows on that line.
+    void completeOutputSecondLineColumns() {
+        ListenFixture f;
+        f.klassen({QStringLiteral("Schützen")});
+        // Ranked by the sum of two series: the series keep their order behind it.
+        const int a = f.ringScheibe(QStringLiteral("Luftgewehr"), 2);
+        f.tln(1, QStringLiteral("Adler, Anna"))
+            .serien(a, {71, 72, 73, 74, 75, 0, 77, 78})
+            .jw(a, 380);
+        _druckprofil& p = CnfDat.Druckprofile[0];
+        p = _druckprofil{};
+        p.RingErgebnisseAlle = p.RingTeilnehmerAlle = 1;
+        p.JwDrucken = 1;
+        p.Klassen[a][0] = 1;
+        p.KlassenGemeinsam[a] = 1;
+        ZintDat.AktuellesDruckprofil = 0;
+        const QString pdf = pdfPfad(QStringLiteral("komplettausgabe_zweite_zeile.pdf"));
+        druckeInPdf(pdf);
+        QCOMPARE(KomplettausgabeDrucken(), 1);
+        const auto woerter = pdfWoerter(pdf);
+        const PdfWort* w71 = findeWort(woerter, QStringLiteral("71"));
+        const PdfWort* w72 = findeWort(woerter, QStringLiteral("72"));
+        const PdfWort* w77 = findeWort(woerter, QStringLiteral("77"));
+        const PdfWort* w78 = findeWort(woerter, QStringLiteral("78"));
+        const PdfWort* jw = findeWort(woerter, QStringLiteral("JW"));
+        QVERIFY(w71 && w72 && w77 && w78 && jw);
+        QVERIFY(w77->box.top() > w71->box.bottom());
+        QCOMPARE(qRound(w78->box.top()), qRound(w77->box.top()));
+        QCOMPARE(qRound(w77->box.left()), qRound(w71->box.left()));
+        QCOMPARE(qRound(w78->box.left()), qRound(w72->box.left()));
+        QCOMPARE(qRound(jw->box.top()), qRound(w77->box.top()));
+        pdfSeiteAlsPng(pdf, 1, pdfPfad(QStringLiteral("komplettausgabe_zweite_zeile")));
     }
 };
 
