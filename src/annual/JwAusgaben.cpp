@@ -152,7 +152,10 @@ TJwAusgabeDaten JwAusgabeDatenAusGlobalen() {
     return d;
 }
 
-int JwGewaehlteKlassen(const TJwAusgabeDaten& d) {
+namespace {
+
+// The chosen classes among those in use, whatever the class system says.
+int markierteKlassen(const TJwAusgabeDaten& d) {
     int c = 0;
     for (std::size_t i = 0; i < d.klassenNamen.size() && i < 15; ++i)
         if (d.klassenAuswahl[i])
@@ -160,11 +163,20 @@ int JwGewaehlteKlassen(const TJwAusgabeDaten& d) {
     return c;
 }
 
+} // namespace
+
+int JwGewaehlteKlassen(const TJwAusgabeDaten& d) {
+    // Without the class system no class is chosen: the text and CSV get no class
+    // column, as the printout has none.
+    return d.klassensystem < 1 ? 0 : markierteKlassen(d);
+}
+
 QString JwKlassenText(const TJwAusgabeDaten& d, bool html) {
     if (!html && d.klassensystem < 1)
         return {};
     const int n = static_cast<int>(d.klassenNamen.size());
-    if (n > 0 && JwGewaehlteKlassen(d) == n)
+    // Every class in use chosen, also when no class has a name.
+    if (markierteKlassen(d) == n)
         return QStringLiteral("Alle Klassen");
     QString text;
     bool erste = true;
@@ -273,7 +285,9 @@ QString ErstelleJwHtml(const TJwAusgabeDaten& d) {
                  QStringLiteral("Jahreswertung von  %1  bis  %2").arg(d.vonDatum, d.bisDatum)))
       << QStringLiteral(" <h3>%1, %2</h3>")
              .arg(HtmlDatenText(d.scheibenName), HtmlDatenText(JwKlassenText(d, true)))
-      << QStringLiteral(" <h5></h5>") << QStringLiteral("</div>") << htmlTableStart();
+      // The spacer under the headings is a line break, as on the complete output's
+      // page: a paragraph inside a heading is no valid HTML.
+      << QStringLiteral(" <h5><br></h5>") << QStringLiteral("</div>") << htmlTableStart();
     const int n = d.anzahlBeste;
     if (!d.sortiert) {
         p << QStringLiteral("<tr>") << QStringLiteral("<td class=\"head\"><b>&nbsp;Nr</b></td>")

@@ -37,10 +37,11 @@ struct TJwAusgabeDaten {
 // A snapshot of JwTabelle, the settings and the run-time block.
 TJwAusgabeDaten JwAusgabeDatenAusGlobalen();
 
-// How many of the classes in use are chosen.
+// How many of the classes in use are chosen; none with the class system off.
 int JwGewaehlteKlassen(const TJwAusgabeDaten& d);
 // The chosen classes: "A + B " (text and CSV; "" with the class system off),
-// "A+B" (HTML); "Alle Klassen" when every class in use is chosen.
+// "A+B" (HTML); "Alle Klassen" when every class in use is chosen, also when
+// no class has a name.
 QString JwKlassenText(const TJwAusgabeDaten& d, bool html);
 
 QString ErstelleJwText(const TJwAusgabeDaten& d);

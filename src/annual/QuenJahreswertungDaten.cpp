@@ -247,9 +247,8 @@ TJwErgebnis BerechneJahreswertung(const TJwEingaben& ein, TJwRueckmeldung* rueck
                 return {false, {}};
             rueckmeldung->SetDateiAnzeige(it->Titel);
         }
-        const TErgebnislisteDatei datei =
-            LeseErgebnislisteDatei(platform::joinPath(ein.verzeichnis, it->Dateiname),
-                                   ErgLesen::MitSaetzen, ein.kennungen);
+        LeseErgebnislisteDatei(platform::joinPath(ein.verzeichnis, it->Dateiname),
+                               ErgLesen::MitSaetzen, ein.kennungen, datei);
         if (datei.version == ErgVersion::Unbekannt || ohneScheibe)
             continue;
         for (const _ergsatz& satz : datei.saetze) {

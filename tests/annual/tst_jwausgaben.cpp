@@ -169,6 +169,55 @@ private slots:
         QCOMPARE(int(uchar(dbf[4])), 2); // records
     }
 
+    // The class line and the class column follow the class system: off, it has
+    // neither (as the printout); on with no class named, every class in use (none)
+    // is chosen, which the line says as "Alle Klassen".
+    void classLineAndColumn_data() {
+        QTest::addColumn<int>("klassensystem");
+        QTest::addColumn<bool>("namen");
+        QTest::addColumn<QString>("zeile");    // the text's class line
+        QTest::addColumn<QString>("textTln");  // the text's row of participant 2
+        QTest::addColumn<QString>("csvTln");   // the CSV's row of participant 2
+        QTest::addColumn<QString>("htmlKopf"); // the HTML page's class heading
+        QTest::newRow("Klassensystem aus") << 0 << true << ""
+                                           << "   2  Huber; Max    1000\t.\t987\t\r\n"
+                                           << "   2;Huber, Max;;1000;;987;993.50\r\n"
+                                           << " <h3>Luftgewehr Meister, Alle Klassen</h3>";
+        QTest::newRow("Klassensystem an")
+            << 1 << true << "Alle Klassen"
+            << "   2  Huber; Max    \tLeistungsklasse II  1000\t.\t987\t\r\n"
+            << "   2;Huber, Max;;Leistungsklasse II;1000;;987;993.50\r\n"
+            << " <h3>Luftgewehr Meister, Alle Klassen</h3>";
+        QTest::newRow("keine Klasse benannt") << 1 << false << "Alle Klassen"
+                                              << "   2  Huber; Max    1000\t.\t987\t\r\n"
+                                              << "   2;Huber, Max;;1000;;987;993.50\r\n"
+                                              << " <h3>Luftgewehr Meister, Alle Klassen</h3>";
+    }
+    void classLineAndColumn() {
+        QFETCH(int, klassensystem);
+        QFETCH(bool, namen);
+        TestFolder dir;
+        vereinsabend(false, false);
+        CnfDat.VereinsnameAnzeigen = 0;
+        CnfDat.Scheiben[0].Zehntelwertung = 0;
+        CnfDat.Klassensystem = static_cast<uint8_t>(klassensystem);
+        if (!namen)
+            for (auto& k : CnfDat.Klassenbezeichnungen)
+                platform::toFeld(k, QString());
+        const TJwAusgabeDaten d = JwAusgabeDatenAusGlobalen();
+        const QStringList text = ErstelleJwText(d).split(QStringLiteral("\r\n"));
+        QTEST(text.value(3), "zeile");
+        const QString tln = ErstelleJwText(d).section(QStringLiteral("\r\n"), 5, 5) + "\r\n";
+        QTEST(tln, "textTln");
+        const QStringList csv = ErstelleJwCsv(d).split(QStringLiteral("\r\n"));
+        QTEST(csv.value(2), "zeile");
+        QTEST(csv.value(4) + "\r\n", "csvTln");
+        const QString html = ErstelleJwHtml(d);
+        QVERIFY(html.contains(QStringLiteral(" <h5><br></h5>\r\n")));
+        QFETCH(QString, htmlKopf);
+        QVERIFY2(html.contains(htmlKopf + "\r\n"), qPrintable(html));
+    }
+
     void fileName_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("typ");
