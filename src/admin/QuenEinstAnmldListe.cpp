@@ -80,7 +80,7 @@ void TQuenEinstAnmldListeDlg::OKBtnClick() {
     RadioGroupOr->speichere(CnfDat.AnmeldelisteOrientierung);
     RadioGroupSort->speichere(CnfDat.AnmeldelisteSortierung);
     if (platform::ui().printDialog(this, &platform::printer()))
-        reportPrintFailure(AnmeldelisteAusStammDrucken(AnmeldelisteTitel()), this);
+        platform::reportPrintFailure(AnmeldelisteAusStammDrucken(AnmeldelisteTitel()), this);
     accept();
 }
 

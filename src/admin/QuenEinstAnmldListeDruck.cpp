@@ -5,10 +5,8 @@
 #include "data/QuenStammDaten.h"
 #include "platform/PrintCanvas.h"
 #include "platform/TextCodec.h"
-#include "platform/UiServices.h"
 
 #include <QByteArray>
-#include <QPrinter>
 #include <algorithm>
 
 using platform::cutToInt;
@@ -250,11 +248,4 @@ bool AnmeldelisteAusStammDrucken(const QString& titel) {
     const bool gedruckt = AnmeldelisteDrucken(anzahl, titel);
     ResetSortliste();
     return gedruckt;
-}
-
-void reportPrintFailure(bool gedruckt, QWidget* parent) {
-    // A printer that cannot be opened prints nothing, as before; a document that
-    // could not be written into its file is reported.
-    if (!gedruckt && !platform::printer().outputFileName().isEmpty())
-        platform::fehler(QStringLiteral("Fehler beim Schreiben der Datei"), parent);
 }

@@ -6,7 +6,6 @@
 // printer (platform::printer()) as the print dialog left it.
 #include <QString>
 
-class QWidget;
 struct _drucklayout;
 namespace platform {
 class PrintCanvas;
@@ -38,6 +37,3 @@ bool AnmeldelisteDrucken(int anzahl, const QString& titel);
 bool AnmeldelisteAusStammDrucken(const QString& titel);
 // Head, ruled grid and foot of a registration-list page.
 void AnmeldelisteKopfDrucken(platform::PrintCanvas& canvas, _drucklayout layout);
-
-// After a print: "Fehler beim Schreiben der Datei" when a print into a file failed.
-void reportPrintFailure(bool gedruckt, QWidget* parent);

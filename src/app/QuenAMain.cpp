@@ -284,7 +284,7 @@ void TQuenForm1::ActionDruckenanmeldelisteExecute() {
 
 void TQuenForm1::ActionDruckListeStammTlnExecute() {
     if (platform::ui().printDialog(this, &platform::printer()))
-        reportPrintFailure(StammlisteDrucken(), this);
+        platform::reportPrintFailure(StammlisteDrucken(), this);
 }
 
 void TQuenForm1::ActionVGBezErgListenExecute() {

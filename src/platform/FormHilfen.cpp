@@ -8,6 +8,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
@@ -81,6 +83,23 @@ public:
     }
 };
 
+// Remembers the current row when a mouse button goes down on the list, so that a
+// click can tell whether it chose the row it landed on anew.
+class RowPressFilter : public QObject {
+public:
+    explicit RowPressFilter(QListWidget* list) : QObject(list), m_list(list) {}
+
+    bool eventFilter(QObject*, QEvent* ev) override {
+        if (ev->type() == QEvent::MouseButtonPress)
+            rowAtPress = m_list->currentRow();
+        return false;
+    }
+    int rowAtPress = -1;
+
+private:
+    QListWidget* m_list;
+};
+
 void installiereAufKindern(QWidget* form, QObject* filter) {
     for (QWidget* w : form->findChildren<QWidget*>())
         w->installEventFilter(filter);
@@ -107,6 +126,22 @@ QLabel* plainLabel(QWidget* parent, const QString& objectName, const QString& te
     l->setTextFormat(Qt::PlainText);
     l->setText(text);
     return l;
+}
+
+void onRowChosen(QListWidget* list, std::function<void()> handler) {
+    auto* filter = new RowPressFilter(list);
+    list->viewport()->installEventFilter(filter);
+    QObject::connect(list, &QListWidget::currentRowChanged, list, [handler](int row) {
+        if (row >= 0)
+            handler();
+    });
+    // A changed row has been handled above; a click on the row that was current
+    // already chooses it again.
+    QObject::connect(list, &QListWidget::itemClicked, list,
+                     [list, filter, handler](QListWidgetItem* item) {
+                         if (list->row(item) == filter->rowAtPress)
+                             handler();
+                     });
 }
 
 QShortcut* fensterTaste(QWidget* form, const QKeySequence& taste, std::function<void()> handler) {

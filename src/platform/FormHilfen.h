@@ -10,6 +10,7 @@
 #include <functional>
 
 class QLabel;
+class QListWidget;
 class QShortcut;
 class QWidget;
 
@@ -28,6 +29,11 @@ void beimVerlassen(QWidget* feld, std::function<void()> handler);
 // A key of the whole window (function keys, Esc, ...) that calls `handler`
 // whichever control has the focus, also while the matching button is disabled.
 QShortcut* fensterTaste(QWidget* form, const QKeySequence& taste, std::function<void()> handler);
+
+// Calls `handler` whenever the user chooses a row of `list`: when its current row
+// changes, by the mouse or by the arrow keys, and when the current row is clicked
+// again. Once per choice: a click that changes the row calls it once.
+void onRowChosen(QListWidget* list, std::function<void()> handler);
 
 // Esc no longer closes `form` (a dialog whose closing has consequences, closed
 // only by its own command or the close box); Esc still works inside its

@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/FileIO.h"
+#include "platform/UiServices.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -180,6 +181,13 @@ QString druckDatum() {
 
 QString blattText(int blatt) {
     return QString::asprintf("Blatt %d", blatt);
+}
+
+void reportPrintFailure(bool printed, QWidget* parent) {
+    // A printer that cannot be opened prints nothing, as before; a document that
+    // could not be written into its file is reported.
+    if (!printed && !printer().outputFileName().isEmpty())
+        fehler(QStringLiteral("Fehler beim Schreiben der Datei"), parent);
 }
 
 QString fussText() {

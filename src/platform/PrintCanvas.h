@@ -11,6 +11,7 @@
 #include <cstdint>
 
 class QPrinter;
+class QWidget;
 
 // The page layout of one print job, handed by value to the page-head routines.
 struct _drucklayout {
@@ -100,6 +101,10 @@ private:
     QString m_target;  // the file the printer prints into; empty for a printer
     QString m_partial; // where the document grows until it is whole
 };
+
+// Every print path calls this after its print: "Fehler beim Schreiben der Datei"
+// (title "Fehler") when a print into a file failed.
+void reportPrintFailure(bool printed, QWidget* parent);
 
 // Today's date as the printed lists show it ("%02d/%02d/%d": day, month, year).
 QString druckDatum();

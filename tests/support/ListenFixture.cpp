@@ -1,5 +1,7 @@
 #include "ListenFixture.h"
 
+#include "ListenBuilder.h"
+
 #include "data/QuenSortliste.h"
 #include "platform/TextCodec.h"
 
@@ -138,6 +140,15 @@ Vereinsabend BaueVereinsabend() {
         .serien(v.luftgewehr, {93, 95, 97})
         .jw(v.luftgewehr, 285);
     return v;
+}
+
+bool BaueVereinsabendDatei(const QString& pfad, Vereinsabend& v) {
+    v = BaueVereinsabend();
+    const _ergkopf leer = fixture::ergKopf(fixture::kV0704, QStringLiteral("Vereinsabend"));
+    std::memcpy(ErgKopf.Kennung, leer.Kennung, sizeof ErgKopf.Kennung);
+    platform::toFeld(ErgKopf.Kopfzeile, QStringLiteral("Vereinsabend"));
+    ZintDat.ErgDateiPfad = pfad;
+    return WriteErgebnisliste(pfad) == 1;
 }
 
 Vereinsabend BaueGrosseListe(int anzahl) {

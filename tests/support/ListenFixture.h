@@ -51,6 +51,11 @@ struct Vereinsabend {
 };
 Vereinsabend BaueVereinsabend();
 
+// The club evening as the open list "Vereinsabend", written to `pfad`, which
+// becomes the open list's path, so that the output windows' header writes have
+// a file. False when the file could not be written.
+bool BaueVereinsabendDatei(const QString& pfad, Vereinsabend& v);
+
 // A full list for timing: `anzahl` participants over the targets of the club evening,
 // every one with values on each, drawn from narrow ranges so that many rows tie.
 Vereinsabend BaueGrosseListe(int anzahl);

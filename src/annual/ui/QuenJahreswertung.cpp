@@ -9,6 +9,7 @@
 #include "data/QuenEinstellungen.h"
 #include "forms/QuenForms.h"
 #include "platform/FileIO.h"
+#include "platform/FormHilfen.h"
 #include "platform/Hilfe.h"
 #include "platform/PrintCanvas.h"
 #include "platform/Screen.h"
@@ -182,8 +183,9 @@ void TQuenJahreswertungDlg::baueLayout() {
 }
 
 void TQuenJahreswertungDlg::verbinde() {
-    connect(ListBoxScheiben, &QListWidget::itemClicked, this,
-            &TQuenJahreswertungDlg::ListBoxScheibenClick);
+    // The shown target follows the highlight, by mouse and by the arrow keys alike;
+    // a click on the shown target computes it again.
+    platform::onRowChosen(ListBoxScheiben, [this] { ListBoxScheibenClick(); });
     connect(ListBoxKlassen, &QListWidget::itemSelectionChanged, this,
             &TQuenJahreswertungDlg::ListBoxKlassenClick);
     connect(ListView1, &QTableView::doubleClicked, this, &TQuenJahreswertungDlg::Bearbeiten1Click);
@@ -213,16 +215,18 @@ void TQuenJahreswertungDlg::FormShow() {
     Bearbeiten1->setVisible(true);
 
     const int scheiben = anzahlBenannterScheiben();
-    ListBoxScheiben->clear();
-    for (int i = 0; i < scheiben; ++i)
-        ListBoxScheiben->addItem(platform::fromFeld(CnfDat.Scheiben[i].Scheibenname));
-    // The choice is shared with the sorted output, whose index may name a target
-    // the settings do not have: take a named one.
+    // The choice of target and classes is shared with the sorted output, whose
+    // index may name a target the settings do not have: take a named one.
     if (ZintDat.AktuelleScheibe < 0 || ZintDat.AktuelleScheibe >= scheiben)
         ZintDat.AktuelleScheibe = 0;
-
     {
-        const QSignalBlocker stumm(ListBoxKlassen);
+        // Filling the lists is no choice of the user: nothing is computed before
+        // the period's files are collected.
+        const QSignalBlocker stummScheiben(ListBoxScheiben);
+        const QSignalBlocker stummKlassen(ListBoxKlassen);
+        ListBoxScheiben->clear();
+        for (int i = 0; i < scheiben; ++i)
+            ListBoxScheiben->addItem(platform::fromFeld(CnfDat.Scheiben[i].Scheibenname));
         ListBoxKlassen->clear();
         if (CnfDat.Klassensystem >= 1)
             for (int i = 0; i < KlassenAnzahl(); ++i)
@@ -234,6 +238,9 @@ void TQuenJahreswertungDlg::FormShow() {
     }
     StaticText3->hide();
 
+    // The collection empties the table that the view still shows from the last
+    // opening, and the progress window repaints the view: it must hold no rows.
+    m_modell->LeereZeilen();
     ZintDat.JwTlnAnzahl = SammleJwErgebnislisten();
     ZeigeJahreswertung(ZintDat.AktuelleScheibe);
 
@@ -430,11 +437,10 @@ void TQuenJahreswertungDlg::Drucken1Click() {
     if (!m_ansichtAktuell || !platform::ui().printDialog(this, &platform::printer()))
         return;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    if (ZintDat.JwSortiert < 1)
-        DruckeJahreswertung();
-    else
-        DruckeSortierteJahreswertung();
+    const bool gedruckt =
+        ZintDat.JwSortiert < 1 ? DruckeJahreswertung() : DruckeSortierteJahreswertung();
     QGuiApplication::restoreOverrideCursor();
+    platform::reportPrintFailure(gedruckt, this);
 }
 
 void TQuenJahreswertungDlg::inDatei1Click() {

@@ -248,7 +248,8 @@ void TQuenErgListXDruckAllDlg::verbinde() {
                                            : QString::number(profil(aktuellesProfil()).*zahl));
         });
     }
-    connect(ListBoxAllScheiben, &QListWidget::itemClicked, this, &D::ListBoxAllScheibenClick);
+    // The current target follows the highlight, by mouse and by the arrow keys alike.
+    connect(ListBoxAllScheiben, &QListWidget::currentRowChanged, this, &D::ListBoxAllScheibenClick);
     connect(ListBoxKlassen, &QListWidget::itemSelectionChanged, this, &D::ListBoxKlassenClick);
     connect(DruckenBtn, &QPushButton::clicked, this, &D::DruckenBtnClick);
     connect(DateiButton, &QPushButton::clicked, this, &D::DateiButtonClick);
@@ -406,7 +407,7 @@ void TQuenErgListXDruckAllDlg::ComboBoxProfilChange() {
 }
 
 void TQuenErgListXDruckAllDlg::ListBoxAllScheibenClick() {
-    if (m_fuellt)
+    if (m_fuellt || ListBoxAllScheiben->currentRow() < 0)
         return;
     const int t = std::clamp(LetzteScheibe, 0, 14);
     KlassenauswahlUebernehmen(t);
@@ -443,7 +444,8 @@ void TQuenErgListXDruckAllDlg::DruckenBtnClick() {
     ProfilUebernehmen(aktuellesProfil());
     if (!platform::ui().printDialog(this, &platform::printer()))
         return;
-    KomplettausgabeDrucken();
+    platform::reportPrintFailure(KomplettausgabeDrucken() == 1, this);
+    // The profile and the header are stored after a failed print too.
     WriteErgebnislisteKopf(ZintDat.ErgDateiPfad);
 }
 

@@ -365,8 +365,11 @@ void TQuenErgListXSortAusgbDlg::ErgebnisseAnzeigen() {
     const SortedViewCells kopf = sortedViewCaptions(o);
     ListView1->headerItem()->setText(3, kopf.results);
     ListView1->headerItem()->setText(4, kopf.fifth);
-    StatusBar1->showMessage(sortedReferenceTeilerLine(o));
-    ListView1->clear();
+    {
+        // Emptying the list drops its selection, which must not empty the status line.
+        const QSignalBlocker stumm(ListView1);
+        ListView1->clear();
+    }
     QList<QTreeWidgetItem*> items;
     const auto rows = zeilen();
     items.reserve(static_cast<qsizetype>(rows.size()));
@@ -378,6 +381,7 @@ void TQuenErgListXSortAusgbDlg::ErgebnisseAnzeigen() {
                                                  c.fifth});
     }
     ListView1->addTopLevelItems(items);
+    StatusBar1->showMessage(sortedReferenceTeilerLine(o));
 }
 
 void TQuenErgListXSortAusgbDlg::ListView1SelectItem() {
@@ -420,7 +424,7 @@ void TQuenErgListXSortAusgbDlg::VornamevorNachname1Click() {
 
 void TQuenErgListXSortAusgbDlg::Drucken1Click() {
     if (platform::ui().printDialog(this, &platform::printer()))
-        ErgebnislisteDrucken(Zeilenanzahl);
+        platform::reportPrintFailure(ErgebnislisteDrucken(Zeilenanzahl) == 1, this);
 }
 
 void TQuenErgListXSortAusgbDlg::AusgabeTextErstellen(int scheibe) {

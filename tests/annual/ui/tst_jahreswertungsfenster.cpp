@@ -4,6 +4,7 @@
 #include "FreshGlobals.h"
 #include "JwListen.h"
 #include "ListenBuilder.h"
+#include "PdfLesen.h"
 #include "RecordingUi.h"
 #include "TestFolder.h"
 #include "annual/JwAnsicht.h"
@@ -41,12 +42,16 @@ void frisch() {
     gGlobals.emplace();
 }
 
-// Counts how often a window is shown.
+// Counts how often a window is shown, and runs `beimZeigen` each time.
 struct ZeigeZaehler : QObject {
     int gezeigt = 0;
+    std::function<void()> beimZeigen;
     bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Show)
+        if (e->type() == QEvent::Show) {
             ++gezeigt;
+            if (beimZeigen)
+                beimZeigen();
+        }
         return false;
     }
 };
@@ -326,6 +331,100 @@ private slots:
         w.inDatei1->trigger();
         QCOMPARE(ui.messages.last().title, QStringLiteral("Fehler"));
         QCOMPARE(ui.messages.last().text, QStringLiteral("Fehler beim Schreiben der Datei"));
+    }
+
+    // The window lives from start-up to exit: opened again, it shows the new
+    // period's rows, and nothing reads the rows of the last opening while the
+    // files are collected and computed again (the sanitizer build would stop).
+    void reopened() {
+        TestFolder dir;
+        frisch();
+        fixture::stammMitTeilnehmern(60);
+        fixture::setzeJwPeriode("01.01.16", "31.12.16");
+        fixture::JwListe a("Ze160101.erg", "Januar");
+        for (int nr = 1; nr <= 60; ++nr)
+            a.wert(nr, 80 + nr % 20);
+        a.schreibe(dir);
+        TQuenJahreswertungDlg w;
+        // Whenever the progress window comes up, the view under it is drawn, as
+        // the progress window's own loop does.
+        ZeigeZaehler zaehler;
+        zaehler.beimZeigen = [&w] { w.ListView1->viewport()->repaint(); };
+        m_anzeige.installEventFilter(&zaehler);
+        for (int oeffnung = 1; oeffnung <= 3; ++oeffnung) {
+            QVERIFY(zeigeAktiv(&w));
+            QTRY_COMPARE(zaehler.gezeigt, oeffnung);
+            QTRY_VERIFY(!m_anzeige.isVisible());
+            QTRY_VERIFY(w.AnsichtAktuell());
+            QCOMPARE(w.Modell()->rowCount(), 60);
+            QCOMPARE(zeile(w.Modell(), 59).mid(0, 3),
+                     (QStringList{"60", "Schütze 60 Vorname", " 80"}));
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            QVERIFY(waehle(w.MainMenu1, {QStringLiteral("Ende")}));
+            QTRY_VERIFY(!w.isVisible());
+        }
+        m_anzeige.removeEventFilter(&zaehler);
+    }
+
+    // The arrow keys choose a target as a click does: the view, "Bearbeiten" and
+    // the exports follow the highlighted target.
+    void arrowKeysChooseTarget() {
+        TestFolder dir;
+        frisch();
+        fixture::stammMitTeilnehmern(3);
+        fixture::setzeJwPeriode("01.01.16", "31.12.16");
+        fixture::JwListe("Ze160101.erg", "L").wert(1, 90).teiler(2, 12340, 1).schreibe(dir);
+        TQuenJahreswertungDlg w;
+        QVERIFY(zeigeAktiv(&w));
+        QTRY_VERIFY(w.AnsichtAktuell());
+        QCOMPARE(ZintDat.AktuelleScheibe, 0);
+        w.ListBoxScheiben->setFocus();
+        QTest::keyClick(w.ListBoxScheiben, Qt::Key_Down);
+        QCOMPARE(w.ListBoxScheiben->currentRow(), 1);
+        QCOMPARE(ZintDat.AktuelleScheibe, 1);
+        QCOMPARE(ZintDat.AnzeigeScheibe, 1);
+        QCOMPARE(w.ListView1->columnWidth(2), 60); // a Teiler target's column
+        QCOMPARE(zeile(w.Modell(), 1).mid(0, 3), (QStringList{"2", "Schütze 2 Vorname", " 123.4"}));
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(w.ListBoxScheiben, Qt::Key_Up);
+        QCOMPARE(ZintDat.AktuelleScheibe, 0);
+        QCOMPARE(zeile(w.Modell(), 0).mid(0, 3), (QStringList{"1", "Schütze 1 Vorname", " 90"}));
+    }
+
+    // Both printouts report a print into a file that cannot be written.
+    void printFailureReported_data() {
+        QTest::addColumn<bool>("sortiert");
+        QTest::newRow("unsortiert") << false;
+        QTest::newRow("sortiert") << true;
+    }
+    void printFailureReported() {
+        QFETCH(bool, sortiert);
+        TestFolder dir;
+        frisch();
+        fixture::stammMitTeilnehmern(3);
+        fixture::setzeJwPeriode("01.01.16", "31.12.16");
+        fixture::JwListe("Ze160101.erg", "L").wert(1, 90).wert(2, 80).schreibe(dir);
+        TQuenJahreswertungDlg w;
+        QVERIFY(zeigeAktiv(&w));
+        QTRY_VERIFY(w.AnsichtAktuell());
+        if (sortiert) {
+            ZintDat.JwSortiert = 1;
+            w.ZeigeSortierteJahreswertung(0);
+        }
+        RecordingUi ui;
+        QDir(dir.path()).mkdir(QStringLiteral("belegt.pdf"));
+        druckeInPdf(dir.file(QStringLiteral("belegt.pdf")));
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(waehle(w.MainMenu1, {QStringLiteral("Drucken")}));
+        QCOMPARE(ui.printDialogs, 1);
+        QCOMPARE(ui.texts(), QStringList{QStringLiteral("Fehler beim Schreiben der Datei")});
+        QCOMPARE(ui.messages.at(0).title, QStringLiteral("Fehler"));
+        druckeInPdf(dir.file(QStringLiteral("liste.pdf")));
+        QVERIFY(waehle(w.MainMenu1, {QStringLiteral("Drucken")}));
+        QCOMPARE(ui.messages.size(), 1);
+        QVERIFY(pdfSeiten(dir.file(QStringLiteral("liste.pdf")))
+                    .value(0)
+                    .contains(QStringLiteral("Jahreswertung")));
     }
 
     void sortDialog_data() {

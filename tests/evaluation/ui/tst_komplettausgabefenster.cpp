@@ -2,9 +2,9 @@
 // the class marks per target, the clamps shown on leaving a field, the names
 // dialog, and the header written when the window closes.
 #include "FensterBedienung.h"
-#include "ListenBuilder.h"
 #include "ListenFixture.h"
 #include "ModalDriver.h"
+#include "PdfLesen.h"
 #include "RecordingUi.h"
 #include "TestFolder.h"
 #include "data/QuenErgebnisliste.h"
@@ -30,12 +30,7 @@ class TstKomplettausgabeFenster : public QObject {
 private slots:
     void init() {
         m_ordner = std::make_unique<TestFolder>();
-        m_v = BaueVereinsabend();
-        const _ergkopf leer = fixture::ergKopf(fixture::kV0704, QStringLiteral("Vereinsabend"));
-        std::memcpy(ErgKopf.Kennung, leer.Kennung, sizeof ErgKopf.Kennung);
-        platform::toFeld(ErgKopf.Kopfzeile, QStringLiteral("Vereinsabend"));
-        ZintDat.ErgDateiPfad = m_ordner->file(QStringLiteral("Ze240309.erg"));
-        QCOMPARE(WriteErgebnisliste(ZintDat.ErgDateiPfad), 1);
+        QVERIFY(BaueVereinsabendDatei(m_ordner->file(QStringLiteral("Ze240309.erg")), m_v));
         _druckprofil& p = CnfDat.Druckprofile[0];
         platform::toFeld(p.Profilname, QStringLiteral("Verein"));
         p.RingTeilnehmer = 5;
@@ -141,6 +136,47 @@ private slots:
         QTest::keyClick(&f, Qt::Key_Escape);
         QVERIFY(!f.isVisible());
         QCOMPARE(static_cast<uint8_t>(m_ordner->read(QStringLiteral("Ze240309.erg")).at(40)), 1);
+    }
+
+    // The arrow keys move to another target as a click does: the class list
+    // shows its row, and the marks made next are stored for it.
+    void arrowKeysChooseTarget() {
+        TQuenErgListXDruckAllDlg& f = *m_fenster;
+        QCOMPARE(f.ListBoxAllScheiben->currentRow(), m_v.luftgewehr);
+        f.ListBoxAllScheiben->setFocus();
+        QTest::keyClick(f.ListBoxAllScheiben, Qt::Key_Down);
+        QCOMPARE(f.ListBoxAllScheiben->currentRow(), m_v.luftgewehr + 1);
+        QCOMPARE(f.LetzteScheibe, m_v.luftgewehr + 1);
+        QCOMPARE(auswahl(f.ListBoxKlassen), QList<int>{});
+        QVERIFY(f.RadioGroupAmK->title().endsWith(QStringLiteral("Luftgewehr Zehntel")));
+        klicke(f.ListBoxKlassen, 2);
+        klicke(f.ListBoxAllScheiben, m_v.luftgewehr);
+        const _druckprofil& p = CnfDat.Druckprofile[0];
+        QCOMPARE(QList<int>(p.Klassen[m_v.luftgewehr + 1], p.Klassen[m_v.luftgewehr + 1] + 3),
+                 (QList<int>{0, 0, 1}));
+        QCOMPARE(QList<int>(p.Klassen[m_v.luftgewehr], p.Klassen[m_v.luftgewehr] + 3),
+                 (QList<int>{1, 0, 1}));
+    }
+
+    // A print into a file that cannot be written is reported; the header is
+    // written all the same.
+    void printFailureReported() {
+        TQuenErgListXDruckAllDlg& f = *m_fenster;
+        RecordingUi ui;
+        QDir(m_ordner->path()).mkdir(QStringLiteral("belegt.pdf"));
+        druckeInPdf(m_ordner->file(QStringLiteral("belegt.pdf")));
+        ErgKopf.Namensfolge = 1;
+        klicke(f.DruckenBtn);
+        QCOMPARE(ui.printDialogs, 1);
+        QCOMPARE(ui.texts(), QStringList{QStringLiteral("Fehler beim Schreiben der Datei")});
+        QCOMPARE(ui.messages.at(0).title, QStringLiteral("Fehler"));
+        QCOMPARE(static_cast<uint8_t>(m_ordner->read(QStringLiteral("Ze240309.erg")).at(40)), 1);
+        druckeInPdf(m_ordner->file(QStringLiteral("liste.pdf")));
+        klicke(f.DruckenBtn);
+        QCOMPARE(ui.messages.size(), 1);
+        QVERIFY(pdfSeiten(m_ordner->file(QStringLiteral("liste.pdf")))
+                    .value(0)
+                    .contains(QStringLiteral("Ergebnisliste Vereinsabend")));
     }
 
 private:

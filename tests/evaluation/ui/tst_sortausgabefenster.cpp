@@ -2,8 +2,8 @@
 // status line, the name order, the clipboard and the file export, and what it
 // writes back into the list file.
 #include "FensterBedienung.h"
-#include "ListenBuilder.h"
 #include "ListenFixture.h"
+#include "PdfLesen.h"
 #include "RecordingUi.h"
 #include "TestFolder.h"
 #include "data/QuenErgebnisliste.h"
@@ -27,13 +27,7 @@ private slots:
     void init() {
         m_ordner = std::make_unique<TestFolder>();
         platform::setClockForTests(QDateTime(QDate(2024, 3, 9), QTime(19, 5)));
-        m_v = BaueVereinsabend();
-        // The club evening as a list file, so that the header writes have a file.
-        const _ergkopf leer = fixture::ergKopf(fixture::kV0704, QStringLiteral("Vereinsabend"));
-        std::memcpy(ErgKopf.Kennung, leer.Kennung, sizeof ErgKopf.Kennung);
-        platform::toFeld(ErgKopf.Kopfzeile, QStringLiteral("Vereinsabend"));
-        ZintDat.ErgDateiPfad = m_ordner->file(QStringLiteral("Ze240309.erg"));
-        QCOMPARE(WriteErgebnisliste(ZintDat.ErgDateiPfad), 1);
+        QVERIFY(BaueVereinsabendDatei(m_ordner->file(QStringLiteral("Ze240309.erg")), m_v));
         CnfDat.VereinsnameAnzeigen = 1;
     }
     void cleanup() {
@@ -189,6 +183,63 @@ private slots:
             QStringLiteral(
                 "In Finaldatei können nur Ringscheiben\nin Standardwertung gespeichert werden !"));
         QVERIFY(!QFile::exists(m_ordner->file(QStringLiteral("pokal.ftn"))));
+    }
+
+    // The reference-Teiler line stays through every refill of the list after a
+    // line was chosen: the name order, a class click.
+    void referenceTeilerLineKept_data() {
+        QTest::addColumn<QString>("aenderung");
+        QTest::newRow("Namensfolge") << "Namensfolge";
+        QTest::newRow("Klasse") << "Klasse";
+    }
+    void referenceTeilerLineKept() {
+        QFETCH(QString, aenderung);
+        oeffne(0, m_v.bezugsteiler);
+        klickeZeile(0);
+        QVERIFY(f().StatusBar1->currentMessage().startsWith(QStringLiteral("Platz 1")));
+        if (aenderung == QStringLiteral("Namensfolge"))
+            QVERIFY(waehle(f().MainMenu1, {QStringLiteral("Einstellungen"),
+                                           QStringLiteral("Vorname vor Nachname")}));
+        else
+            klicke(f().ListBoxKlassen, 1);
+        QCOMPARE(f().StatusBar1->currentMessage(),
+                 QStringLiteral("Bezugsteiler Glücksscheibe = 100 ! Sortiert wurde nach der "
+                                "Differenz Teilerergebnis - Bezugsteiler !"));
+    }
+
+    // The arrow keys choose a target as a click does.
+    void arrowKeysChooseTarget() {
+        oeffne(0, m_v.luftgewehr);
+        f().ListBoxScheiben->setFocus();
+        QTest::keyClick(f().ListBoxScheiben, Qt::Key_Down);
+        QCOMPARE(ZintDat.AktuelleScheibe, m_v.luftgewehr + 1);
+        QCOMPARE(ZintDat.AnzeigeScheibe, m_v.luftgewehr + 1);
+        f().close();
+        oeffne(1, m_v.luftgewehr);
+        f().ListBoxRingScheiben->setFocus();
+        QTest::keyClick(f().ListBoxRingScheiben, Qt::Key_Down);
+        QCOMPARE(ZintDat.WertungAuswahlAltRinge.Ringscheiben[0], 0);
+        QCOMPARE(ZintDat.WertungAuswahlAltRinge.Ringscheiben[1], 1);
+        QCOMPARE(ZintDat.AnzeigeScheibe, m_v.zehntel);
+    }
+
+    // A print into a file that cannot be written is reported.
+    void printFailureReported() {
+        RecordingUi ui;
+        QDir(m_ordner->path()).mkdir(QStringLiteral("belegt.pdf"));
+        druckeInPdf(m_ordner->file(QStringLiteral("belegt.pdf")));
+        oeffne(0, m_v.luftgewehr);
+        QVERIFY(waehle(f().MainMenu1, {QStringLiteral("Drucken")}));
+        QCOMPARE(ui.printDialogs, 1);
+        QCOMPARE(ui.texts(), QStringList{QStringLiteral("Fehler beim Schreiben der Datei")});
+        QCOMPARE(ui.messages.at(0).title, QStringLiteral("Fehler"));
+        // Printed whole, nothing is said.
+        druckeInPdf(m_ordner->file(QStringLiteral("liste.pdf")));
+        QVERIFY(waehle(f().MainMenu1, {QStringLiteral("Drucken")}));
+        QCOMPARE(ui.messages.size(), 1);
+        QVERIFY(pdfSeiten(m_ordner->file(QStringLiteral("liste.pdf")))
+                    .value(0)
+                    .contains(QStringLiteral("Ergebnisliste Luftgewehr")));
     }
 
 private:
