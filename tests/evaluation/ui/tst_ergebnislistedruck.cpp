@@ -43,6 +43,20 @@ QMap<int, int> seitenMit(const QList<PdfWort>& woerter, const QString& anfang) {
     return seiten;
 }
 
+// Profile 0 (the current one) prints every row and every value of the targets,
+// the first `klassen` classes of each marked and put out as one block.
+void profilAlles(std::initializer_list<int> scheiben, int klassen, bool jw = false) {
+    _druckprofil& p = CnfDat.Druckprofile[0];
+    p = _druckprofil{};
+    p.RingErgebnisseAlle = p.RingTeilnehmerAlle = 1;
+    p.JwDrucken = jw ? 1 : 0;
+    for (int t : scheiben) {
+        std::fill(std::begin(p.Klassen[t]), std::begin(p.Klassen[t]) + klassen, 1);
+        p.KlassenGemeinsam[t] = 1;
+    }
+    ZintDat.AktuellesDruckprofil = 0;
+}
+
 } // namespace
 
 class TstErgebnislisteDruck : public QObject {
@@ -157,16 +171,7 @@ private slots:
             f.tln(i, QStringLiteral("Schütze%1, Max").arg(i, 3, 10, QLatin1Char('0')))
                 .serien(a, {50 + i})
                 .serien(b, {40 + i});
-        _druckprofil& p = CnfDat.Druckprofile[0];
-        p = _druckprofil{};
-        p.RingErgebnisseAlle = 1;
-        p.RingTeilnehmerAlle = 1;
-        p.JwDrucken = 1;
-        for (int t : {a, b}) {
-            std::fill(std::begin(p.Klassen[t]), std::end(p.Klassen[t]), 1);
-            p.KlassenGemeinsam[t] = 1;
-        }
-        ZintDat.AktuellesDruckprofil = 0;
+        profilAlles({a, b}, 15, true);
         const QString pdf = pdfPfad(QStringLiteral("komplettausgabe.pdf"));
         druckeInPdf(pdf);
         QCOMPARE(KomplettausgabeDrucken(), 1);
@@ -197,12 +202,7 @@ private slots:
             f.tln(i, QStringLiteral("Schütze%1, Max").arg(i, 3, 10, QLatin1Char('0')),
                   static_cast<uint8_t>(i % 7))
                 .serien(a, {100 - i / 2});
-        _druckprofil& p = CnfDat.Druckprofile[0];
-        p = _druckprofil{};
-        p.RingErgebnisseAlle = p.RingTeilnehmerAlle = 1;
-        std::fill(std::begin(p.Klassen[a]), std::begin(p.Klassen[a]) + 7, 1);
-        p.KlassenGemeinsam[a] = 1;
-        ZintDat.AktuellesDruckprofil = 0;
+        profilAlles({a}, 7);
         const QString pdf = pdfPfad(QStringLiteral("komplettausgabe_lang.pdf"));
         druckeInPdf(pdf);
         QCOMPARE(KomplettausgabeDrucken(), 1);
@@ -289,14 +289,7 @@ private slots:
         for (int i = 1; i <= zeilen; ++i)
             f.tln(100 + i, QStringLiteral("Beta%1, Max").arg(i, 3, 10, QLatin1Char('0')))
                 .serien(b, {100 + i});
-        _druckprofil& p = CnfDat.Druckprofile[0];
-        p = _druckprofil{};
-        p.RingErgebnisseAlle = p.RingTeilnehmerAlle = 1;
-        for (int t : {a, b}) {
-            p.Klassen[t][0] = 1;
-            p.KlassenGemeinsam[t] = 1;
-        }
-        ZintDat.AktuellesDruckprofil = 0;
+        profilAlles({a, b}, 1);
         const QString name = QStringLiteral("komplettausgabe_block_%1_%2").arg(vorher).arg(zeilen);
         const QString pdf = pdfPfad(name + QStringLiteral(".pdf"));
         druckeInPdf(pdf);
@@ -332,13 +325,7 @@ private slots:
         f.tln(1, QStringLiteral("Adler, Anna"))
             .serien(a, {71, 72, 73, 74, 75, 0, 77, 78})
             .jw(a, 380);
-        _druckprofil& p = CnfDat.Druckprofile[0];
-        p = _druckprofil{};
-        p.RingErgebnisseAlle = p.RingTeilnehmerAlle = 1;
-        p.JwDrucken = 1;
-        p.Klassen[a][0] = 1;
-        p.KlassenGemeinsam[a] = 1;
-        ZintDat.AktuellesDruckprofil = 0;
+        profilAlles({a}, 1, true);
         const QString pdf = pdfPfad(QStringLiteral("komplettausgabe_zweite_zeile.pdf"));
         druckeInPdf(pdf);
         QCOMPARE(KomplettausgabeDrucken(), 1);
