@@ -11,50 +11,50 @@
 
 namespace {
 
-const QString kLeer = QStringLiteral("   ");
+const QString kBlank = QStringLiteral("   ");
 
-bool gueltigeScheibe(int s) {
+bool validScheibe(int s) {
     return s >= 0 && s < 15;
 }
 
-const _scheibe& listenScheibe(int s) {
+const _scheibe& listScheibe(int s) {
     return ErgKopf.Scheiben[s];
 }
 
 // The used combination targets of t in slot order (an index out of range is unused).
-template <class F> void fuerKombinationen(int t, F f) {
-    int zeile = 1;
-    for (int k = 0; k < 5 && zeile <= EntryMask::KombiRows; ++k) {
-        const int s = listenScheibe(t).Kombinationen[k].Scheibe;
-        if (gueltigeScheibe(s))
-            f(k, s, zeile++);
+template <class F> void forEachKombination(int t, F f) {
+    int row = 1;
+    for (int k = 0; k < 5 && row <= EntryMask::KombiRows; ++k) {
+        const int s = listScheibe(t).Kombinationen[k].Scheibe;
+        if (validScheibe(s))
+            f(k, s, row++);
     }
 }
 
-int32_t zehntelWert(const QString& text) {
+int32_t parsedTenths(const QString& text) {
     return static_cast<int32_t>(platform::parseScaled(text, 1).value_or(0));
 }
 
 } // namespace
 
-bool EntryRow::feldSichtbar(int child) const {
+bool EntryRow::fieldVisible(int child) const {
     if (!inUse())
         return false;
     if (teiler)
         return child >= entry_row::Teiler;
     if (child < entry_row::Serien)
         return true;
-    return jwSichtbar && (child == entry_row::Jw || child == entry_row::JwLabel);
+    return jwVisible && (child == entry_row::Jw || child == entry_row::JwLabel);
 }
 
-QString RingText(int32_t wert, bool zehntel) {
-    if (!zehntel)
+QString RingText(int32_t wert, bool tenths) {
+    if (!tenths)
         return QString::number(wert);
     return wert > 0 ? platform::formatScaled(wert, 1) : QStringLiteral("0");
 }
 
-int32_t RingWert(const QString& text, bool zehntel) {
-    return zehntel ? zehntelWert(text) : FuehrendeZahl(text);
+int32_t RingValue(const QString& text, bool tenths) {
+    return tenths ? parsedTenths(text) : LeadingNumber(text);
 }
 
 QString TeilerText(int32_t hundertstel) {
@@ -62,27 +62,27 @@ QString TeilerText(int32_t hundertstel) {
     return hundertstel > 0 ? QString::asprintf("%1.1f", hundertstel * 0.01) : QStringLiteral("0");
 }
 
-int32_t TeilerWert(const QString& text) {
+int32_t TeilerValue(const QString& text) {
     const auto v = platform::parseScaled(text, 2);
     if (!v || *v > INT32_MAX || *v < INT32_MIN)
         return 0;
     return static_cast<int32_t>(*v);
 }
 
-int32_t FuehrendeZahl(const QString& text) {
+int32_t LeadingNumber(const QString& text) {
     const QByteArray b = text.toLatin1();
     return platform::leadingInt(b.constData(), b.size());
 }
 
-int32_t ZehntelAusText(const QString& text) {
-    int32_t wert = FuehrendeZahl(text) * 10;
+int32_t TenthsFromText(const QString& text) {
+    int32_t wert = LeadingNumber(text) * 10;
     const qsizetype punkt = text.indexOf(QLatin1Char('.'));
     if (punkt >= 0 && punkt + 1 < text.size() && text[punkt + 1].isDigit())
         wert += text[punkt + 1].digitValue();
     return wert;
 }
 
-bool TeilerEingabeErlaubt(const QString& text) {
+bool TeilerInputAllowed(const QString& text) {
     const QString t = text.trimmed();
     if (t.isEmpty())
         return true;
@@ -106,11 +106,11 @@ namespace {
 
 // The three Teiler of a row in hundredths, best first (lowest, or nearest to the
 // reference Teiler in whole units), empty ones (below 1) last as 0.
-void sortiereDrei(std::array<int64_t, 3>& w, int bezugsteiler) {
-    constexpr int64_t kLeerWert = 10000000;
+void sortThree(std::array<int64_t, 3>& w, int bezugsteiler) {
+    constexpr int64_t kEmptyValue = 10000000;
     for (int64_t& v : w)
         if (v < 1)
-            v = kLeerWert;
+            v = kEmptyValue;
     const int64_t bezug = static_cast<int64_t>(bezugsteiler) * 100;
     auto schluessel = [&](int64_t v) { return bezugsteiler < 1 ? v : std::llabs(v - bezug); };
     // An exchange sort: equal keys keep the earlier field first.
@@ -123,75 +123,75 @@ void sortiereDrei(std::array<int64_t, 3>& w, int bezugsteiler) {
             v = 0;
 }
 
-QString sortierterTeilerText(int64_t v) {
+QString sortedTeilerText(int64_t v) {
     return v > 0 ? QString::asprintf("%1.1f", static_cast<double>(v) * 0.01) : QStringLiteral("0");
 }
 
 } // namespace
 
-void TeilerSortieren(std::array<QString, entry_row::Felder>& texte, int bezugsteiler) {
+void TeilerSortieren(std::array<QString, entry_row::Fields>& texts, int bezugsteiler) {
     std::array<int64_t, 3> w{};
     for (int i = 0; i < 3; ++i)
-        w[i] = platform::parseScaled(texte[entry_row::Teiler + i], 2).value_or(0);
-    sortiereDrei(w, bezugsteiler);
+        w[i] = platform::parseScaled(texts[entry_row::Teiler + i], 2).value_or(0);
+    sortThree(w, bezugsteiler);
     for (int i = 0; i < 3; ++i)
-        texte[entry_row::Teiler + i] = sortierterTeilerText(w[i]);
+        texts[entry_row::Teiler + i] = sortedTeilerText(w[i]);
 }
 
-void TeilerSortieren(EntryRow& zeile) {
+void TeilerSortieren(EntryRow& row) {
     std::array<int64_t, 3> w{};
     for (int i = 0; i < 3; ++i)
-        w[i] = zeile.teilerWert(i);
-    sortiereDrei(w, zeile.bezugsteiler);
+        w[i] = row.teilerValue(i);
+    sortThree(w, row.bezugsteiler);
     for (int i = 0; i < 3; ++i) {
-        zeile.texte[entry_row::Teiler + i] = sortierterTeilerText(w[i]);
-        zeile.teilerGefuellt[i] = zeile.texte[entry_row::Teiler + i];
-        zeile.teilerGespeichert[i] = static_cast<int32_t>(w[i]);
+        row.texts[entry_row::Teiler + i] = sortedTeilerText(w[i]);
+        row.teilerFilled[i] = row.texts[entry_row::Teiler + i];
+        row.teilerStored[i] = static_cast<int32_t>(w[i]);
     }
 }
 
-int32_t EntryRow::teilerWert(int i) const {
-    const QString& text = texte[entry_row::Teiler + i];
-    if (!teilerGefuellt[i].isEmpty() && text == teilerGefuellt[i])
-        return teilerGespeichert[i];
-    return TeilerWert(text);
+int32_t EntryRow::teilerValue(int i) const {
+    const QString& text = texts[entry_row::Teiler + i];
+    if (!teilerFilled[i].isEmpty() && text == teilerFilled[i])
+        return teilerStored[i];
+    return TeilerValue(text);
 }
 
-void EntryRow::teilerMitnehmen(const EntryRow& vorher) {
+void EntryRow::carryTeilerFrom(const EntryRow& before) {
     std::array<bool, 3> genommen{};
     for (int i = 0; i < 3; ++i) {
-        teilerGefuellt[i].clear();
-        const QString& text = texte[entry_row::Teiler + i];
+        teilerFilled[i].clear();
+        const QString& text = texts[entry_row::Teiler + i];
         for (int j = 0; j < 3; ++j) {
-            const QString& alt = vorher.texte[entry_row::Teiler + j];
-            if (genommen[j] || vorher.teilerGefuellt[j].isEmpty() ||
-                alt != vorher.teilerGefuellt[j] || alt != text)
+            const QString& alt = before.texts[entry_row::Teiler + j];
+            if (genommen[j] || before.teilerFilled[j].isEmpty() || alt != before.teilerFilled[j] ||
+                alt != text)
                 continue;
             genommen[j] = true;
-            teilerGefuellt[i] = text;
-            teilerGespeichert[i] = vorher.teilerGespeichert[j];
+            teilerFilled[i] = text;
+            teilerStored[i] = before.teilerStored[j];
             break;
         }
     }
 }
 
-int JwSerienAnzahl(const _scheibe& s) {
+int JwSerieCount(const _scheibe& s) {
     return std::min<int>(s.JwSerien, 12);
 }
 
-void EntryMask::zeileAufbauen(EntryRow& z, int s, bool haupt) {
-    const _scheibe& sch = listenScheibe(s);
+void EntryMask::buildRow(EntryRow& z, int s, bool isMain) {
+    const _scheibe& sch = listScheibe(s);
     z.scheibe = s;
     z.teiler = sch.Teilereingabe >= 1;
-    z.zehntel = sch.Zehntelwertung != 0;
+    z.tenths = sch.Zehntelwertung != 0;
     z.bezugsteiler = sch.Bezugsteiler;
-    z.serienLaenge = z.zehntel ? 5 : 3;
-    z.jwLaenge = z.zehntel ? 6 : 3;
-    z.serienFilter = z.zehntel ? FieldFilter::Decimal : FieldFilter::Rings;
-    z.jwSichtbar = !z.teiler && sch.ImStamm > 0;
-    if (z.jwSichtbar)
-        m_jwAddieren = true;
-    if (!haupt || !z.teiler)
+    z.serieLength = z.tenths ? 5 : 3;
+    z.jwLength = z.tenths ? 6 : 3;
+    z.serieFilter = z.tenths ? FieldFilter::Decimal : FieldFilter::Rings;
+    z.jwVisible = !z.teiler && sch.ImStamm > 0;
+    if (z.jwVisible)
+        m_canAddJw = true;
+    if (!isMain || !z.teiler)
         return;
     z.caption = sch.Bezugsteiler >= 1
                     ? QStringLiteral("Teilergrenze: %1, Bezugsteiler: %2    ")
@@ -200,101 +200,101 @@ void EntryMask::zeileAufbauen(EntryRow& z, int s, bool haupt) {
                     : QStringLiteral("Teilergrenze: %1    ").arg(sch.Teilergrenze);
 }
 
-void EntryMask::aufbauen(int t) {
-    m_t = gueltigeScheibe(t) ? t : 0;
-    m_jwAddieren = false;
-    for (EntryRow& z : m_zeilen) {
+void EntryMask::build(int t) {
+    m_t = validScheibe(t) ? t : 0;
+    m_canAddJw = false;
+    for (EntryRow& z : m_rows) {
         z = EntryRow{};
-        z.texte.fill(kLeer);
+        z.texts.fill(kBlank);
     }
-    zeileAufbauen(m_zeilen[0], m_t, true);
-    const QString tName = platform::fromFeld(listenScheibe(m_t).Scheibenname);
-    fuerKombinationen(m_t, [&](int k, int s, int n) {
-        EntryRow& z = m_zeilen[static_cast<std::size_t>(n)];
-        zeileAufbauen(z, s, false);
+    buildRow(m_rows[0], m_t, true);
+    const QString tName = platform::fromFeld(listScheibe(m_t).Scheibenname);
+    forEachKombination(m_t, [&](int k, int s, int n) {
+        EntryRow& z = m_rows[static_cast<std::size_t>(n)];
+        buildRow(z, s, false);
         z.slot = k;
-        const _scheibe& sch = listenScheibe(s);
+        const _scheibe& sch = listScheibe(s);
         const QString name = platform::fromFeld(sch.Scheibenname);
-        z.titel = name;
+        z.title = name;
         if (z.teiler) {
-            z.hinweis = sch.Bezugsteiler >= 1
-                            ? QStringLiteral("Teilerscheibe %1, Teilergrenze: %2, Bezugsteiler: %3")
-                                  .arg(name)
-                                  .arg(sch.Teilergrenze)
-                                  .arg(sch.Bezugsteiler)
-                            : QStringLiteral("Teilerscheibe %1, Teilergrenze: %2")
-                                  .arg(name)
-                                  .arg(sch.Teilergrenze);
-            const double faktor = listenScheibe(m_t).Kombinationen[k].Teilerfaktor * 0.01;
+            z.hint = sch.Bezugsteiler >= 1
+                         ? QStringLiteral("Teilerscheibe %1, Teilergrenze: %2, Bezugsteiler: %3")
+                               .arg(name)
+                               .arg(sch.Teilergrenze)
+                               .arg(sch.Bezugsteiler)
+                         : QStringLiteral("Teilerscheibe %1, Teilergrenze: %2")
+                               .arg(name)
+                               .arg(sch.Teilergrenze);
+            const double faktor = listScheibe(m_t).Kombinationen[k].Teilerfaktor * 0.01;
             z.caption = QStringLiteral("= Teiler von %1 x %2").arg(tName).arg(faktor, 0, 'f', 2) +
                         QString(30, QLatin1Char(' '));
         } else {
-            z.hinweis = QStringLiteral("Ringscheibe %1").arg(name);
+            z.hint = QStringLiteral("Ringscheibe %1").arg(name);
         }
     });
 }
 
-int EntryMask::kombiZeilen() const {
+int EntryMask::kombiRowCount() const {
     int n = 0;
     for (int i = 1; i <= KombiRows; ++i)
-        n += m_zeilen[static_cast<std::size_t>(i)].inUse();
+        n += m_rows[static_cast<std::size_t>(i)].inUse();
     return n;
 }
 
-void EntryMask::fuellen(const _ergsatz& satz) {
-    for (EntryRow& z : m_zeilen) {
+void EntryMask::fill(const _ergsatz& satz) {
+    for (EntryRow& z : m_rows) {
         if (!z.inUse())
             continue;
         const _ergblock& b = satz.Bloecke[z.scheibe];
         if (z.teiler) {
             for (int i = 0; i < 3; ++i) {
-                z.texte[entry_row::Teiler + i] = TeilerText(b.Teiler[i]);
-                z.teilerGefuellt[i] = z.texte[entry_row::Teiler + i];
-                z.teilerGespeichert[i] = b.Teiler[i];
+                z.texts[entry_row::Teiler + i] = TeilerText(b.Teiler[i]);
+                z.teilerFilled[i] = z.texts[entry_row::Teiler + i];
+                z.teilerStored[i] = b.Teiler[i];
             }
         } else {
             for (int i = 0; i < entry_row::Serien; ++i)
-                z.texte[i] = RingText(b.Serien[i], z.zehntel);
-            z.texte[entry_row::Jw] = RingText(b.JwErgebnis, z.zehntel);
+                z.texts[i] = RingText(b.Serien[i], z.tenths);
+            z.texts[entry_row::Jw] = RingText(b.JwErgebnis, z.tenths);
         }
     }
 }
 
-void EntryMask::loeschen() {
-    for (EntryRow& z : m_zeilen) {
+void EntryMask::clear() {
+    for (EntryRow& z : m_rows) {
         if (!z.inUse())
             continue;
         const int von = z.teiler ? entry_row::Teiler : 0;
-        const int bis = z.teiler ? entry_row::Felder : entry_row::Jw + 1;
+        const int bis = z.teiler ? entry_row::Fields : entry_row::Jw + 1;
         for (int i = von; i < bis; ++i)
-            z.texte[i] = QStringLiteral("0");
-        z.teilerGefuellt.fill(QString());
+            z.texts[i] = QStringLiteral("0");
+        z.teilerFilled.fill(QString());
     }
 }
 
-void EntryMask::auslesen(_ergsatz& satz) {
-    for (EntryRow& z : m_zeilen) {
+void EntryMask::readBack(_ergsatz& satz) {
+    for (EntryRow& z : m_rows) {
         if (!z.inUse())
             continue;
         _ergblock& b = satz.Bloecke[z.scheibe];
         if (z.teiler) {
             TeilerSortieren(z);
             for (int i = 0; i < 3; ++i)
-                b.Teiler[i] = z.teilerWert(i);
+                b.Teiler[i] = z.teilerValue(i);
         } else {
             for (int i = 0; i < entry_row::Serien; ++i)
-                b.Serien[i] = RingWert(z.texte[i], z.zehntel);
-            b.JwErgebnis = RingWert(z.texte[entry_row::Jw], z.zehntel);
+                b.Serien[i] = RingValue(z.texts[i], z.tenths);
+            b.JwErgebnis = RingValue(z.texts[entry_row::Jw], z.tenths);
         }
     }
 }
 
 namespace {
 
-int32_t serienSumme(const EntryRow& z, int anzahl, bool beste) {
+int32_t serieSum(const EntryRow& z, int anzahl, bool beste) {
     std::array<int32_t, entry_row::Serien> w{};
     for (int i = 0; i < entry_row::Serien; ++i)
-        w[i] = zehntelWert(z.texte[i]);
+        w[i] = parsedTenths(z.texts[i]);
     if (beste)
         std::stable_sort(w.begin(), w.end(), std::greater<>());
     int32_t summe = 0;
@@ -303,42 +303,42 @@ int32_t serienSumme(const EntryRow& z, int anzahl, bool beste) {
     return summe;
 }
 
-void jwSchreiben(EntryRow& z, int32_t summe) {
+void writeJw(EntryRow& z, int32_t summe) {
     if (summe <= 0)
         return;
-    z.texte[entry_row::Jw] = z.zehntel ? platform::formatScaled(summe, 1).rightJustified(4)
-                                       : QString::number(summe / 10);
+    z.texts[entry_row::Jw] =
+        z.tenths ? platform::formatScaled(summe, 1).rightJustified(4) : QString::number(summe / 10);
 }
 
 } // namespace
 
-void EntryMask::jwAddieren(int modus, int fokusFeld) {
-    EntryRow& h = m_zeilen[0];
+void EntryMask::addJw(int mode, int focusField) {
+    EntryRow& h = m_rows[0];
     if (h.inUse() && !h.teiler) {
-        const int n = JwSerienAnzahl(listenScheibe(h.scheibe));
+        const int n = JwSerieCount(listScheibe(h.scheibe));
         int32_t summe = 0;
-        if (modus == 2) {
-            if (fokusFeld >= 0 && fokusFeld <= entry_row::Jw)
-                summe = zehntelWert(h.texte[entry_row::Jw]) + zehntelWert(h.texte[fokusFeld]);
+        if (mode == 2) {
+            if (focusField >= 0 && focusField <= entry_row::Jw)
+                summe = parsedTenths(h.texts[entry_row::Jw]) + parsedTenths(h.texts[focusField]);
         } else {
-            summe = serienSumme(h, n, modus == 1);
+            summe = serieSum(h, n, mode == 1);
         }
-        jwSchreiben(h, summe);
+        writeJw(h, summe);
     }
     for (int i = 1; i <= KombiRows; ++i) {
-        EntryRow& z = m_zeilen[static_cast<std::size_t>(i)];
-        if (!z.inUse() || z.teiler || listenScheibe(z.scheibe).ImStamm == 0)
+        EntryRow& z = m_rows[static_cast<std::size_t>(i)];
+        if (!z.inUse() || z.teiler || listScheibe(z.scheibe).ImStamm == 0)
             continue;
-        jwSchreiben(z, serienSumme(z, JwSerienAnzahl(listenScheibe(z.scheibe)), modus == 1));
+        writeJw(z, serieSum(z, JwSerieCount(listScheibe(z.scheibe)), mode == 1));
     }
 }
 
-int EntryMask::niedrigsteSerie() const {
-    const EntryRow& h = m_zeilen[0];
+int EntryMask::lowestSerie() const {
+    const EntryRow& h = m_rows[0];
     int32_t tiefste = 1100;
     int index = 0;
     for (int i = 0; i < entry_row::Serien; ++i) {
-        const int32_t w = h.zehntel ? ZehntelAusText(h.texte[i]) : FuehrendeZahl(h.texte[i]);
+        const int32_t w = h.tenths ? TenthsFromText(h.texts[i]) : LeadingNumber(h.texts[i]);
         if (w < tiefste) {
             tiefste = w;
             index = i;
@@ -347,44 +347,44 @@ int EntryMask::niedrigsteSerie() const {
     return index;
 }
 
-int EntryMask::serieUebernehmen(EntryRow& zeile, const QString& summe) {
+int EntryMask::takeSerie(EntryRow& row, const QString& summe) {
     int k = 0;
-    while (k < entry_row::Serien && platform::parseScaled(zeile.texte[k], 0).value_or(0) >= 1)
+    while (k < entry_row::Serien && platform::parseScaled(row.texts[k], 0).value_or(0) >= 1)
         ++k;
     const QString s = summe.trimmed();
     if (k < entry_row::Serien) {
-        zeile.texte[k] = s;
+        row.texts[k] = s;
         return k;
     }
-    if (FuehrendeZahl(s) <= 0)
+    if (LeadingNumber(s) <= 0)
         return -1;
-    const int32_t neu = ZehntelAusText(s);
+    const int32_t neu = TenthsFromText(s);
     int tiefste = -1;
     for (int i = 0; i < entry_row::Serien; ++i) {
-        const int32_t w = ZehntelAusText(zeile.texte[i]);
-        if (w > 0 && (tiefste < 0 || w < ZehntelAusText(zeile.texte[tiefste])))
+        const int32_t w = TenthsFromText(row.texts[i]);
+        if (w > 0 && (tiefste < 0 || w < TenthsFromText(row.texts[tiefste])))
             tiefste = i;
     }
-    if (tiefste < 0 || ZehntelAusText(zeile.texte[tiefste]) >= neu)
+    if (tiefste < 0 || TenthsFromText(row.texts[tiefste]) >= neu)
         return -1;
-    zeile.texte[tiefste] = s;
+    row.texts[tiefste] = s;
     return tiefste;
 }
 
-QString KlassenText(const _ergsatz& satz) {
+QString KlasseText(const _ergsatz& satz) {
     if (CnfDat.Klassensystem < 1 || CnfDat.TlnKlasseAnzeigen == 0)
         return {};
     return Klassenname(CnfDat.Klassenbezeichnungen, satz.Klasse);
 }
 
-int SatzZuNummer(int tlnNr) {
+int RecordIndexOfTln(int tlnNr) {
     for (int i = 0; i < ErgebnisListe.Count(); ++i)
         if (ErgebnisListe[i].TlnNr == tlnNr)
             return i;
     return -1;
 }
 
-bool SatzNeuLesen(const QString& path, int index) {
+bool RereadRecord(const QString& path, int index) {
     if (index < 0 || index >= ErgebnisListe.Count() || ErgebnisListe.DateiSlot(index) < 0)
         return false;
     QFile f(path);

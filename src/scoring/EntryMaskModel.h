@@ -16,7 +16,7 @@ constexpr int Serien = 12;  // 0..11 series
 constexpr int Jw = 12;      // annual result
 constexpr int JwLabel = 13; // its label "JW"
 constexpr int Teiler = 14;  // 14..16 Teiler
-constexpr int Felder = 17;
+constexpr int Fields = 17;
 } // namespace entry_row
 
 // Which characters a field lets through.
@@ -30,104 +30,104 @@ struct EntryRow {
     int scheibe = -1; // list target of the row; -1 = row not in use
     int slot = -1;    // combination slot of t (-1 for the main row)
     bool teiler = false;
-    bool zehntel = false;
+    bool tenths = false;
     int bezugsteiler = 0;
-    bool jwSichtbar = false; // the annual-result field and its label are shown
-    int serienLaenge = 3;    // max length of a series field
-    int jwLaenge = 3;
-    FieldFilter serienFilter = FieldFilter::Rings;
+    bool jwVisible = false; // the annual-result field and its label are shown
+    int serieLength = 3;    // max length of a series field
+    int jwLength = 3;
+    FieldFilter serieFilter = FieldFilter::Rings;
     QString caption; // the row panel's caption
-    QString titel;   // the title panel (combination rows)
-    QString hinweis; // the title panel's hint
-    std::array<QString, entry_row::Felder> texte;
+    QString title;   // the title panel (combination rows)
+    QString hint;    // the title panel's hint
+    std::array<QString, entry_row::Fields> texts;
     // The Teiler fields as filled from the record. The text shows one decimal of
     // a value stored in hundredths, so a field that still shows the text it was
     // filled with reads back as the stored value; only a changed text is read.
-    std::array<QString, 3> teilerGefuellt;
-    std::array<int32_t, 3> teilerGespeichert{};
+    std::array<QString, 3> teilerFilled;
+    std::array<int32_t, 3> teilerStored{};
 
     bool inUse() const { return scheibe >= 0; }
-    bool feldSichtbar(int child) const;
+    bool fieldVisible(int child) const;
     // Teiler field i (0..2) in hundredths.
-    int32_t teilerWert(int i) const;
+    int32_t teilerValue(int i) const;
     // After the Teiler texts were rewritten (merged with the counter's): a field
     // showing the text of a field that still showed its filled text before takes
     // that stored value along.
-    void teilerMitnehmen(const EntryRow& vorher);
+    void carryTeilerFrom(const EntryRow& before);
 };
 
 // The record values as texts and back.
-QString RingText(int32_t wert, bool zehntel);
-int32_t RingWert(const QString& text, bool zehntel);
+QString RingText(int32_t wert, bool tenths);
+int32_t RingValue(const QString& text, bool tenths);
 QString TeilerText(int32_t hundertstel);
-int32_t TeilerWert(const QString& text);
+int32_t TeilerValue(const QString& text);
 // A text as tenths: its leading integer × 10 plus the first character after the
 // first "." read as a digit ("95.47" 954, "95" 950, "x" 0).
-int32_t ZehntelAusText(const QString& text);
+int32_t TenthsFromText(const QString& text);
 // The leading integer of a text (blanks before it skipped; none gives 0).
-int32_t FuehrendeZahl(const QString& text);
+int32_t LeadingNumber(const QString& text);
 
 // What a Teiler field accepts while typing: blank, or a number 0..9999.9 with at
 // most one digit after ".".
-bool TeilerEingabeErlaubt(const QString& text);
+bool TeilerInputAllowed(const QString& text);
 
 // Sorts the three Teiler texts of a row: best (lowest, or nearest to the
 // reference Teiler in whole units) first, empty ones last.
-void TeilerSortieren(std::array<QString, entry_row::Felder>& texte, int bezugsteiler);
+void TeilerSortieren(std::array<QString, entry_row::Fields>& texts, int bezugsteiler);
 // The same on a row of the mask, by the values the fields stand for; the sorted
 // fields keep their values.
-void TeilerSortieren(EntryRow& zeile);
+void TeilerSortieren(EntryRow& row);
 
 // The number of series of a target that count for the annual result (at most 12).
-int JwSerienAnzahl(const _scheibe& s);
+int JwSerieCount(const _scheibe& s);
 
 class EntryMask {
 public:
     static constexpr int KombiRows = 5;
 
     // Builds the rows for list target t of ErgKopf: every text blank.
-    void aufbauen(int t);
+    void build(int t);
     int scheibe() const { return m_t; }
-    bool jwAddierenErlaubt() const { return m_jwAddieren; }
+    bool canAddJw() const { return m_canAddJw; }
 
-    EntryRow& zeile(int i) { return m_zeilen[static_cast<std::size_t>(i)]; }
-    const EntryRow& zeile(int i) const { return m_zeilen[static_cast<std::size_t>(i)]; }
-    EntryRow& hauptzeile() { return m_zeilen[0]; }
+    EntryRow& row(int i) { return m_rows[static_cast<std::size_t>(i)]; }
+    const EntryRow& row(int i) const { return m_rows[static_cast<std::size_t>(i)]; }
+    EntryRow& mainRow() { return m_rows[0]; }
     // Rows 1..5 are the combination rows, used ones from the top.
-    int kombiZeilen() const;
+    int kombiRowCount() const;
 
     // Shows a record; Teiler or series and annual result of every used row.
-    void fuellen(const _ergsatz& satz);
+    void fill(const _ergsatz& satz);
     // Every value of the used rows to "0".
-    void loeschen();
+    void clear();
     // Reads the texts back into the record (Teiler sorted first, the sorted texts
     // written back); the blocks of targets the mask does not show stay as they are.
-    void auslesen(_ergsatz& satz);
+    void readBack(_ergsatz& satz);
 
-    // The annual-result addition. `modus` is JwSummierung; `fokusFeld` the child
+    // The annual-result addition. `mode` is JwSummierung; `focusField` the child
     // (0..12) of the main row that has the focus, or -1.
-    void jwAddieren(int modus, int fokusFeld);
+    void addJw(int mode, int focusField);
 
     // Index 0..11 of the main row's lowest series (the first empty one while one is).
-    int niedrigsteSerie() const;
+    int lowestSerie() const;
 
     // Puts a counted series sum into a row: the first empty series, else over the
     // lowest when the new one is higher. Returns the child written, or -1.
-    static int serieUebernehmen(EntryRow& zeile, const QString& summe);
+    static int takeSerie(EntryRow& row, const QString& summe);
 
 private:
-    void zeileAufbauen(EntryRow& z, int s, bool haupt);
-    std::array<EntryRow, 1 + KombiRows> m_zeilen{};
+    void buildRow(EntryRow& z, int s, bool isMain);
+    std::array<EntryRow, 1 + KombiRows> m_rows{};
     int m_t = 0;
-    bool m_jwAddieren = false;
+    bool m_canAddJw = false;
 };
 
 // The participant's class as shown in the mask ("" when the byte names no class).
-QString KlassenText(const _ergsatz& satz);
+QString KlasseText(const _ergsatz& satz);
 
 // Index of the first record with this participant number, or -1.
-int SatzZuNummer(int tlnNr);
+int RecordIndexOfTln(int tlnNr);
 
 // Reads record `index` of the open list back from its slot in the list file:
 // true when the whole record was read (another window may have written it).
-bool SatzNeuLesen(const QString& path, int index);
+bool RereadRecord(const QString& path, int index);

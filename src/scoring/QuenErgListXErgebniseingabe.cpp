@@ -210,7 +210,7 @@ void TQuenErgListXErgebniseingabeDlg::baueZeilen() {
 
 void TQuenErgListXErgebniseingabeDlg::baueZeile(CaptionPanel* panel, int zeile) {
     const int hoehe = panel->height() - 4;
-    for (int c = 0; c < entry_row::Felder; ++c) {
+    for (int c = 0; c < entry_row::Fields; ++c) {
         QWidget* w;
         if (c == entry_row::JwLabel) {
             auto* l = new QLabel(QStringLiteral("JW"), panel);
@@ -250,7 +250,7 @@ void TQuenErgListXErgebniseingabeDlg::verbinde() {
     connect(ComboBoxScheiben, &QComboBox::activated, this,
             &TQuenErgListXErgebniseingabeDlg::ComboBoxScheibenChange);
     for (auto& zeile : m_felder) {
-        for (int c = entry_row::Teiler; c < entry_row::Felder; ++c) {
+        for (int c = entry_row::Teiler; c < entry_row::Fields; ++c) {
             auto* e = static_cast<QLineEdit*>(zeile[c]);
             connect(e, &QLineEdit::textEdited, this, [this, e] { EditTeiler4Change(e); });
         }
@@ -273,17 +273,17 @@ QWidget* TQuenErgListXErgebniseingabeDlg::Feld(int zeile, int child) const {
 
 void TQuenErgListXErgebniseingabeDlg::maskeAusFeldern() {
     for (int z = 0; z <= EntryMask::KombiRows; ++z)
-        for (int c = 0; c < entry_row::Felder; ++c)
+        for (int c = 0; c < entry_row::Fields; ++c)
             if (auto* e = qobject_cast<QLineEdit*>(m_felder[z][c]))
-                m_maske.zeile(z).texte[c] = e->text();
+                m_maske.row(z).texts[c] = e->text();
 }
 
 void TQuenErgListXErgebniseingabeDlg::felderAusMaske() {
     m_setzt = true;
     for (int z = 0; z <= EntryMask::KombiRows; ++z)
-        for (int c = 0; c < entry_row::Felder; ++c)
+        for (int c = 0; c < entry_row::Fields; ++c)
             if (auto* e = qobject_cast<QLineEdit*>(m_felder[z][c])) {
-                const QString& t = m_maske.zeile(z).texte[c];
+                const QString& t = m_maske.row(z).texts[c];
                 if (e->text() != t)
                     e->setText(t);
                 e->setProperty(kLetzter, t);
@@ -294,27 +294,27 @@ void TQuenErgListXErgebniseingabeDlg::felderAusMaske() {
 // --- the mask ----------------------------------------------------------------
 
 void TQuenErgListXErgebniseingabeDlg::ErgMaskeAufbauen() {
-    m_maske.aufbauen(ZintDat.EingabeScheibe);
-    JWaddierenF51->setEnabled(m_maske.jwAddierenErlaubt());
+    m_maske.build(ZintDat.EingabeScheibe);
+    JWaddierenF51->setEnabled(m_maske.canAddJw());
     for (int z = 0; z <= EntryMask::KombiRows; ++z) {
-        const EntryRow& r = m_maske.zeile(z);
+        const EntryRow& r = m_maske.row(z);
         Zeilenpanel(z)->setCaption(r.caption);
-        for (int c = 0; c < entry_row::Felder; ++c) {
+        for (int c = 0; c < entry_row::Fields; ++c) {
             QWidget* w = m_felder[z][c];
-            w->setVisible(r.feldSichtbar(c));
+            w->setVisible(r.fieldVisible(c));
             auto* e = qobject_cast<QLineEdit*>(w);
             if (!e)
                 continue;
             if (c < entry_row::Serien)
-                e->setProperty(kLaenge, r.serienLaenge);
+                e->setProperty(kLaenge, r.serieLength);
             else if (c == entry_row::Jw)
-                e->setProperty(kLaenge, r.jwLaenge);
-            const FieldFilter f = c >= entry_row::Teiler ? FieldFilter::Decimal : r.serienFilter;
+                e->setProperty(kLaenge, r.jwLength);
+            const FieldFilter f = c >= entry_row::Teiler ? FieldFilter::Decimal : r.serieFilter;
             e->setProperty(kFilter, static_cast<int>(f));
         }
         if (z > 0) {
-            PanelK[z - 1]->setCaption(r.titel);
-            PanelK[z - 1]->setToolTip(r.hinweis);
+            PanelK[z - 1]->setCaption(r.title);
+            PanelK[z - 1]->setToolTip(r.hint);
             KombiSchalter[z - 1]->setVisible(r.inUse());
         }
     }
@@ -338,8 +338,8 @@ void TQuenErgListXErgebniseingabeDlg::ErgMaskeFuellen() {
     StaticTextName->setText(CnfDat.TlnNameAnzeigen > 0 ? name : QString());
     StaticTextVerein->setText(CnfDat.VereinsnameAnzeigen > 0 ? platform::fromFeld(r.Verein)
                                                              : QString());
-    StaticTextKlasse->setText(KlassenText(r));
-    m_maske.fuellen(r);
+    StaticTextKlasse->setText(KlasseText(r));
+    m_maske.fill(r);
     felderAusMaske();
     farbenSetzen();
 }
@@ -354,7 +354,7 @@ void TQuenErgListXErgebniseingabeDlg::ErgMaskeLoeschen() {
     StaticTextVerein->clear();
     StaticTextKlasse->clear();
     maskeAusFeldern();
-    m_maske.loeschen();
+    m_maske.clear();
     felderAusMaske();
     farbenSetzen();
 }
@@ -383,7 +383,7 @@ TQuenErgListXErgebniseingabeDlg::maskeSpeichern(bool zaehlerFragen, bool fehlerM
     // Stored under the target the mask was built for, whatever the box shows.
     _ergsatz& satz = ErgebnisListe[AktuellerSatz];
     const _ergsatz vorher = satz;
-    m_maske.auslesen(satz);
+    m_maske.readBack(satz);
     felderAusMaske();
     if (!WriteErgebnisSatz(ZintDat.ErgDateiPfad, AktuellerSatz)) {
         // The list in memory keeps what the file holds (rankings and printouts
@@ -429,20 +429,20 @@ void TQuenErgListXErgebniseingabeDlg::wechselAbgelehnt() {
         EditSNr->setText(QString::number(ErgebnisListe[AktuellerSatz].TlnNr));
     zeigeScheibenzeile();
     maskeAusFeldern();
-    m_felder[0][m_maske.hauptzeile().teiler ? entry_row::Teiler : m_maske.niedrigsteSerie()]
-        ->setFocus(Qt::OtherFocusReason);
+    m_felder[0][m_maske.mainRow().teiler ? entry_row::Teiler : m_maske.lowestSerie()]->setFocus(
+        Qt::OtherFocusReason);
 }
 
 void TQuenErgListXErgebniseingabeDlg::TeilerSortieren(int zeile) {
     maskeAusFeldern();
-    ::TeilerSortieren(m_maske.zeile(zeile));
+    ::TeilerSortieren(m_maske.row(zeile));
     felderAusMaske();
 }
 
 // --- participant and target --------------------------------------------------
 
 void TQuenErgListXErgebniseingabeDlg::EditSNrExit() {
-    const int n = FuehrendeZahl(EditSNr->text());
+    const int n = LeadingNumber(EditSNr->text());
     ZintDat.NachtragTlnNr = n;
     if (n < 1 || n > 999) {
         if (!MaskeFreigeben()) {
@@ -456,7 +456,7 @@ void TQuenErgListXErgebniseingabeDlg::EditSNrExit() {
             zaehler()->ResetSerienWerte();
         return;
     }
-    const int i = SatzZuNummer(n);
+    const int i = RecordIndexOfTln(n);
     if (i < 0) {
         platform::info(QStringLiteral("Nr. %1 nicht vorhanden!").arg(n), this);
         EditSNr->setFocus(Qt::OtherFocusReason);
@@ -549,7 +549,7 @@ void TQuenErgListXErgebniseingabeDlg::Teilnehmer1Click() {
     waehler->exec();
     // A chooser closed any other way than by OK has chosen nobody.
     const int nr = waehler->AuswahlNr;
-    const int i = nr >= 1 ? SatzZuNummer(nr) : -1;
+    const int i = nr >= 1 ? RecordIndexOfTln(nr) : -1;
     if (i < 0)
         return;
     AktuellerSatz = i;
@@ -592,7 +592,7 @@ int TQuenErgListXErgebniseingabeDlg::fokusFeldHauptzeile() const {
 
 void TQuenErgListXErgebniseingabeDlg::JwAddieren() {
     maskeAusFeldern();
-    m_maske.jwAddieren(CnfDat.JwSummierung, fokusFeldHauptzeile());
+    m_maske.addJw(CnfDat.JwSummierung, fokusFeldHauptzeile());
     felderAusMaske();
 }
 
@@ -603,7 +603,7 @@ bool TQuenErgListXErgebniseingabeDlg::RingzaehlerPruefen(int modus) {
     int summe = 0;
     for (const char* name : {"EditRsum", "EditT1", "EditT2", "EditT3"})
         if (auto* e = fenster->findChild<QLineEdit*>(QLatin1String(name)))
-            summe += FuehrendeZahl(e->text());
+            summe += LeadingNumber(e->text());
     if (summe < 1)
         return true;
     static const char* const kFrage[] = {
@@ -636,7 +636,7 @@ void TQuenErgListXErgebniseingabeDlg::SerieUebernehmen(int zeile) {
     if (!zaehlerSichtbar())
         return;
     maskeAusFeldern();
-    if (EntryMask::serieUebernehmen(m_maske.zeile(zeile), zaehler()->EditRsum->text()) >= 0)
+    if (EntryMask::takeSerie(m_maske.row(zeile), zaehler()->EditRsum->text()) >= 0)
         MaskeGeaendert = 1;
     felderAusMaske();
 }
@@ -646,7 +646,7 @@ void TQuenErgListXErgebniseingabeDlg::ZaehlerUebernahme(const QString& summe,
                                                         bool sichtbar) {
     maskeAusFeldern();
     const auto vorher = m_maske;
-    EntryRow& h = m_maske.hauptzeile();
+    EntryRow& h = m_maske.mainRow();
     const _scheibe& t = ErgKopf.Scheiben[m_maske.scheibe()];
     if (!h.teiler) {
         int aktiv = -1;
@@ -655,28 +655,28 @@ void TQuenErgListXErgebniseingabeDlg::ZaehlerUebernahme(const QString& summe,
                 aktiv = c;
         HauptzeileUebernehmen(m_maske, aktiv, summe);
     } else {
-        BesteTeilerUebernehmen(h.texte, teiler, t.Teilergrenze, 1.0, t.Bezugsteiler);
-        h.teilerMitnehmen(vorher.zeile(0));
+        BesteTeilerUebernehmen(h.texts, teiler, t.Teilergrenze, 1.0, t.Bezugsteiler);
+        h.carryTeilerFrom(vorher.row(0));
     }
     for (int n = 1; n <= EntryMask::KombiRows; ++n) {
-        EntryRow& z = m_maske.zeile(n);
+        EntryRow& z = m_maske.row(n);
         if (!z.inUse() || !KombiSchalter[n - 1]->isChecked())
             continue;
         const _scheibe& s = ErgKopf.Scheiben[z.scheibe];
         if (z.teiler) {
-            BesteTeilerUebernehmen(z.texte, teiler, s.Teilergrenze,
+            BesteTeilerUebernehmen(z.texts, teiler, s.Teilergrenze,
                                    t.Kombinationen[z.slot].Teilerfaktor * 0.01, s.Bezugsteiler);
-            z.teilerMitnehmen(vorher.zeile(n));
+            z.carryTeilerFrom(vorher.row(n));
         } else if (sichtbar) {
-            EntryMask::serieUebernehmen(z, summe);
+            EntryMask::takeSerie(z, summe);
         }
     }
     for (int n = 0; n <= EntryMask::KombiRows; ++n)
-        if (m_maske.zeile(n).texte != vorher.zeile(n).texte)
+        if (m_maske.row(n).texts != vorher.row(n).texts)
             MaskeGeaendert = 1;
     felderAusMaske();
     if (!h.teiler && isVisible())
-        m_felder[0][m_maske.niedrigsteSerie()]->setFocus(Qt::OtherFocusReason);
+        m_felder[0][m_maske.lowestSerie()]->setFocus(Qt::OtherFocusReason);
 }
 
 TQuenRingzl_TlDlg* TQuenErgListXErgebniseingabeDlg::zaehler() const {
@@ -698,11 +698,11 @@ void TQuenErgListXErgebniseingabeDlg::Ende1Click() {
 }
 
 void TQuenErgListXErgebniseingabeDlg::RingzhlerRinglesemaschineF31Click() {
-    if (m_maske.hauptzeile().teiler)
+    if (m_maske.mainRow().teiler)
         m_felder[0][entry_row::Teiler]->setFocus(Qt::OtherFocusReason);
     else {
         maskeAusFeldern();
-        m_felder[0][m_maske.niedrigsteSerie()]->setFocus(Qt::OtherFocusReason);
+        m_felder[0][m_maske.lowestSerie()]->setFocus(Qt::OtherFocusReason);
     }
     TQuenRingzl_TlDlg* z = zaehler();
     if (!z)
@@ -757,7 +757,7 @@ void TQuenErgListXErgebniseingabeDlg::JWNachtrag121Click() {
     if (MaskeGeaendert > 0 && AktuellerSatz >= 0)
         return;
     ZeigeModal(QuenErgListXJwNachtragDlg);
-    SatzNeuLesen(ZintDat.ErgDateiPfad, AktuellerSatz);
+    RereadRecord(ZintDat.ErgDateiPfad, AktuellerSatz);
     ErgMaskeFuellen();
 }
 
@@ -860,7 +860,7 @@ void TQuenErgListXErgebniseingabeDlg::EditExit(QLineEdit* feld) {
 void TQuenErgListXErgebniseingabeDlg::EditTeiler4Change(QLineEdit* feld) {
     if (m_setzt)
         return;
-    if (TeilerEingabeErlaubt(feld->text())) {
+    if (TeilerInputAllowed(feld->text())) {
         feld->setProperty(kLetzter, feld->text());
         return;
     }

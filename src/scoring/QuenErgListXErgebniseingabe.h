@@ -131,7 +131,7 @@ private:
     void statistikAnzeigen();
 
     EntryMask m_maske;
-    std::array<std::array<QWidget*, entry_row::Felder>, 1 + EntryMask::KombiRows> m_felder{};
+    std::array<std::array<QWidget*, entry_row::Fields>, 1 + EntryMask::KombiRows> m_felder{};
     bool m_setzt = false; // texts are being set by the program, not typed
     // The control of this window whose enter handler ran last and whose exit
     // handler has not run yet. It stays while another window is active, so that

@@ -829,7 +829,7 @@ void TQuenRingzl_TlDlg::Rm3WinCom1Edit(int schussnr, QString& ringwert) {
     const QString neu = prompt->MaskEdit1->text();
     // OK on the value as shown changes nothing: the shot keeps its ring with the
     // tenth and its Teiler, and the machine gets its own value back.
-    if (ZehntelAusText(neu) != ZehntelAusText(vorher)) {
+    if (TenthsFromText(neu) != TenthsFromText(vorher)) {
         ringwert = neu;
         ring->setText(neu);
         EditTeiler[schussnr - 1]->clear();
@@ -936,7 +936,7 @@ void TQuenRingzl_TlDlg::ringfeldGeaendert(QLineEdit* feld) {
 void TQuenRingzl_TlDlg::teilerGeaendert(QLineEdit* feld) {
     const QString text = feld->text();
     if (text.trimmed().isEmpty() ||
-        (TeilerEingabeErlaubt(text) && !text.contains(QLatin1Char(' ')))) {
+        (TeilerInputAllowed(text) && !text.contains(QLatin1Char(' ')))) {
         feld->setProperty("letzterText", text);
         return;
     }

@@ -8,7 +8,7 @@
 int BerechneRingsumme(const RingFelder& felder, bool zehntel, QString* text) {
     int summe = 0;
     for (const QString& f : felder)
-        summe += zehntel ? ZehntelAusText(f)
+        summe += zehntel ? TenthsFromText(f)
                          : static_cast<int>(platform::parseInt(f.trimmed()).value_or(0));
     if (text)
         *text = zehntel ? QString::asprintf("%3.1f", summe * 0.1) : QString::asprintf("%3d", summe);
@@ -42,12 +42,12 @@ void SortiereTeiler(TeilerListe& werte, int bezugsteiler) {
             w = 0;
 }
 
-void BesteTeilerUebernehmen(std::array<QString, entry_row::Felder>& zeile,
+void BesteTeilerUebernehmen(std::array<QString, entry_row::Fields>& zeile,
                             const std::array<QString, 10>& zaehlerTeiler, int grenze, double faktor,
                             int bezugsteiler) {
     TeilerListe w{};
     for (int i = 0; i < 3; ++i)
-        w[i] = TeilerWert(zeile[entry_row::Teiler + i]);
+        w[i] = TeilerValue(zeile[entry_row::Teiler + i]);
     for (int i = 0; i < 10; ++i) {
         bool ok = false;
         const float zahl = zaehlerTeiler[i].trimmed().toFloat(&ok);
@@ -64,18 +64,18 @@ void BesteTeilerUebernehmen(std::array<QString, entry_row::Felder>& zeile,
 }
 
 int HauptzeileUebernehmen(EntryMask& maske, int aktiv, const QString& summe) {
-    EntryRow& h = maske.hauptzeile();
+    EntryRow& h = maske.mainRow();
     if (aktiv < 0 || aktiv >= entry_row::Serien)
-        aktiv = maske.niedrigsteSerie();
+        aktiv = maske.lowestSerie();
     const QString s = summe.trimmed();
-    if (FuehrendeZahl(s) <= 0)
+    if (LeadingNumber(s) <= 0)
         return -1;
     int k = 0;
-    while (k < entry_row::Serien && platform::parseScaled(h.texte[k], 0).value_or(0) >= 1)
+    while (k < entry_row::Serien && platform::parseScaled(h.texts[k], 0).value_or(0) >= 1)
         ++k;
-    if (k == entry_row::Serien && ZehntelAusText(s) <= ZehntelAusText(h.texte[aktiv].trimmed()))
+    if (k == entry_row::Serien && TenthsFromText(s) <= TenthsFromText(h.texts[aktiv].trimmed()))
         return -1;
-    h.texte[aktiv] = s;
+    h.texts[aktiv] = s;
     return aktiv;
 }
 

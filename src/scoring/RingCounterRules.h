@@ -24,7 +24,7 @@ void SortiereTeiler(TeilerListe& werte, int bezugsteiler);
 // Merges the counter's Teiler texts (scaled by `faktor`, kept when within the
 // limit in whole units) into the three Teiler texts of a row: the best three,
 // best first.
-void BesteTeilerUebernehmen(std::array<QString, entry_row::Felder>& zeile,
+void BesteTeilerUebernehmen(std::array<QString, entry_row::Fields>& zeile,
                             const std::array<QString, 10>& zaehlerTeiler, int grenze, double faktor,
                             int bezugsteiler);
 

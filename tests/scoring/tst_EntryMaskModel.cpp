@@ -10,7 +10,7 @@
 
 namespace {
 
-using Texte = std::array<QString, entry_row::Felder>;
+using Texte = std::array<QString, entry_row::Fields>;
 
 Texte teilerTexte(const QString& a, const QString& b, const QString& c) {
     Texte t;
@@ -54,13 +54,13 @@ private slots:
     void fillAndReadBackKeepTheRecord();
     void readBackWritesOnlyShownBlocks();
     void counterTeilerBesideStoredHundredths();
-    void jwAddieren_data();
-    void jwAddieren();
-    void jwAddierenInCombinationRows();
-    void serieUebernehmen_data();
-    void serieUebernehmen();
-    void niedrigsteSerie_data();
-    void niedrigsteSerie();
+    void addJw_data();
+    void addJw();
+    void addJwInCombinationRows();
+    void takeSerie_data();
+    void takeSerie();
+    void lowestSerie_data();
+    void lowestSerie();
     void classOutOfRangeIsEmpty();
 };
 
@@ -82,9 +82,9 @@ void TestEntryMaskModel::valuesAndTexts() {
     QFETCH(QString, text);
     QFETCH(bool, zehntel);
     QFETCH(int, wert);
-    QCOMPARE(RingWert(text, zehntel), wert);
+    QCOMPARE(RingValue(text, zehntel), wert);
     if (text.trimmed() == RingText(wert, zehntel))
-        QCOMPARE(RingWert(RingText(wert, zehntel), zehntel), wert);
+        QCOMPARE(RingValue(RingText(wert, zehntel), zehntel), wert);
 }
 
 void TestEntryMaskModel::teilerInput_data() {
@@ -106,8 +106,8 @@ void TestEntryMaskModel::teilerInput() {
     QFETCH(QString, text);
     QFETCH(bool, erlaubt);
     QFETCH(int, hundertstel);
-    QCOMPARE(TeilerEingabeErlaubt(text), erlaubt);
-    QCOMPARE(TeilerWert(text), hundertstel);
+    QCOMPARE(TeilerInputAllowed(text), erlaubt);
+    QCOMPARE(TeilerValue(text), hundertstel);
 }
 
 void TestEntryMaskModel::teilerSorting_data() {
@@ -139,29 +139,29 @@ void TestEntryMaskModel::combinationRows() {
     const Scheiben s = baueScheiben();
     ErgKopf.Scheiben[s.ringe].Kombinationen[4].Scheibe = 99; // from a damaged file
     EntryMask m;
-    m.aufbauen(s.ringe);
-    QCOMPARE(m.kombiZeilen(), 2);
-    QCOMPARE(m.zeile(1).scheibe, s.zehntel);
-    QCOMPARE(m.zeile(1).slot, 0);
-    QCOMPARE(m.zeile(1).hinweis, QStringLiteral("Ringscheibe LG Zehntel"));
-    QVERIFY(m.zeile(1).jwSichtbar);
-    QCOMPARE(m.zeile(1).serienLaenge, 5);
-    QCOMPARE(m.zeile(2).scheibe, s.teiler);
-    QCOMPARE(m.zeile(2).slot, 2);
-    QCOMPARE(m.zeile(2).caption,
+    m.build(s.ringe);
+    QCOMPARE(m.kombiRowCount(), 2);
+    QCOMPARE(m.row(1).scheibe, s.zehntel);
+    QCOMPARE(m.row(1).slot, 0);
+    QCOMPARE(m.row(1).hint, QStringLiteral("Ringscheibe LG Zehntel"));
+    QVERIFY(m.row(1).jwVisible);
+    QCOMPARE(m.row(1).serieLength, 5);
+    QCOMPARE(m.row(2).scheibe, s.teiler);
+    QCOMPARE(m.row(2).slot, 2);
+    QCOMPARE(m.row(2).caption,
              QStringLiteral("= Teiler von Luftgewehr x 2.00") + QString(30, QLatin1Char(' ')));
-    QCOMPARE(m.zeile(2).hinweis, QStringLiteral("Teilerscheibe Teiler, Teilergrenze: 500"));
-    QVERIFY(!m.zeile(3).inUse());
-    QVERIFY(!m.hauptzeile().jwSichtbar); // not a default target
-    QVERIFY(m.jwAddierenErlaubt());      // the combined one is
+    QCOMPARE(m.row(2).hint, QStringLiteral("Teilerscheibe Teiler, Teilergrenze: 500"));
+    QVERIFY(!m.row(3).inUse());
+    QVERIFY(!m.mainRow().jwVisible); // not a default target
+    QVERIFY(m.canAddJw());           // the combined one is
 
-    m.aufbauen(s.bezug);
-    QCOMPARE(m.hauptzeile().caption, QStringLiteral("Teilergrenze: 500, Bezugsteiler: 10    "));
-    QVERIFY(m.hauptzeile().feldSichtbar(entry_row::Teiler));
-    QVERIFY(!m.hauptzeile().feldSichtbar(0));
-    QVERIFY(!m.jwAddierenErlaubt());
-    m.aufbauen(s.teiler);
-    QCOMPARE(m.hauptzeile().caption, QStringLiteral("Teilergrenze: 500    "));
+    m.build(s.bezug);
+    QCOMPARE(m.mainRow().caption, QStringLiteral("Teilergrenze: 500, Bezugsteiler: 10    "));
+    QVERIFY(m.mainRow().fieldVisible(entry_row::Teiler));
+    QVERIFY(!m.mainRow().fieldVisible(0));
+    QVERIFY(!m.canAddJw());
+    m.build(s.teiler);
+    QCOMPARE(m.mainRow().caption, QStringLiteral("Teilergrenze: 500    "));
 }
 
 // The counter's Teiler merged into a row whose stored Teiler show one decimal of
@@ -172,16 +172,16 @@ void TestEntryMaskModel::counterTeilerBesideStoredHundredths() {
     satz.Bloecke[s.teiler].Teiler[0] = 1266;
     satz.Bloecke[s.teiler].Teiler[1] = 1524;
     EntryMask m;
-    m.aufbauen(s.teiler);
-    m.fuellen(satz);
-    const EntryRow vorher = m.hauptzeile();
+    m.build(s.teiler);
+    m.fill(satz);
+    const EntryRow vorher = m.mainRow();
     std::array<QString, 10> zaehler;
     zaehler.fill(QStringLiteral("0.0"));
     zaehler[0] = QStringLiteral("10.0");
     zaehler[1] = QStringLiteral("12.7");
-    BesteTeilerUebernehmen(m.hauptzeile().texte, zaehler, 500, 1.0, 0);
-    m.hauptzeile().teilerMitnehmen(vorher);
-    m.auslesen(satz);
+    BesteTeilerUebernehmen(m.mainRow().texts, zaehler, 500, 1.0, 0);
+    m.mainRow().carryTeilerFrom(vorher);
+    m.readBack(satz);
     QCOMPARE(satz.Bloecke[s.teiler].Teiler[0], 1000);
     QCOMPARE(satz.Bloecke[s.teiler].Teiler[1], 1266); // the stored one, not its text
     QCOMPARE(satz.Bloecke[s.teiler].Teiler[2], 1270); // the counter's 12.7
@@ -204,23 +204,23 @@ void TestEntryMaskModel::fillAndReadBackKeepTheRecord() {
 
     for (int t : {s.ringe, s.zehntel, s.teiler, s.bezug}) {
         EntryMask m;
-        m.aufbauen(t);
-        m.fuellen(satz);
-        m.auslesen(satz);
+        m.build(t);
+        m.fill(satz);
+        m.readBack(satz);
         QVERIFY2(std::memcmp(&satz, &vorher, sizeof satz) == 0, qPrintable(QString::number(t)));
     }
     EntryMask m;
-    m.aufbauen(s.ringe);
-    m.fuellen(satz);
-    QCOMPARE(m.zeile(1).texte[0], QStringLiteral("95.4"));
-    QCOMPARE(m.zeile(1).texte[3], QStringLiteral("0"));
-    QCOMPARE(m.zeile(1).texte[entry_row::Jw], QStringLiteral("286.5"));
-    QCOMPARE(m.zeile(2).texte[entry_row::Teiler + 1], QStringLiteral("15.2"));
+    m.build(s.ringe);
+    m.fill(satz);
+    QCOMPARE(m.row(1).texts[0], QStringLiteral("95.4"));
+    QCOMPARE(m.row(1).texts[3], QStringLiteral("0"));
+    QCOMPARE(m.row(1).texts[entry_row::Jw], QStringLiteral("286.5"));
+    QCOMPARE(m.row(2).texts[entry_row::Teiler + 1], QStringLiteral("15.2"));
     // A ring target that is not a default target keeps its annual result hidden
     // but stores what the field holds.
-    m.hauptzeile().texte[entry_row::Jw] = QStringLiteral("381");
-    m.zeile(1).texte[1] = QStringLiteral("9,7");
-    m.auslesen(satz);
+    m.mainRow().texts[entry_row::Jw] = QStringLiteral("381");
+    m.row(1).texts[1] = QStringLiteral("9,7");
+    m.readBack(satz);
     QCOMPARE(satz.Bloecke[s.ringe].JwErgebnis, 381);
     QCOMPARE(satz.Bloecke[s.zehntel].Serien[1], 97);
 }
@@ -231,20 +231,20 @@ void TestEntryMaskModel::readBackWritesOnlyShownBlocks() {
     satz.Bloecke[s.teiler].Serien[0] = 55; // series of a Teiler target stay
     satz.Bloecke[s.bezug].Teiler[0] = 1230;
     EntryMask m;
-    m.aufbauen(s.teiler);
-    m.hauptzeile().texte[entry_row::Teiler] = QStringLiteral("0");
-    m.hauptzeile().texte[entry_row::Teiler + 1] = QStringLiteral("15.2");
-    m.hauptzeile().texte[entry_row::Teiler + 2] = QStringLiteral("8.1");
-    m.auslesen(satz);
+    m.build(s.teiler);
+    m.mainRow().texts[entry_row::Teiler] = QStringLiteral("0");
+    m.mainRow().texts[entry_row::Teiler + 1] = QStringLiteral("15.2");
+    m.mainRow().texts[entry_row::Teiler + 2] = QStringLiteral("8.1");
+    m.readBack(satz);
     QCOMPARE(satz.Bloecke[s.teiler].Teiler[0], 810);
     QCOMPARE(satz.Bloecke[s.teiler].Teiler[1], 1520);
     QCOMPARE(satz.Bloecke[s.teiler].Teiler[2], 0);
-    QCOMPARE(m.hauptzeile().texte[entry_row::Teiler], QStringLiteral("8.1")); // shown sorted
+    QCOMPARE(m.mainRow().texts[entry_row::Teiler], QStringLiteral("8.1")); // shown sorted
     QCOMPARE(satz.Bloecke[s.teiler].Serien[0], 55);
     QCOMPARE(satz.Bloecke[s.bezug].Teiler[0], 1230);
 }
 
-void TestEntryMaskModel::jwAddieren_data() {
+void TestEntryMaskModel::addJw_data() {
     QTest::addColumn<int>("modus");
     QTest::addColumn<bool>("zehntel");
     QTest::addColumn<int>("jwSerien");
@@ -273,7 +273,7 @@ void TestEntryMaskModel::jwAddieren_data() {
         << 0 << true << 1 << QStringList{"5.0"} << "0" << -1 << " 5.0";
 }
 
-void TestEntryMaskModel::jwAddieren() {
+void TestEntryMaskModel::addJw() {
     QFETCH(int, modus);
     QFETCH(bool, zehntel);
     QFETCH(int, jwSerien);
@@ -285,32 +285,32 @@ void TestEntryMaskModel::jwAddieren() {
     const int t = f.ringScheibe(QStringLiteral("LG"), 0, 0, zehntel);
     ErgKopf.Scheiben[t].JwSerien = static_cast<uint8_t>(jwSerien);
     EntryMask m;
-    m.aufbauen(t);
-    m.loeschen();
+    m.build(t);
+    m.clear();
     for (int i = 0; i < serien.size(); ++i)
-        m.hauptzeile().texte[i] = serien[i];
-    m.hauptzeile().texte[entry_row::Jw] = jw;
-    m.jwAddieren(modus, fokus);
-    QCOMPARE(m.hauptzeile().texte[entry_row::Jw], erwartet);
+        m.mainRow().texts[i] = serien[i];
+    m.mainRow().texts[entry_row::Jw] = jw;
+    m.addJw(modus, fokus);
+    QCOMPARE(m.mainRow().texts[entry_row::Jw], erwartet);
 }
 
-void TestEntryMaskModel::jwAddierenInCombinationRows() {
+void TestEntryMaskModel::addJwInCombinationRows() {
     const Scheiben s = baueScheiben();
     ErgKopf.Scheiben[s.zehntel].JwSerien = 2;
     EntryMask m;
-    m.aufbauen(s.ringe);
-    m.loeschen();
-    m.zeile(1).texte[0] = QStringLiteral("95.4");
-    m.zeile(1).texte[1] = QStringLiteral("98.1");
-    m.zeile(1).texte[2] = QStringLiteral("97.0");
-    m.jwAddieren(2, -1); // the marked-series mode adds the first series in a combination row
-    QCOMPARE(m.zeile(1).texte[entry_row::Jw], QStringLiteral("193.5"));
-    m.jwAddieren(1, -1);
-    QCOMPARE(m.zeile(1).texte[entry_row::Jw], QStringLiteral("195.1"));
-    QCOMPARE(m.zeile(2).texte[entry_row::Jw], QStringLiteral("   ")); // Teiler row untouched
+    m.build(s.ringe);
+    m.clear();
+    m.row(1).texts[0] = QStringLiteral("95.4");
+    m.row(1).texts[1] = QStringLiteral("98.1");
+    m.row(1).texts[2] = QStringLiteral("97.0");
+    m.addJw(2, -1); // the marked-series mode adds the first series in a combination row
+    QCOMPARE(m.row(1).texts[entry_row::Jw], QStringLiteral("193.5"));
+    m.addJw(1, -1);
+    QCOMPARE(m.row(1).texts[entry_row::Jw], QStringLiteral("195.1"));
+    QCOMPARE(m.row(2).texts[entry_row::Jw], QStringLiteral("   ")); // Teiler row untouched
 }
 
-void TestEntryMaskModel::serieUebernehmen_data() {
+void TestEntryMaskModel::takeSerie_data() {
     QTest::addColumn<QStringList>("serien");
     QTest::addColumn<QString>("summe");
     QTest::addColumn<int>("feld");
@@ -324,23 +324,23 @@ void TestEntryMaskModel::serieUebernehmen_data() {
     QTest::newRow("leere Summe in leere Serie") << QStringList{} << "  0" << 0 << "0";
 }
 
-void TestEntryMaskModel::serieUebernehmen() {
+void TestEntryMaskModel::takeSerie() {
     QFETCH(QStringList, serien);
     QFETCH(QString, summe);
     QFETCH(int, feld);
     QFETCH(QString, text);
     EntryRow z;
     z.scheibe = 0;
-    z.texte.fill(QStringLiteral("0"));
+    z.texts.fill(QStringLiteral("0"));
     for (int i = 0; i < serien.size(); ++i)
-        z.texte[i] = serien[i];
+        z.texts[i] = serien[i];
     const EntryRow vorher = z;
-    QCOMPARE(EntryMask::serieUebernehmen(z, summe), feld);
+    QCOMPARE(EntryMask::takeSerie(z, summe), feld);
     for (int i = 0; i < 12; ++i)
-        QCOMPARE(z.texte[i], i == feld ? text : vorher.texte[i]);
+        QCOMPARE(z.texts[i], i == feld ? text : vorher.texts[i]);
 }
 
-void TestEntryMaskModel::niedrigsteSerie_data() {
+void TestEntryMaskModel::lowestSerie_data() {
     QTest::addColumn<bool>("zehntel");
     QTest::addColumn<QStringList>("serien");
     QTest::addColumn<int>("index");
@@ -351,17 +351,17 @@ void TestEntryMaskModel::niedrigsteSerie_data() {
     QTest::newRow("alle über 1100") << false << QStringList(12, "1200") << 0;
 }
 
-void TestEntryMaskModel::niedrigsteSerie() {
+void TestEntryMaskModel::lowestSerie() {
     QFETCH(bool, zehntel);
     QFETCH(QStringList, serien);
     QFETCH(int, index);
     ListenFixture f;
     const int t = f.ringScheibe(QStringLiteral("LG"), 0, 0, zehntel);
     EntryMask m;
-    m.aufbauen(t);
+    m.build(t);
     for (int i = 0; i < serien.size(); ++i)
-        m.hauptzeile().texte[i] = serien[i];
-    QCOMPARE(m.niedrigsteSerie(), index);
+        m.mainRow().texts[i] = serien[i];
+    QCOMPARE(m.lowestSerie(), index);
 }
 
 void TestEntryMaskModel::classOutOfRangeIsEmpty() {
@@ -369,12 +369,12 @@ void TestEntryMaskModel::classOutOfRangeIsEmpty() {
     CnfDat.TlnKlasseAnzeigen = 1;
     _ergsatz satz{};
     satz.Klasse = 1;
-    QCOMPARE(KlassenText(satz), QStringLiteral("Damenklasse"));
+    QCOMPARE(KlasseText(satz), QStringLiteral("Damenklasse"));
     satz.Klasse = 200;
-    QCOMPARE(KlassenText(satz), QString());
+    QCOMPARE(KlasseText(satz), QString());
     CnfDat.Klassensystem = 0;
     satz.Klasse = 1;
-    QCOMPARE(KlassenText(satz), QString());
+    QCOMPARE(KlasseText(satz), QString());
 }
 
 QTEST_GUILESS_MAIN(TestEntryMaskModel)

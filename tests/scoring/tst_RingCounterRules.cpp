@@ -79,7 +79,7 @@ void TestRingCounterRules::bestTeiler() {
     QFETCH(double, faktor);
     QFETCH(int, bezug);
     QFETCH(QStringList, ergebnis);
-    std::array<QString, entry_row::Felder> zeile;
+    std::array<QString, entry_row::Fields> zeile;
     for (int i = 0; i < 3; ++i)
         zeile[entry_row::Teiler + i] = maske[i];
     std::array<QString, 10> z;
@@ -113,14 +113,14 @@ void TestRingCounterRules::mainRowTakeOver() {
     ListenFixture f;
     const int t = f.ringScheibe(QStringLiteral("LG"));
     EntryMask m;
-    m.aufbauen(t);
-    m.loeschen();
+    m.build(t);
+    m.clear();
     for (int i = 0; i < serien.size(); ++i)
-        m.hauptzeile().texte[i] = serien[i];
-    const auto vorher = m.hauptzeile().texte;
+        m.mainRow().texts[i] = serien[i];
+    const auto vorher = m.mainRow().texts;
     QCOMPARE(HauptzeileUebernehmen(m, aktiv, summe), feld);
     for (int i = 0; i < 12; ++i)
-        QCOMPARE(m.hauptzeile().texte[i], i == feld ? summe.trimmed() : vorher[i]);
+        QCOMPARE(m.mainRow().texts[i], i == feld ? summe.trimmed() : vorher[i]);
 }
 
 void TestRingCounterRules::handSchuss() {
