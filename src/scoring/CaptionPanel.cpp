@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
-CaptionPanel::CaptionPanel(QWidget* parent, Qt::Alignment ausrichtung)
-    : QFrame(parent), m_ausrichtung(ausrichtung) {
+CaptionPanel::CaptionPanel(QWidget* parent, Qt::Alignment alignment)
+    : QFrame(parent), m_alignment(alignment) {
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Raised);
 }
@@ -25,5 +25,5 @@ void CaptionPanel::paintEvent(QPaintEvent* event) {
     QString text = m_caption;
     for (qsizetype i = text.size() - 1; i >= 0 && text[i] == QLatin1Char(' '); --i)
         text[i] = QChar(0x00A0); // a text layout drops plain trailing blanks
-    p.drawText(r, static_cast<int>(m_ausrichtung | Qt::AlignVCenter), text);
+    p.drawText(r, static_cast<int>(m_alignment | Qt::AlignVCenter), text);
 }

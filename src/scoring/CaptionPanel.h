@@ -7,7 +7,7 @@
 class CaptionPanel : public QFrame {
     Q_OBJECT
 public:
-    explicit CaptionPanel(QWidget* parent = nullptr, Qt::Alignment ausrichtung = Qt::AlignRight);
+    explicit CaptionPanel(QWidget* parent = nullptr, Qt::Alignment alignment = Qt::AlignRight);
 
     QString caption() const { return m_caption; }
     void setCaption(const QString& caption);
@@ -17,5 +17,5 @@ protected:
 
 private:
     QString m_caption;
-    Qt::Alignment m_ausrichtung;
+    Qt::Alignment m_alignment;
 };

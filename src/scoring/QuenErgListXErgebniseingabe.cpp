@@ -653,7 +653,7 @@ void TQuenErgListXErgebniseingabeDlg::ZaehlerUebernahme(const QString& summe,
         for (int c = 0; c < entry_row::Serien; ++c)
             if (focusWidget() == m_felder[0][c])
                 aktiv = c;
-        HauptzeileUebernehmen(m_maske, aktiv, summe);
+        TakeIntoMainRow(m_maske, aktiv, summe);
     } else {
         BesteTeilerUebernehmen(h.texts, teiler, t.Teilergrenze, 1.0, t.Bezugsteiler);
         h.carryTeilerFrom(vorher.row(0));

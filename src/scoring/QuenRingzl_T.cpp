@@ -776,7 +776,7 @@ void TQuenRingzl_TlDlg::Rm3WinCom1Data(const QString& text) {
         TeilerWerte.fill(0);
         ZeileHalten = false;
     }
-    const DisagSchuss s = LiesDisagSchuss(text);
+    const DisagSchuss s = ReadDisagSchuss(text);
     const bool z = ErgKopf.Scheiben[t].Zehntelwertung != 0;
     // A shot without a Teiler (10001.0) never counts as the best one.
     if (s.hatTeiler && s.gelesenerTeiler > 0 && s.teilerZehntel() < BesterTeiler)

@@ -63,7 +63,7 @@ void BesteTeilerUebernehmen(std::array<QString, entry_row::Fields>& zeile,
         zeile[entry_row::Teiler + i] = QString::asprintf("%1.1f", w[i] * 0.01);
 }
 
-int HauptzeileUebernehmen(EntryMask& maske, int aktiv, const QString& summe) {
+int TakeIntoMainRow(EntryMask& maske, int aktiv, const QString& summe) {
     EntryRow& h = maske.mainRow();
     if (aktiv < 0 || aktiv >= entry_row::Serien)
         aktiv = maske.lowestSerie();

@@ -33,7 +33,7 @@ void BesteTeilerUebernehmen(std::array<QString, entry_row::Fields>& zeile,
 // the lowest series). While a series is empty the sum goes into that field; once
 // all twelve are filled only a higher sum replaces it. Returns the field written
 // or -1; an empty sum (integer part 0) writes nothing.
-int HauptzeileUebernehmen(EntryMask& maske, int aktiv, const QString& summe);
+int TakeIntoMainRow(EntryMask& maske, int aktiv, const QString& summe);
 
 // Typing a shot by hand: "+" or "ß" is a ten, a digit stays, any other key is
 // no shot.

@@ -60,7 +60,7 @@ bool nichtNegativeGanzzahl(const QString& text) {
     return true;
 }
 
-int gerundet(float v) {
+int rounded(float v) {
     return ganzzahl(std::round(double(v)));
 }
 
@@ -98,16 +98,16 @@ DisagTelegram DisagTelegramArt(const QString& telegram) {
 }
 
 int DisagSchuss::ringZehntel() const {
-    return gerundet(ring * 10.f);
+    return rounded(ring * 10.f);
 }
 int DisagSchuss::teilerHundertstel() const {
-    return gerundet(teiler * 100.f);
+    return rounded(teiler * 100.f);
 }
 int DisagSchuss::teilerZehntel() const {
-    return gerundet(gelesenerTeiler * 10.f);
+    return rounded(gelesenerTeiler * 10.f);
 }
 
-DisagSchuss LiesDisagSchuss(const QString& telegram) {
+DisagSchuss ReadDisagSchuss(const QString& telegram) {
     DisagSchuss s;
     const qsizetype gleich = telegram.indexOf(QLatin1Char('='));
     const QString rest = telegram.mid(gleich + 1);

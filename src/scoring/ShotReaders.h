@@ -42,7 +42,7 @@ struct DisagSchuss {
     int teilerHundertstel() const; // shown Teiler in hundredths, rounded
     int teilerZehntel() const;     // read Teiler in tenths, rounded
 };
-DisagSchuss LiesDisagSchuss(const QString& telegram);
+DisagSchuss ReadDisagSchuss(const QString& telegram);
 
 // A frame shot as the ring counter queues it; `frage` tells that the Teiler was not
 // measured (the question sound is played).

@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         FUZZ_CHECK(t.size() < rm3win::Empfangspuffer::MaxZeile);
         switch (DisagTelegramArt(t)) {
         case DisagTelegram::Shot: {
-            const DisagSchuss s = LiesDisagSchuss(t);
+            const DisagSchuss s = ReadDisagSchuss(t);
             s.ringZehntel();
             s.teilerHundertstel();
             s.teilerZehntel();

@@ -118,7 +118,7 @@ void TestRingCounterRules::mainRowTakeOver() {
     for (int i = 0; i < serien.size(); ++i)
         m.mainRow().texts[i] = serien[i];
     const auto vorher = m.mainRow().texts;
-    QCOMPARE(HauptzeileUebernehmen(m, aktiv, summe), feld);
+    QCOMPARE(TakeIntoMainRow(m, aktiv, summe), feld);
     for (int i = 0; i < 12; ++i)
         QCOMPARE(m.mainRow().texts[i], i == feld ? summe.trimmed() : vorher[i]);
 }

@@ -69,7 +69,7 @@ void TestShotReaders::disagShot() {
     QFETCH(QString, teilerText);
     QFETCH(int, x);
     QFETCH(int, y);
-    const DisagSchuss s = LiesDisagSchuss(telegramm);
+    const DisagSchuss s = ReadDisagSchuss(telegramm);
     QCOMPARE(s.ganz, ganz);
     QCOMPARE(s.ringZehntel(), ringZehntel);
     QCOMPARE(s.hatTeiler, hatTeiler);
@@ -84,7 +84,7 @@ void TestShotReaders::telegramKinds() {
     QCOMPARE(DisagTelegramArt(QStringLiteral("WSC=-")), DisagTelegram::StripChange);
     QCOMPARE(DisagTelegramArt(QStringLiteral("WSE")), DisagTelegram::StripEnd);
     QCOMPARE(DisagTelegramArt(QStringLiteral("TYP=RM IV")), DisagTelegram::Other);
-    const DisagSchuss zehn = LiesDisagSchuss(QStringLiteral("SCH=1;10.4;0.0;90.0;G"));
+    const DisagSchuss zehn = ReadDisagSchuss(QStringLiteral("SCH=1;10.4;0.0;90.0;G"));
     QCOMPARE(zehn.teilerZehntel(), 1); // the best Teiler in tenths
 }
 
