@@ -70,81 +70,81 @@ bool JwZeileSichtbar(const _jwtln& z, bool nurMitErgebnis) {
     return false;
 }
 
-void TJwAnsichtModell::ZeigeUnsortiert(const std::vector<_jwtln>& tabelle,
-                                       std::vector<_jergfilelist>& dateien, const TJwFormat& format,
-                                       bool nurMitErgebnis) {
+void TJwAnsichtModell::ShowUnsorted(const std::vector<_jwtln>& tabelle,
+                                    std::vector<_jergfilelist>& dateien, const TJwFormat& format,
+                                    bool nurMitErgebnis) {
     beginResetModel();
-    m_tabelle = &tabelle;
+    m_table = &tabelle;
     m_format = format;
-    m_sortiert = false;
-    m_geaendert.clear();
-    m_spalten = {{QStringLiteral("SNr"), 30, false}, {QStringLiteral("Name"), 150, false}};
+    m_sorted = false;
+    m_changed.clear();
+    m_columns = {{QStringLiteral("SNr"), 30, false}, {QStringLiteral("Name"), 150, false}};
     if (format.verein)
-        m_spalten.push_back({QStringLiteral("Verein"), 150, false});
-    m_ersteWertSpalte = static_cast<int>(m_spalten.size());
+        m_columns.push_back({QStringLiteral("Verein"), 150, false});
+    m_firstValueColumn = static_cast<int>(m_columns.size());
     int spalte = 0;
     for (auto it = dateien.rbegin(); it != dateien.rend(); ++it) {
-        m_spalten.push_back({it->Titel, format.teilerScheibe ? 60 : 35, true});
+        m_columns.push_back({it->Titel, format.teilerScheibe ? 60 : 35, true});
         it->Spalte = spalte++;
     }
-    m_listen = spalte;
-    m_spalten.push_back({QStringLiteral("Schnitt"), 50, false});
-    m_zeilen.clear();
+    m_lists = spalte;
+    m_columns.push_back({QStringLiteral("Schnitt"), 50, false});
+    m_rows.clear();
     for (std::size_t r = 0; r < tabelle.size(); ++r)
         if (JwZeileSichtbar(tabelle[r], nurMitErgebnis))
-            m_zeilen.push_back(static_cast<int>(r));
+            m_rows.push_back(static_cast<int>(r));
     endResetModel();
 }
 
-void TJwAnsichtModell::ZeigeSortiert(const std::vector<_jwtln>& tabelle, int anzahlBeste,
-                                     const TJwFormat& format) {
+void TJwAnsichtModell::ShowSorted(const std::vector<_jwtln>& tabelle, int anzahlBeste,
+                                  const TJwFormat& format) {
     beginResetModel();
-    m_tabelle = &tabelle;
+    m_table = &tabelle;
     m_format = format;
-    m_sortiert = true;
-    m_geaendert.clear();
-    m_spalten = {{QString(), 23, false},
+    m_sorted = true;
+    m_changed.clear();
+    m_columns = {{QString(), 23, false},
                  {QStringLiteral("SNr"), 30, false},
                  {QStringLiteral("Name"), 150, false}};
     if (format.verein)
-        m_spalten.push_back({QStringLiteral("Verein"), 150, false});
-    m_ersteWertSpalte = static_cast<int>(m_spalten.size());
-    m_spalten.push_back({QStringLiteral("Summe(%1)").arg(anzahlBeste), 67, true});
-    m_spalten.push_back({QStringLiteral("Schnitt(%1)").arg(anzahlBeste), 67, true});
-    m_spalten.push_back({QStringLiteral("Ergebnisse"), 40, true});
-    m_spalten.push_back({QStringLiteral("Schnitt gesamt"), 65, true});
-    m_listen = 0;
-    m_zeilen.resize(tabelle.size());
+        m_columns.push_back({QStringLiteral("Verein"), 150, false});
+    m_firstValueColumn = static_cast<int>(m_columns.size());
+    m_columns.push_back({QStringLiteral("Summe(%1)").arg(anzahlBeste), 67, true});
+    m_columns.push_back({QStringLiteral("Schnitt(%1)").arg(anzahlBeste), 67, true});
+    m_columns.push_back({QStringLiteral("Ergebnisse"), 40, true});
+    m_columns.push_back({QStringLiteral("Schnitt gesamt"), 65, true});
+    m_lists = 0;
+    m_rows.resize(tabelle.size());
     for (std::size_t r = 0; r < tabelle.size(); ++r)
-        m_zeilen[r] = static_cast<int>(r);
+        m_rows[r] = static_cast<int>(r);
     endResetModel();
 }
 
-void TJwAnsichtModell::LeereZeilen() {
+void TJwAnsichtModell::ClearRows() {
     beginResetModel();
-    m_zeilen.clear();
-    m_geaendert.clear();
+    m_rows.clear();
+    m_changed.clear();
     endResetModel();
 }
 
-void TJwAnsichtModell::SetzeZelle(int zeile, int spalte, const QString& text) {
-    m_geaendert[{zeile, spalte}] = text;
+void TJwAnsichtModell::SetCell(int zeile, int spalte, const QString& text) {
+    m_changed[{zeile, spalte}] = text;
     emit dataChanged(index(zeile, spalte), index(zeile, spalte), {Qt::DisplayRole});
 }
 
-const _jwtln& TJwAnsichtModell::Zeile(int zeile) const {
-    return (*m_tabelle)[static_cast<std::size_t>(m_zeilen[static_cast<std::size_t>(zeile)])];
+const _jwtln& TJwAnsichtModell::Row(int zeile) const {
+    return (*m_table)[static_cast<std::size_t>(m_rows[static_cast<std::size_t>(zeile)])];
 }
 
-QString TJwAnsichtModell::unsortiertText(const _jwtln& z, int spalte) const {
+QString TJwAnsichtModell::unsortedText(const _jwtln& z, int spalte) const {
     if (spalte == 0)
         return QString::number(z.TlnNr);
     if (spalte == 1)
         return FormatTlnName(m_format.namenReihenfolge, z.Name);
-    if (spalte < m_ersteWertSpalte)
+    if (spalte < m_firstValueColumn)
         return z.Verein;
-    const int liste = spalte - m_ersteWertSpalte;
-    if (liste < m_listen)
+    const int liste = spalte - m_firstValueColumn;
+    if (liste < m_lists)
         return liste < static_cast<int>(z.Ergebnis.size())
                    ? JwWertText(z.Ergebnis[static_cast<std::size_t>(liste)], z.Teilerwerte >= 1,
                                 m_format.zehntel)
@@ -152,7 +152,7 @@ QString TJwAnsichtModell::unsortiertText(const _jwtln& z, int spalte) const {
     return JwZeilenSchnittText(z, m_format.zehntel);
 }
 
-QString TJwAnsichtModell::sortiertText(int zeile, const _jwtln& z, int spalte) const {
+QString TJwAnsichtModell::sortedText(int zeile, const _jwtln& z, int spalte) const {
     const bool teiler = z.Teilerwerte >= 1;
     switch (spalte) {
     case 0:
@@ -164,7 +164,7 @@ QString TJwAnsichtModell::sortiertText(int zeile, const _jwtln& z, int spalte) c
     default:
         break;
     }
-    switch (spalte - m_ersteWertSpalte) {
+    switch (spalte - m_firstValueColumn) {
     case 0:
         return JwSummeText(z, m_format.zehntel);
     case 1:
@@ -179,18 +179,18 @@ QString TJwAnsichtModell::sortiertText(int zeile, const _jwtln& z, int spalte) c
 }
 
 QString TJwAnsichtModell::Text(int zeile, int spalte) const {
-    if (auto it = m_geaendert.find({zeile, spalte}); it != m_geaendert.end())
+    if (auto it = m_changed.find({zeile, spalte}); it != m_changed.end())
         return it->second;
-    const _jwtln& z = Zeile(zeile);
-    return m_sortiert ? sortiertText(zeile, z, spalte) : unsortiertText(z, spalte);
+    const _jwtln& z = Row(zeile);
+    return m_sorted ? sortedText(zeile, z, spalte) : unsortedText(z, spalte);
 }
 
 int TJwAnsichtModell::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_zeilen.size());
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
 }
 
 int TJwAnsichtModell::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_spalten.size());
+    return parent.isValid() ? 0 : static_cast<int>(m_columns.size());
 }
 
 QVariant TJwAnsichtModell::data(const QModelIndex& index, int role) const {
@@ -199,7 +199,7 @@ QVariant TJwAnsichtModell::data(const QModelIndex& index, int role) const {
     if (role == Qt::DisplayRole)
         return Text(index.row(), index.column());
     if (role == Qt::TextAlignmentRole)
-        return QVariant::fromValue(m_spalten[static_cast<std::size_t>(index.column())].zentriert
+        return QVariant::fromValue(m_columns[static_cast<std::size_t>(index.column())].zentriert
                                        ? Qt::Alignment(Qt::AlignCenter)
                                        : Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
     return {};
@@ -208,7 +208,7 @@ QVariant TJwAnsichtModell::data(const QModelIndex& index, int role) const {
 QVariant TJwAnsichtModell::headerData(int section, Qt::Orientation o, int role) const {
     if (o != Qt::Horizontal || section < 0 || section >= columnCount())
         return {};
-    const TJwSpalte& s = m_spalten[static_cast<std::size_t>(section)];
+    const TJwSpalte& s = m_columns[static_cast<std::size_t>(section)];
     if (role == Qt::DisplayRole)
         return s.titel;
     if (role == Qt::ToolTipRole && !s.titel.isEmpty())

@@ -47,20 +47,19 @@ public:
 
     // The unsorted view: one column per list (oldest first), the shown rows of the
     // table; sets each list's `Spalte`.
-    void ZeigeUnsortiert(const std::vector<_jwtln>& tabelle, std::vector<_jergfilelist>& dateien,
-                         const TJwFormat& format, bool nurMitErgebnis);
+    void ShowUnsorted(const std::vector<_jwtln>& tabelle, std::vector<_jergfilelist>& dateien,
+                      const TJwFormat& format, bool nurMitErgebnis);
     // The sorted view: place, number, name, [club], sum, average, count, overall average.
-    void ZeigeSortiert(const std::vector<_jwtln>& tabelle, int anzahlBeste,
-                       const TJwFormat& format);
+    void ShowSorted(const std::vector<_jwtln>& tabelle, int anzahlBeste, const TJwFormat& format);
     // Removes the rows, keeps the columns.
-    void LeereZeilen();
+    void ClearRows();
     // Shows `text` in one cell until the view is built again.
-    void SetzeZelle(int zeile, int spalte, const QString& text);
+    void SetCell(int zeile, int spalte, const QString& text);
 
-    bool Sortiert() const { return m_sortiert; }
-    const std::vector<TJwSpalte>& Spalten() const { return m_spalten; }
+    bool IsSorted() const { return m_sorted; }
+    const std::vector<TJwSpalte>& Columns() const { return m_columns; }
     // The table row shown in view row `zeile`.
-    const _jwtln& Zeile(int zeile) const;
+    const _jwtln& Row(int zeile) const;
     QString Text(int zeile, int spalte) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -69,15 +68,15 @@ public:
     QVariant headerData(int section, Qt::Orientation o, int role) const override;
 
 private:
-    QString unsortiertText(const _jwtln& z, int spalte) const;
-    QString sortiertText(int zeile, const _jwtln& z, int spalte) const;
+    QString unsortedText(const _jwtln& z, int spalte) const;
+    QString sortedText(int zeile, const _jwtln& z, int spalte) const;
 
-    const std::vector<_jwtln>* m_tabelle = nullptr;
-    std::vector<int> m_zeilen; // table row of each view row
-    std::vector<TJwSpalte> m_spalten;
+    const std::vector<_jwtln>* m_table = nullptr;
+    std::vector<int> m_rows; // table row of each view row
+    std::vector<TJwSpalte> m_columns;
     TJwFormat m_format;
-    bool m_sortiert = false;
-    int m_ersteWertSpalte = 0;
-    int m_listen = 0;
-    std::map<std::pair<int, int>, QString> m_geaendert;
+    bool m_sorted = false;
+    int m_firstValueColumn = 0;
+    int m_lists = 0;
+    std::map<std::pair<int, int>, QString> m_changed;
 };

@@ -14,7 +14,7 @@ namespace {
 
 const QString kZeile = QStringLiteral("\r\n");
 
-bool exportiert(const TJwAusgabeDaten& d, const _jwtln& z) {
+bool isExported(const TJwAusgabeDaten& d, const _jwtln& z) {
     return JwZeileSichtbar(z, d.nurMitErgebnis);
 }
 
@@ -57,7 +57,7 @@ Art artVon(const TJwAusgabeDaten& d, const _jwtln& z) {
     return d.zehntel ? Art::Zehntel : Art::Ringe;
 }
 
-double skaliert(double wert, Art art) {
+double scaled(double wert, Art art) {
     return art == Art::Teiler ? wert * 0.01 : art == Art::Zehntel ? wert * 0.1 : wert;
 }
 
@@ -72,7 +72,7 @@ std::optional<double> schnitt(const _jwtln& z, Art art) {
         }
     if (anzahl == 0 || summe <= 0.0)
         return std::nullopt;
-    return skaliert(summe, art) / anzahl;
+    return scaled(summe, art) / anzahl;
 }
 
 // One value as the text and CSV exports write it ("" for a missing one).
@@ -208,7 +208,7 @@ QString ErstelleJwText(const TJwAusgabeDaten& d) {
     int platz = 0;
     for (const _jwtln& z : d.zeilen) {
         ++platz;
-        if (!exportiert(d, z))
+        if (!isExported(d, z))
             continue;
         const Art art = artVon(d, z);
         t += d.sortiert ? QString::asprintf("%4d.  ", platz) : QString::asprintf("%4d  ", z.TlnNr);
@@ -226,9 +226,9 @@ QString ErstelleJwText(const TJwAusgabeDaten& d) {
                 zelle(z.Ergebnis[static_cast<std::size_t>(c)], "%4.1f");
         } else {
             t += summeText(z, art, "%5d") + u'\t';
-            t += QString::asprintf("%9.2f\t", skaliert(z.Schnitt, art));
+            t += QString::asprintf("%9.2f\t", scaled(z.Schnitt, art));
             t += QString::asprintf("%4d\t", z.AnzahlErgebnisse);
-            t += QString::asprintf("%9.2f\t", skaliert(z.SchnittGesamt, art));
+            t += QString::asprintf("%9.2f\t", scaled(z.SchnittGesamt, art));
             for (std::size_t i = 0; i < besteAnzahl(d, z); ++i)
                 zelle(z.Ergebnis[i], "%5.1f");
         }
@@ -249,7 +249,7 @@ QString ErstelleJwCsv(const TJwAusgabeDaten& d) {
     int platz = 0;
     for (const _jwtln& z : d.zeilen) {
         ++platz;
-        if (!exportiert(d, z))
+        if (!isExported(d, z))
             continue;
         const Art art = artVon(d, z);
         t += QString::asprintf("%4d;", d.sortiert ? platz : z.TlnNr) + csvFeld(name(d, z)) + u';';
@@ -264,9 +264,9 @@ QString ErstelleJwCsv(const TJwAusgabeDaten& d) {
                 t += QString::asprintf(";%6.2f", *s);
         } else {
             t += u';' + summeText(z, art, "%5d");
-            t += QString::asprintf(";%9.2f", skaliert(z.Schnitt, art));
+            t += QString::asprintf(";%9.2f", scaled(z.Schnitt, art));
             t += QString::asprintf(";%4d", z.AnzahlErgebnisse);
-            t += QString::asprintf(";%9.2f", skaliert(z.SchnittGesamt, art));
+            t += QString::asprintf(";%9.2f", scaled(z.SchnittGesamt, art));
             for (std::size_t i = 0; i < besteAnzahl(d, z); ++i)
                 t += u';' + wertText(z.Ergebnis[i], art, "%5.1f");
         }
@@ -317,7 +317,7 @@ QString ErstelleJwHtml(const TJwAusgabeDaten& d) {
     bool dunkel = true;
     for (const _jwtln& z : d.zeilen) {
         ++platz;
-        if (!exportiert(d, z))
+        if (!isExported(d, z))
             continue;
         const Art art = artVon(d, z);
         const QString klasse =
@@ -345,9 +345,9 @@ QString ErstelleJwHtml(const TJwAusgabeDaten& d) {
         } else {
             p << QStringLiteral("    <td %1 style=\"text-align: center;\">%2</td>")
                      .arg(klasse, summeText(z, art, "%d"));
-            for (const QString& t : {QString::asprintf("%9.2f", skaliert(z.Schnitt, art)),
+            for (const QString& t : {QString::asprintf("%9.2f", scaled(z.Schnitt, art)),
                                      QString::number(z.AnzahlErgebnisse),
-                                     QString::asprintf("%9.2f", skaliert(z.SchnittGesamt, art))})
+                                     QString::asprintf("%9.2f", scaled(z.SchnittGesamt, art))})
                 p << QStringLiteral("    <td %1 style=\"text-align: center; \">%2</td>")
                          .arg(klasse, t);
             for (std::size_t i = 0; i < besteAnzahl(d, z); ++i)
@@ -382,7 +382,7 @@ QByteArray ErstelleJwDbf(const TJwAusgabeDaten& d) {
         tabelle.addField(QStringLiteral("ERG %1").arg(i), Typ::Numeric, 12, dezimalen);
 
     for (const _jwtln& z : d.zeilen) {
-        if (!exportiert(d, z))
+        if (!isExported(d, z))
             continue;
         const Art art = artVon(d, z);
         QStringList r{QString::asprintf("%3d", z.TlnNr), name(d, z).leftJustified(wN, u' ', true)};
@@ -396,10 +396,10 @@ QByteArray ErstelleJwDbf(const TJwAusgabeDaten& d) {
                                          : QString::asprintf("%6d", w);
         };
         if (d.sortiert) {
-            r << QString::asprintf("%6.2f", skaliert(z.Summe, art))
-              << QString::asprintf("%6.2f", skaliert(z.Schnitt, art))
+            r << QString::asprintf("%6.2f", scaled(z.Summe, art))
+              << QString::asprintf("%6.2f", scaled(z.Schnitt, art))
               << QString::asprintf("%4d", z.AnzahlErgebnisse)
-              << QString::asprintf("%6.2f", skaliert(z.SchnittGesamt, art));
+              << QString::asprintf("%6.2f", scaled(z.SchnittGesamt, art));
             for (int i = 0; i < n; ++i)
                 r << (i < static_cast<int>(z.Ergebnis.size()) && i < d.listen
                           ? wert(z.Ergebnis[static_cast<std::size_t>(i)])

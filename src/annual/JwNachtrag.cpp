@@ -32,7 +32,7 @@ int32_t& wertIn(_ergsatz& satz, const TJwNachtragZiel& ziel) {
     return ziel.teiler ? b.Teiler[0] : b.JwErgebnis;
 }
 
-bool istOffeneListe(const QString& path) {
+bool isOpenList(const QString& path) {
     if (ZintDat.ErgDateiPfad.isEmpty())
         return false;
     const QFileInfo a(path), b(ZintDat.ErgDateiPfad);
@@ -42,9 +42,8 @@ bool istOffeneListe(const QString& path) {
 
 // The open list keeps what was written into its file: its next store writes the
 // whole record from memory.
-void offeneListeNachziehen(const QString& path, const TJwNachtragZiel& ziel, int satz,
-                           int32_t wert) {
-    if (!istOffeneListe(path))
+void updateOpenList(const QString& path, const TJwNachtragZiel& ziel, int satz, int32_t wert) {
+    if (!isOpenList(path))
         return;
     for (int i = 0; i < ErgebnisListe.Count(); ++i)
         if (ErgebnisListe.DateiSlot(i) == satz && ErgebnisListe[i].TlnNr == ziel.tlnNr)
@@ -124,7 +123,7 @@ std::optional<int32_t> JwNachtragWertAusText(const QString& text, bool teiler) {
     return static_cast<int32_t>(*wert);
 }
 
-bool JwNachtragTextErlaubt(const QString& text) {
+bool JwNachtragTextAllowed(const QString& text) {
     if (text.isEmpty())
         return true;
     const qsizetype punkt = text.indexOf(u'.');
@@ -134,7 +133,7 @@ bool JwNachtragTextErlaubt(const QString& text) {
     return hundertstel && *hundertstel >= 0 && *hundertstel <= 999999;
 }
 
-bool JwNachtragSchreiben(const QString& path, const TJwNachtragZiel& ziel, int32_t wert) {
+bool WriteJwNachtrag(const QString& path, const TJwNachtragZiel& ziel, int32_t wert) {
     const auto stelle = JwNachtragStelle(path, ziel);
     if (!stelle)
         return false;
@@ -143,12 +142,12 @@ bool JwNachtragSchreiben(const QString& path, const TJwNachtragZiel& ziel, int32
     if (!platform::writeAt(path, stelle->offset, &bytes, sizeof bytes,
                            platform::ReadOnlyFile::Keep))
         return false;
-    offeneListeNachziehen(path, ziel, stelle->satz, wert);
+    updateOpenList(path, ziel, stelle->satz, wert);
     return true;
 }
 
 QString JwFreierPlatz(int von, int bis, const TJwNachtragZiel& ziel) {
-    std::vector<_jergfilelist> dateien = SucheJwDateien(ziel.verzeichnis, von, bis, ziel.kennungen);
+    std::vector<_jergfilelist> dateien = FindJwFiles(ziel.verzeichnis, von, bis, ziel.kennungen);
     // Oldest first: the gaps of the year are filled from its start.
     for (auto it = dateien.rbegin(); it != dateien.rend(); ++it) {
         const QString path = platform::joinPath(ziel.verzeichnis, it->Dateiname);
@@ -163,6 +162,6 @@ JwNachtragErgebnis SpeichereNachtrag(int von, int bis, const TJwNachtragZiel& zi
     const QString path = JwFreierPlatz(von, bis, ziel);
     if (path.isEmpty())
         return JwNachtragErgebnis::KeinPlatz;
-    return JwNachtragSchreiben(path, ziel, wert) ? JwNachtragErgebnis::Gespeichert
-                                                 : JwNachtragErgebnis::Schreibfehler;
+    return WriteJwNachtrag(path, ziel, wert) ? JwNachtragErgebnis::Gespeichert
+                                             : JwNachtragErgebnis::Schreibfehler;
 }

@@ -58,14 +58,14 @@ QString JwNachtragWertText(int32_t wert, bool teiler);
 std::optional<int32_t> JwNachtragWertAusText(const QString& text, bool teiler);
 // The input filter of every value field: empty, or a number of 0 to 9999.99 with
 // at most two digits after its point.
-bool JwNachtragTextErlaubt(const QString& text);
+bool JwNachtragTextAllowed(const QString& text);
 
 // Writes `wert` into the participant's record of list `path` (its four value
 // bytes, at the offsets of the file's version) and, when `path` is the list open
 // in memory, into that record of the open list too, so that the next store of
 // the open list keeps it. False when the file cannot be opened, holds no record
 // of him, carries no version text, or the write failed.
-bool JwNachtragSchreiben(const QString& path, const TJwNachtragZiel& ziel, int32_t wert);
+bool WriteJwNachtrag(const QString& path, const TJwNachtragZiel& ziel, int32_t wert);
 
 // The first list of the period von..bis (yymmdd, bounds included), oldest first,
 // in the current version whose record of the participant holds a value below 1:

@@ -41,8 +41,8 @@ std::optional<int> JwDatumZahl(const QString& datum) {
     return zahl;
 }
 
-std::vector<_jergfilelist> SucheJwDateien(const QString& verzeichnis, int von, int bis,
-                                          const TErgKennungen& kennungen) {
+std::vector<_jergfilelist> FindJwFiles(const QString& verzeichnis, int von, int bis,
+                                       const TErgKennungen& kennungen) {
     // Only true list names count: a copy such as "Ze160307 - Kopie.erg" would
     // otherwise count the same day twice.
     static const QRegularExpression listenName(QStringLiteral("^ze[0-9]{6}\\.erg$"),
@@ -73,7 +73,7 @@ int SammleJwErgebnislisten() {
     const auto von = JwDatumZahl(platform::fromFeld(CnfDat.JwVonDatum));
     const auto bis = JwDatumZahl(platform::fromFeld(CnfDat.JwBisDatum));
     if (von && bis)
-        JwDateiListe = SucheJwDateien(ZintDat.Datenverzeichnis, *von, *bis, ErgKennungenAktuell());
+        JwDateiListe = FindJwFiles(ZintDat.Datenverzeichnis, *von, *bis, ErgKennungenAktuell());
     JwTabelle.clear();
     return static_cast<int>(std::count_if(StammTln.begin(), StammTln.end(),
                                           [](const _tln2& t) { return t.TlnNr > 0; }));
@@ -126,16 +126,16 @@ TJwEingaben JwEingabenAusGlobalen(int scheibe, const uint8_t (&klassen)[15], boo
 
 namespace {
 
-bool klasseGewaehlt(const std::array<uint8_t, 15>& klassen, int klasse) {
+bool klasseChosen(const std::array<uint8_t, 15>& klassen, int klasse) {
     // A class byte outside the 15 classes belongs to no chosen class.
     return klasse >= 0 && klasse < 15 && klassen[static_cast<std::size_t>(klasse)] > 0;
 }
 
-std::vector<_jwtln> baueZeilen(const TJwEingaben& ein) {
+std::vector<_jwtln> buildRows(const TJwEingaben& ein) {
     std::vector<_jwtln> zeilen;
     for (const _tln2& t : ein.stamm) {
         const int klasse = static_cast<int8_t>(t.Klasse);
-        if (t.TlnNr <= 0 || !klasseGewaehlt(ein.klassen, klasse))
+        if (t.TlnNr <= 0 || !klasseChosen(ein.klassen, klasse))
             continue;
         _jwtln z;
         z.TlnNr = t.TlnNr;
@@ -161,7 +161,7 @@ std::vector<int> zeilenIndex(const std::vector<_jwtln>& zeilen) {
     return index;
 }
 
-void summiere(_jwtln& z, const TJwEingaben& ein) {
+void addUp(_jwtln& z, const TJwEingaben& ein) {
     constexpr int32_t kOhneTeiler = 1000001;
     auto& werte = z.Ergebnis;
     if (z.Teilerwerte >= 1) {
@@ -199,7 +199,7 @@ void summiere(_jwtln& z, const TJwEingaben& ein) {
         z.SchnittGesamt = static_cast<float>(static_cast<double>(gesamt) / anzahl);
 }
 
-bool behalten(const _jwtln& z, const TJwEingaben& ein) {
+bool isKept(const _jwtln& z, const TJwEingaben& ein) {
     if (z.TlnNr <= 0 || z.AnzahlErgebnisse <= 0)
         return false;
     if (ein.teilerScheibe)
@@ -214,10 +214,10 @@ bool behalten(const _jwtln& z, const TJwEingaben& ein) {
     }
 }
 
-void ordneUndFiltere(std::vector<_jwtln>& zeilen, const TJwEingaben& ein) {
+void sortAndFilter(std::vector<_jwtln>& zeilen, const TJwEingaben& ein) {
     for (_jwtln& z : zeilen)
-        summiere(z, ein);
-    std::erase_if(zeilen, [&](const _jwtln& z) { return !behalten(z, ein); });
+        addUp(z, ein);
+    std::erase_if(zeilen, [&](const _jwtln& z) { return !isKept(z, ein); });
     // Stable: rows with equal keys keep ascending participant number.
     if (ein.teilerScheibe)
         std::stable_sort(zeilen.begin(), zeilen.end(),
@@ -231,7 +231,7 @@ void ordneUndFiltere(std::vector<_jwtln>& zeilen, const TJwEingaben& ein) {
 
 TJwErgebnis BerechneJahreswertung(const TJwEingaben& ein, TJwRueckmeldung* rueckmeldung) {
     TJwErgebnis ergebnis;
-    ergebnis.zeilen = baueZeilen(ein);
+    ergebnis.zeilen = buildRows(ein);
     std::vector<_jwtln>& zeilen = ergebnis.zeilen;
     const std::vector<int> index = zeilenIndex(zeilen);
     if (rueckmeldung)
@@ -267,12 +267,12 @@ TJwErgebnis BerechneJahreswertung(const TJwEingaben& ein, TJwRueckmeldung* rueck
         }
     }
     if (ein.sortiert)
-        ordneUndFiltere(zeilen, ein);
+        sortAndFilter(zeilen, ein);
     ergebnis.berechnet = true;
     return ergebnis;
 }
 
-void UebernimmJwErgebnis(TJwErgebnis&& ergebnis) {
+void TakeOverJwResult(TJwErgebnis&& ergebnis) {
     JwTabelle = std::move(ergebnis.zeilen);
     ZintDat.JwTlnAnzahl = static_cast<int32_t>(JwTabelle.size());
 }

@@ -56,8 +56,8 @@ std::optional<int> JwDatumZahl(const QString& datum);
 // The list files of `verzeichnis` named "Ze" + six digits + ".erg" (any case)
 // whose date lies within von..bis (inclusive) and whose header carries a list
 // version text, newest first.
-std::vector<_jergfilelist> SucheJwDateien(const QString& verzeichnis, int von, int bis,
-                                          const TErgKennungen& kennungen);
+std::vector<_jergfilelist> FindJwFiles(const QString& verzeichnis, int von, int bis,
+                                       const TErgKennungen& kennungen);
 
 // Collects the period's files of the settings into JwDateiListe, empties the
 // annual table and returns the number of master participants. A period bound
@@ -118,4 +118,4 @@ struct TJwErgebnis {
 TJwErgebnis BerechneJahreswertung(const TJwEingaben& ein, TJwRueckmeldung* rueckmeldung = nullptr);
 
 // Takes a result over into JwTabelle and ZintDat.JwTlnAnzahl (window thread).
-void UebernimmJwErgebnis(TJwErgebnis&& ergebnis);
+void TakeOverJwResult(TJwErgebnis&& ergebnis);

@@ -323,7 +323,7 @@ private slots:
         TJwErgebnis e;
         e.berechnet = true;
         e.zeilen.resize(3);
-        UebernimmJwErgebnis(std::move(e));
+        TakeOverJwResult(std::move(e));
         QCOMPARE(JwTabelle.size(), std::size_t(3));
         QCOMPARE(ZintDat.JwTlnAnzahl, 3);
     }

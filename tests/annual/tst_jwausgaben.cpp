@@ -71,7 +71,7 @@ TJwAusgabeDaten vereinsabend(bool sortiert, bool teiler) {
     ZintDat.JwWenigerErgebnisse = 2;
     ErgKopf = fixture::ergKopf(fixture::kV0704, QStringLiteral("Vereinsabend"));
     platform::toFeld(ErgKopf.ListenAnwender, QStringLiteral("SV Tell"));
-    UebernimmJwErgebnis(
+    TakeOverJwResult(
         BerechneJahreswertung(JwEingabenAusGlobalen(s, ZintDat.JwKlassenAuswahl, sortiert)));
     return JwAusgabeDatenAusGlobalen();
 }

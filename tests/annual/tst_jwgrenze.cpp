@@ -88,7 +88,7 @@ private slots:
         QVERIFY(stelle);
         const WriteLimitSweep r = sweepWriteLimits(
             dir.path(),
-            [&] { return JwNachtragSchreiben(dir.file("Ze160301.erg"), ziel, 0x5A5A5A5A) ? 1 : 0; },
+            [&] { return WriteJwNachtrag(dir.file("Ze160301.erg"), ziel, 0x5A5A5A5A) ? 1 : 0; },
             stelle->offset + 4);
         QVERIFY2(r.failure.isEmpty(), qPrintable(r.failure));
         QCOMPARE(JwNachtragStelle(dir.file("Ze160301.erg"), ziel)->wert, 0x5A5A5A5A);

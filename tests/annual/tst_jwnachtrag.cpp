@@ -96,7 +96,7 @@ private slots:
         QCOMPARE(z.teiler, scheibe == 3);
         const auto wert = JwNachtragWertAusText(text, z.teiler);
         QVERIFY(wert);
-        QVERIFY(JwNachtragSchreiben(dir.file("Ze160301.erg"), z, *wert));
+        QVERIFY(WriteJwNachtrag(dir.file("Ze160301.erg"), z, *wert));
 
         const QByteArray nachher = dir.read("Ze160301.erg");
         QCOMPARE(unterschiede(vorher, nachher),
@@ -153,7 +153,7 @@ private slots:
     void inputFilter() {
         QFETCH(QString, text);
         QFETCH(bool, erlaubt);
-        QCOMPARE(JwNachtragTextErlaubt(text), erlaubt);
+        QCOMPARE(JwNachtragTextAllowed(text), erlaubt);
     }
 
     // Filter 1 offers the lists whose record holds no value, filter 2 those with
@@ -270,11 +270,11 @@ private slots:
         QCOMPARE(ErgebnisListe[0].Bloecke[0].JwErgebnis, 0);
 
         // A participant the list does not hold, or a file that is no list: nothing written.
-        QVERIFY(!JwNachtragSchreiben(dir.file("Ze160301.erg"), ziel(8, 0), 95));
+        QVERIFY(!WriteJwNachtrag(dir.file("Ze160301.erg"), ziel(8, 0), 95));
         dir.write("Ze160401.erg", QByteArray(4000, 'x'));
-        QVERIFY(!JwNachtragSchreiben(dir.file("Ze160401.erg"), z, 95));
+        QVERIFY(!WriteJwNachtrag(dir.file("Ze160401.erg"), z, 95));
         QCOMPARE(dir.read("Ze160401.erg"), QByteArray(4000, 'x'));
-        QVERIFY(!JwNachtragSchreiben(dir.file("fehlt.erg"), z, 95));
+        QVERIFY(!WriteJwNachtrag(dir.file("fehlt.erg"), z, 95));
     }
 };
 

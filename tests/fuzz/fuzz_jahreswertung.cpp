@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         FUZZ_CHECK(e.berechnet);
         for (const _jwtln& z : e.zeilen)
             FUZZ_CHECK(z.Ergebnis.size() == JwDateiListe.size());
-        UebernimmJwErgebnis(std::move(e));
+        TakeOverJwResult(std::move(e));
         const TJwAusgabeDaten d = JwAusgabeDatenAusGlobalen();
         ErstelleJwText(d);
         ErstelleJwCsv(d);
@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const TJwNachtragZiel ziel = JwNachtragZielAusGlobalen(scheibe);
     if (const auto stelle = JwNachtragStelle(pfad, ziel)) {
         FUZZ_CHECK(stelle->offset >= 0 && stelle->offset + 4 <= qint64(size));
-        FUZZ_CHECK(JwNachtragSchreiben(pfad, ziel, 4711));
+        FUZZ_CHECK(WriteJwNachtrag(pfad, ziel, 4711));
         FUZZ_CHECK(JwNachtragStelle(pfad, ziel)->wert == 4711);
     }
     return 0;

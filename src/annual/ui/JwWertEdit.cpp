@@ -28,7 +28,7 @@ void TJwWertEdit::Edit1Change() {
     if (m_zuruecknehmen)
         return;
     const QString t = text();
-    if (JwNachtragTextErlaubt(t)) {
+    if (JwNachtragTextAllowed(t)) {
         m_letzterText = t;
         return;
     }

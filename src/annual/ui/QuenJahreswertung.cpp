@@ -240,7 +240,7 @@ void TQuenJahreswertungDlg::FormShow() {
 
     // The collection empties the table that the view still shows from the last
     // opening, and the progress window repaints the view: it must hold no rows.
-    m_modell->LeereZeilen();
+    m_modell->ClearRows();
     ZintDat.JwTlnAnzahl = SammleJwErgebnislisten();
     ZeigeJahreswertung(ZintDat.AktuelleScheibe);
 
@@ -264,8 +264,8 @@ void TQuenJahreswertungDlg::ZeigeJahreswertung(int scheibe) {
     if (!berechnet)
         return;
     ZintDat.AnzeigeScheibe = scheibe;
-    m_modell->ZeigeUnsortiert(JwTabelle, JwDateiListe, JwFormatAusGlobalen(scheibe),
-                              CnfDat.JwAusgabe != 0);
+    m_modell->ShowUnsorted(JwTabelle, JwDateiListe, JwFormatAusGlobalen(scheibe),
+                           CnfDat.JwAusgabe != 0);
     SpaltenBreitenSetzen();
     StatusPanel->setText(QStringLiteral(
         " Unsortierte Anzeige aller Ergebnisse der gewählten Scheibe und Klasse(n)"));
@@ -285,7 +285,7 @@ void TQuenJahreswertungDlg::ZeigeSortierteJahreswertung(int scheibe) {
     NachBerechnung();
     if (!berechnet)
         return;
-    m_modell->ZeigeSortiert(JwTabelle, ZintDat.JwAnzahlBeste, JwFormatAusGlobalen(scheibe));
+    m_modell->ShowSorted(JwTabelle, ZintDat.JwAnzahlBeste, JwFormatAusGlobalen(scheibe));
     SpaltenBreitenSetzen();
     StatusPanel->setText(QStringLiteral(" Sortierte Anzeige der besten %1 Ergebnisse der "
                                         "gewählten Scheibe und Klasse(n)")
@@ -302,7 +302,7 @@ void TQuenJahreswertungDlg::NachBerechnung() {
 }
 
 void TQuenJahreswertungDlg::SpaltenBreitenSetzen() {
-    const auto& spalten = m_modell->Spalten();
+    const auto& spalten = m_modell->Columns();
     for (std::size_t c = 0; c < spalten.size(); ++c)
         ListView1->setColumnWidth(static_cast<int>(c), spalten[c].breite);
     NamensspalteBreiteSetzen();
@@ -311,7 +311,7 @@ void TQuenJahreswertungDlg::SpaltenBreitenSetzen() {
 void TQuenJahreswertungDlg::NamensspalteBreiteSetzen() {
     // The name column takes the room the view has beside the other columns, and
     // at least what the longest name needs.
-    const auto& spalten = m_modell->Spalten();
+    const auto& spalten = m_modell->Columns();
     int name = -1;
     int andere = 0;
     for (std::size_t c = 0; c < spalten.size(); ++c) {
@@ -382,7 +382,7 @@ void TQuenJahreswertungDlg::ListBoxKlassenClick() {
     for (int i = 0; i < ListBoxKlassen->count() && i < 15; ++i)
         ZintDat.JwKlassenAuswahl[i] = ListBoxKlassen->item(i)->isSelected() ? 1 : 0;
     StaticText3->show();
-    m_modell->LeereZeilen();
+    m_modell->ClearRows();
     // The rows of the old classes must not be printed or exported under the new choice.
     m_ansichtAktuell = false;
     AusgabenFreigeben();
@@ -418,7 +418,7 @@ void TQuenJahreswertungDlg::Bearbeiten1Click() {
     const int zeile = gewaehlt.first().row();
     if (ListBoxScheiben->currentRow() >= 0)
         ZintDat.AktuelleScheibe = ListBoxScheiben->currentRow();
-    ZintDat.NachtragTlnNr = m_modell->Zeile(zeile).TlnNr;
+    ZintDat.NachtragTlnNr = m_modell->Row(zeile).TlnNr;
     ZintDat.JwZeile = zeile;
     QDialog* dialog = dialogVon(QuenJwNachtragDlg);
     if (!dialog || dialog->exec() != QDialog::Accepted)
@@ -430,7 +430,7 @@ void TQuenJahreswertungDlg::Bearbeiten1Click() {
         text = JwFormatAusGlobalen(ZintDat.AktuelleScheibe).teilerScheibe
                    ? QString::asprintf("%6.2f", wert)
                    : QString::number(static_cast<int>(wert));
-    m_modell->SetzeZelle(zeile, spalte, text);
+    m_modell->SetCell(zeile, spalte, text);
 }
 
 void TQuenJahreswertungDlg::Drucken1Click() {

@@ -74,6 +74,6 @@ uint32_t JwBerechnenMitFortschritt(TJwEingaben eingaben, TJwFsAnzeigeDlg* anzeig
     QGuiApplication::restoreOverrideCursor();
     const uint32_t berechnet = thread.Berechnet();
     if (berechnet && ergebnis)
-        UebernimmJwErgebnis(std::move(*ergebnis));
+        TakeOverJwResult(std::move(*ergebnis));
     return berechnet;
 }

@@ -183,7 +183,7 @@ void TQuenJwNachtragDlg::OKBtnClick() {
         reject();
         return;
     }
-    if (!JwNachtragSchreiben(m_pfad, ziel, *wert)) {
+    if (!WriteJwNachtrag(m_pfad, ziel, *wert)) {
         // The window must not show a value the list does not hold.
         platform::fehler(platform::schreibFehlerText(), this);
         return;
