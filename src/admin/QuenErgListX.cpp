@@ -3,6 +3,7 @@
 #include "admin/QuenErgListStatistik.h"
 #include "data/QuenEinstellungen.h"
 #include "data/QuenErgebnisliste.h"
+#include "data/UnreadableFiles.h"
 #include "forms/QuenForms.h"
 #include "platform/Farben.h"
 #include "platform/FormHilfen.h"
@@ -132,12 +133,17 @@ TQuenErgListDlg::TQuenErgListDlg() {
 int TQuenErgListDlg::exec() {
     m_offen = false;
     setWindowTitle(ZintDat.ErgDateiPfad);
-    if (const int gelesen = ReadErgebnisliste(ZintDat.ErgDateiPfad); gelesen != 1) {
+    bool abgeschnitten = false;
+    if (const int gelesen = ReadErgebnisliste(ZintDat.ErgDateiPfad, &abgeschnitten); gelesen != 1) {
         platform::fehler(gelesen < 0 ? QStringLiteral("Fehler beim Schreiben der Datei!")
                                      : QStringLiteral("Fehler beim Einlesen der Datei"),
                          this);
         return QDialog::Rejected;
     }
+    // The whole records open; the scorer learns that the rest is missing and
+    // where the file as it was will be kept.
+    if (abgeschnitten)
+        platform::fehler(unreadableFileMessage(ZintDat.ErgDateiPfad), this);
     m_offen = true;
     return QDialog::exec();
 }

@@ -43,6 +43,7 @@ bool LeseErgebnislisteDatei(const QString& path, ErgLesen umfang, const TErgKenn
     ziel.kopfBytes = 0;
     std::memset(&ziel.kopf, 0, sizeof ziel.kopf);
     ziel.version = ErgVersion::Unbekannt;
+    ziel.satzAbgeschnitten = false;
     ziel.saetze.clear(); // keeps its storage for the next file
 
     QFile f(path);
@@ -68,12 +69,15 @@ bool LeseErgebnislisteDatei(const QString& path, ErgLesen umfang, const TErgKenn
                                     static_cast<qint64>(ziel.saetze.size() * sizeof(_ergsatz))),
                              0);
         ziel.saetze.resize(static_cast<std::size_t>(ganzeSaetze<_ergsatz>(gelesen)));
+        ziel.satzAbgeschnitten = rest % static_cast<qint64>(sizeof(_ergsatz)) != 0;
         return true;
     }
     auto alt = std::make_unique<_ergsatz0601>();
-    while (f.read(reinterpret_cast<char*>(alt.get()), sizeof(_ergsatz0601)) ==
+    qint64 gelesen = 0;
+    while ((gelesen = f.read(reinterpret_cast<char*>(alt.get()), sizeof(_ergsatz0601))) ==
            static_cast<qint64>(sizeof(_ergsatz0601)))
         ziel.saetze.push_back(ErgSatzAus0601(*alt));
+    ziel.satzAbgeschnitten = gelesen > 0;
     return true;
 }
 

@@ -27,6 +27,9 @@ struct TErgebnislisteDatei {
     // of a V0601 file converted to the current layout in memory. A partial last
     // record is left out. Empty for ErgLesen::NurKopf.
     std::vector<_ergsatz> saetze;
+    // The file ends inside a record: its partial bytes were left out (only set
+    // when the records are read).
+    bool satzAbgeschnitten = false;
 };
 
 // Reads a list file; the file is never written. The second form fills `ziel`

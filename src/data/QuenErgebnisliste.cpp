@@ -2,6 +2,7 @@
 
 #include "data/ErgebnislisteDatei.h"
 #include "data/QuenStammDaten.h"
+#include "data/UnreadableFiles.h"
 #include "platform/FileIO.h"
 #include "platform/TextCodec.h"
 
@@ -28,6 +29,22 @@ bool dateiInAktuellemFormat(const QString& path) {
                               ZintDat.ErgKennung0704);
 }
 
+// Takes a file's records into the open list. A record whose number repeats the
+// one just before it (0 before the first) is dropped, in either layout, so that
+// a converted older list shows what every later opening of the rewritten file
+// shows. Records of the current layout remember their slot, so storing one
+// never lands on another's bytes; converted ones get theirs when the file is
+// rewritten.
+void uebernimmSaetze(const std::vector<_ergsatz>& saetze, bool mitSlots) {
+    int32_t vorige = 0;
+    for (std::size_t slot = 0; slot < saetze.size(); ++slot) {
+        const _ergsatz& satz = saetze[slot];
+        if (satz.TlnNr != vorige)
+            ErgebnisListe.Add(satz, mitSlots ? static_cast<int>(slot) : -1);
+        vorige = satz.TlnNr;
+    }
+}
+
 } // namespace
 
 bool ErgKennungAktuell(const _ergkopf& kopf) {
@@ -49,31 +66,27 @@ void FreeErgebnisListe() {
     ErgebnisListe.Clear();
 }
 
-int ReadErgebnisliste(const QString& path) {
+int ReadErgebnisliste(const QString& path, bool* cutInsideRecord) {
+    if (cutInsideRecord)
+        *cutInsideRecord = false;
     leereKopf();
     ClearErgebnisListe();
     TErgebnislisteDatei datei = LeseErgebnislisteDatei(path, ErgLesen::MitSaetzen);
-    if (!datei.geoeffnet || datei.kopfBytes < static_cast<qsizetype>(sizeof(_ergkopf)))
+    if (!datei.geoeffnet || datei.kopfBytes < static_cast<qsizetype>(sizeof(_ergkopf)) ||
+        datei.version == ErgVersion::Unbekannt)
         return 0;
 
-    if (datei.version == ErgVersion::V0704) {
-        ErgKopf = datei.kopf;
-        int32_t vorige = 0;
-        for (std::size_t slot = 0; slot < datei.saetze.size(); ++slot) {
-            const _ergsatz& satz = datei.saetze[slot];
-            // A record repeating the number before it is dropped; the records kept
-            // remember their slot, so storing one never lands on another's bytes.
-            if (satz.TlnNr != vorige)
-                ErgebnisListe.Add(satz, static_cast<int>(slot));
-            vorige = satz.TlnNr;
-        }
-        return 1;
+    // The records after a cut are gone from memory; the file as it stands is kept
+    // as "<name>.bak" before the first whole write over it.
+    if (datei.satzAbgeschnitten) {
+        markUnreadableIfPresent(path);
+        if (cutInsideRecord)
+            *cutInsideRecord = true;
     }
-
-    if (datei.version == ErgVersion::V0601) {
-        ErgKopf = datei.kopf;
-        for (const _ergsatz& satz : datei.saetze)
-            ErgebnisListe.Add(satz);
+    ErgKopf = datei.kopf;
+    const bool aktuell = datei.version == ErgVersion::V0704;
+    uebernimmSaetze(datei.saetze, aktuell);
+    if (!aktuell) {
         platform::toFeld(ErgKopf.Kennung, ZintDat.ErgKennung0704);
         if (WriteErgebnisliste(path) != 1) {
             // Records without a place in the file could never be stored singly:
@@ -82,13 +95,12 @@ int ReadErgebnisliste(const QString& path) {
             ClearErgebnisListe();
             return -1;
         }
-        return 1;
     }
-    return 0;
+    return 1;
 }
 
 int WriteErgebnisliste(const QString& path) {
-    if (!ErgKennungAktuell(ErgKopf))
+    if (!ErgKennungAktuell(ErgKopf) || !keepUnreadableBeforeWrite(path))
         return 0;
     QByteArray d;
     d.reserve(static_cast<qsizetype>(ErgSatzOffset(ErgebnisListe.Count())));

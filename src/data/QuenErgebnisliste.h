@@ -127,12 +127,16 @@ void FreeErgebnisListe();
 // converted and at once rewritten in the current layout (atomically).
 // 1 when a list was read; 0 when the file cannot be opened or is no list; -1 when
 // an older list could not be rewritten (the file then stays as it was). Unless 1,
-// the header is zeroed and the list is empty. A partial last record is ignored; a
-// record whose number repeats the one before it is dropped.
-int ReadErgebnisliste(const QString& path);
+// the header is zeroed and the list is empty. A record whose number repeats the
+// one before it is dropped, in either layout. A partial last record is ignored:
+// `cutInsideRecord` then says so, and the file is remembered as unreadable
+// (data/UnreadableFiles.h), so that it is kept as "<name>.bak" before the first
+// whole write over it.
+int ReadErgebnisliste(const QString& path, bool* cutInsideRecord = nullptr);
 
 // Writes the whole open list atomically: 1, or 0 when the header lacks the current
-// version text or the write failed (the old file then stays whole).
+// version text, a file remembered as unreadable could not be kept as "<name>.bak"
+// or the write failed (the old file then stays whole).
 int WriteErgebnisliste(const QString& path);
 // Overwrites the file slot of record `index` in place: 1, or 0 when the index is
 // out of range, the record has no slot in the file, the slot lies beyond the end

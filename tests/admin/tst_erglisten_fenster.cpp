@@ -334,6 +334,35 @@ private slots:
             QCOMPARE(dir->read("Ze160101.erg"), alt);
     }
 
+    // A list cut inside a record opens with its whole records, and the scorer is
+    // told which file lost the rest and where it will be kept.
+    void listCutInsideARecord() {
+        std::vector<_ergsatz> s;
+        for (int i = 1; i <= 5; ++i)
+            s.push_back(fixture::ergSatz(fixture::Tln(i, QStringLiteral("Tln%1, A").arg(i))));
+        const QByteArray ganz =
+            fixture::ergListe(listenKopf(fixture::kV0704, QStringLiteral("Neujahr")), s);
+        dir->write("Ze160101.erg", ganz.left(4572)); // inside the third record
+        TFormErgebnisListen* w = zeigeUebersicht();
+        int gezeigt = -1;
+        qsizetype meldungen = -1;
+        wennSichtbar(QuenErgListDlg, [&] {
+            gezeigt = ErgebnisListe.Count();
+            meldungen = ui->messages.size();
+            QTest::keyClick(QuenErgListDlg, Qt::Key_F2);
+        });
+        QTest::keyClick(w->ListView1, Qt::Key_Return);
+        QCOMPARE(gezeigt, 2);
+        QCOMPARE(meldungen, 1); // before the window shows
+        QCOMPARE(ui->messages.size(), 1);
+        QCOMPARE(ui->messages[0].title, "Fehler");
+        const QString pfad = dir->file("Ze160101.erg");
+        QVERIFY(ui->messages[0].text.startsWith(
+            QStringLiteral("Fehler beim Einlesen der Datei\n%1\n").arg(pfad)));
+        QVERIFY(ui->messages[0].text.contains(pfad + ".bak"));
+        QCOMPARE(dir->read("Ze160101.erg"), ganz.left(4572));
+    }
+
     void newList_data() {
         QTest::addColumn<QString>("datum"); // typed over the proposed date; empty keeps it
         QTest::addColumn<QString>("datei");

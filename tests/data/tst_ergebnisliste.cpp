@@ -83,6 +83,7 @@ private slots:
     void cleanup() {
         platform::setWriteFaultAfter(-1);
         FreeErgebnisListe();
+        m_frisch.reset();
         m_folder.reset();
     }
 
@@ -117,6 +118,87 @@ private slots:
         QCOMPARE(bytesOf(ErgebnisListe[0]), bytesOf(s1));
         QCOMPARE(bytesOf(ErgebnisListe[1]), bytesOf(s2));
         QCOMPARE(ErgebnisListe.DateiSlot(1), 1);
+        // A cut file is kept as it was before the conversion writes over it.
+        QCOMPARE(QFile::exists(pfad() + ".bak"), abgeschnitten != 0);
+        if (abgeschnitten)
+            QCOMPARE(datei(QStringLiteral("Ze260307.erg.bak")), alt);
+    }
+
+    // The conversion drops a record repeating the number before it, as every later
+    // opening of the rewritten file does: the open list, the file and the next
+    // opening agree.
+    void olderListWithRepeatedNumbers_data() {
+        QTest::addColumn<QList<int>>("inDatei");
+        QTest::addColumn<QList<int>>("liste");
+        QTest::newRow("zweimal dieselbe Nummer") << QList<int>{3, 3, 8} << QList<int>{3, 8};
+        QTest::newRow("leerer Satz vorn, eine Nummer dreimal")
+            << QList<int>{0, 5, 5, 5, 7, 5} << QList<int>{5, 7, 5};
+    }
+    void olderListWithRepeatedNumbers() {
+        QFETCH(QList<int>, inDatei);
+        QFETCH(QList<int>, liste);
+        std::vector<_ergsatz> saetze;
+        std::vector<_ergsatz0601> alt;
+        for (int i = 0; i < inDatei.size(); ++i) {
+            saetze.push_back(mitErgebnissen(Tln(inDatei[i], QStringLiteral("Satz %1").arg(i)), i));
+            alt.push_back(fixture::alsSatz0601(saetze.back()));
+        }
+        schreibe(fixture::ergListe0601(kopf(fixture::kV0601), alt));
+        // The records kept: the first of each run of one number.
+        std::vector<_ergsatz> behalten;
+        for (int i = 0; i < inDatei.size(); ++i)
+            if (inDatei[i] != (i == 0 ? 0 : inDatei[i - 1]))
+                behalten.push_back(saetze[static_cast<std::size_t>(i)]);
+        const QByteArray soll = fixture::ergListe(kopf(fixture::kV0704), behalten);
+
+        QCOMPARE(ReadErgebnisliste(pfad()), 1);
+        QCOMPARE(nummern(), liste);
+        QCOMPARE(datei(), soll);
+        for (int i = 0; i < ErgebnisListe.Count(); ++i)
+            QCOMPARE(bytesOf(ErgebnisListe[i]), soll.mid(ErgSatzOffset(i), 1044));
+
+        QCOMPARE(ReadErgebnisliste(pfad()), 1);
+        QCOMPARE(nummern(), liste);
+        for (int i = 0; i < ErgebnisListe.Count(); ++i)
+            QCOMPARE(bytesOf(ErgebnisListe[i]), soll.mid(ErgSatzOffset(i), 1044));
+        QCOMPARE(datei(), soll);
+    }
+
+    // A list cut inside a record opens with its whole records; the caller is told,
+    // and the file as it was is kept beside before the first whole write over it.
+    void listCutInsideARecordIsKept() {
+        std::vector<_ergsatz> saetze;
+        for (int nr = 1; nr <= 5; ++nr)
+            saetze.push_back(mitErgebnissen(Tln(nr, QStringLiteral("Nr %1").arg(nr)), nr));
+        const QByteArray geschnitten =
+            fixture::ergListe(kopf(fixture::kV0704), saetze).left(4572); // inside record 3
+        schreibe(geschnitten);
+
+        bool abgeschnitten = false;
+        QCOMPARE(ReadErgebnisliste(pfad(), &abgeschnitten), 1);
+        QVERIFY(abgeschnitten);
+        QCOMPARE(nummern(), (QList<int>{1, 2}));
+        QCOMPARE(datei(), geschnitten);
+        QVERIFY(!QFile::exists(pfad() + ".bak"));
+
+        // Storing a record in place and the header leave the cut bytes alone.
+        QCOMPARE(WriteErgebnisSatz(pfad(), 1), 1);
+        QCOMPARE(WriteErgebnislisteKopf(pfad()), 1);
+        QVERIFY(!QFile::exists(pfad() + ".bak"));
+
+        ErgebnisListe.Add(mitErgebnissen(Tln(9, QStringLiteral("Neu")), 9));
+        QCOMPARE(WriteErgebnisliste(pfad()), 1);
+        QCOMPARE(datei(QStringLiteral("Ze260307.erg.bak")), geschnitten);
+        QCOMPARE(datei(), bytesOf(ErgKopf) + bytesOf(saetze[0]) + bytesOf(saetze[1]) +
+                              bytesOf(ErgebnisListe[2]));
+        // Later writes leave the kept copy as it is.
+        ErgebnisListe.Delete(2);
+        QCOMPARE(WriteErgebnisliste(pfad()), 1);
+        QCOMPARE(datei(QStringLiteral("Ze260307.erg.bak")), geschnitten);
+
+        // A whole list is no cut one.
+        QCOMPARE(ReadErgebnisliste(pfad(), &abgeschnitten), 1);
+        QVERIFY(!abgeschnitten);
     }
 
     void readCurrentList_data() {

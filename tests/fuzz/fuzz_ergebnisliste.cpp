@@ -22,12 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
     const QString zurueck = fuzz::dataFile(QStringLiteral("Ze260308.erg"));
     FUZZ_CHECK(WriteErgebnisliste(zurueck) == 1);
-    if (!ErgKennungAktuell(*reinterpret_cast<const _ergkopf*>(data))) {
-        // A converted older list keeps a number repeated side by side, which the
-        // current layout's reader drops: the comparison starts after one round.
-        FUZZ_CHECK(ReadErgebnisliste(zurueck) == 1);
-        FUZZ_CHECK(WriteErgebnisliste(zurueck) == 1);
-    }
+    // A converted older list reads back as it was converted: both layouts drop a
+    // number repeated side by side alike.
     const QByteArray bild = fuzz::readFile(zurueck);
     FUZZ_CHECK(bild.size() == ErgSatzOffset(ErgebnisListe.Count()));
     const int anzahl = ErgebnisListe.Count();

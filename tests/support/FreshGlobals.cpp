@@ -4,6 +4,7 @@
 #include "data/QuenErgebnisliste.h"
 #include "data/QuenSortliste.h"
 #include "data/QuenStammDaten.h"
+#include "data/UnreadableFiles.h"
 
 #include <cstring>
 
@@ -14,6 +15,7 @@ void leere() {
     ClearErgebnisListe();
     std::memset(&ErgKopf, 0, sizeof ErgKopf);
     ResetSortliste();
+    resetUnreadableFiles();
 }
 } // namespace
 
