@@ -240,7 +240,8 @@ void TQuenErgListXDruckAllDlg::verbinde() {
         &_druckprofil::RingTeilnehmer, &_druckprofil::RingErgebnisse,
         &_druckprofil::TeilerTeilnehmer, &_druckprofil::TeilerErgebnisse};
     for (int i = 0; i < 4; ++i) {
-        auto [box, feld] = paare[i];
+        QCheckBox* const box = paare[i].first;
+        QLineEdit* const feld = paare[i].second;
         const auto zahl = zahlen[i];
         connect(box, &QCheckBox::clicked, this, [this, box, feld, zahl] {
             feld->setEnabled(!box->isChecked());
