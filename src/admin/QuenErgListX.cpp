@@ -34,14 +34,7 @@ TQuenErgListDlg::TQuenErgListDlg() {
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     auto aktion = [this](QWidget* menue, const char* name, const QString& text, QKeySequence taste,
                          void (TQuenErgListDlg::*handler)()) {
-        auto* a = new QAction(text, this);
-        a->setObjectName(QString::fromLatin1(name));
-        if (!taste.isEmpty())
-            a->setShortcut(taste);
-        connect(a, &QAction::triggered, this, handler);
-        menue->addAction(a);
-        addAction(a); // the keys work wherever the focus is in the window
-        return a;
+        return platform::menuAction(this, menue, name, text, taste, handler);
     };
     auto untermenue = [this](const char* name, const QString& text) {
         QMenu* m = MainMenu1->addMenu(text);

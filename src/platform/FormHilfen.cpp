@@ -151,6 +151,17 @@ QShortcut* fensterTaste(QWidget* form, const QKeySequence& taste, std::function<
     return s;
 }
 
+QAction* menuAction(QWidget* window, QWidget* menu, const char* name, const QString& text,
+                    const QKeySequence& key) {
+    auto* a = new QAction(text, window);
+    a->setObjectName(QString::fromLatin1(name));
+    if (!key.isEmpty())
+        a->setShortcut(key);
+    menu->addAction(a);
+    window->addAction(a); // the key works wherever the focus is in the window
+    return a;
+}
+
 } // namespace platform
 
 // ---- texts shown whole ----------------------------------------------------------

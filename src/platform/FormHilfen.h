@@ -1,8 +1,9 @@
 #pragma once
 // Small behaviours that many windows share, so that each is written once:
 // Enter moving to the next field, handlers for leaving a field, window-wide
-// function keys, labels for texts that come from files or the user, and texts
-// shown whole.
+// function keys, menu commands, labels for texts that come from files or the
+// user, and texts shown whole.
+#include <QAction>
 #include <QHash>
 #include <QKeySequence>
 #include <QString>
@@ -66,5 +67,18 @@ void growToTexts(QWidget* form, const QHash<const QWidget*, QStringList>& also =
 // target's name, a title): shown as it stands, so "<b>Huber</b>" is not bold and
 // no tag changes the layout. Labels with the program's own texts need none.
 QLabel* plainLabel(QWidget* parent, const QString& objectName, const QString& text = {});
+
+// A menu command of `window`: the action `name` with `text` added to `menu` (the
+// menu bar or one of its menus). Its key works wherever the focus is in the
+// window; triggering it calls `handler` of the window.
+QAction* menuAction(QWidget* window, QWidget* menu, const char* name, const QString& text,
+                    const QKeySequence& key);
+template <typename Window>
+QAction* menuAction(Window* window, QWidget* menu, const char* name, const QString& text,
+                    const QKeySequence& key, void (Window::*handler)()) {
+    QAction* a = menuAction(static_cast<QWidget*>(window), menu, name, text, key);
+    QObject::connect(a, &QAction::triggered, window, handler);
+    return a;
+}
 
 } // namespace platform

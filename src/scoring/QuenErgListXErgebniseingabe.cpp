@@ -104,14 +104,7 @@ void TQuenErgListXErgebniseingabeDlg::baueMenue() {
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     auto aktion = [this](const char* name, const QString& text, QKeySequence taste,
                          void (TQuenErgListXErgebniseingabeDlg::*handler)()) {
-        auto* a = new QAction(text, this);
-        a->setObjectName(QString::fromLatin1(name));
-        if (!taste.isEmpty())
-            a->setShortcut(taste);
-        connect(a, &QAction::triggered, this, handler);
-        MainMenu1->addAction(a);
-        addAction(a); // the keys work wherever the focus is in the window
-        return a;
+        return platform::menuAction(this, MainMenu1, name, text, taste, handler);
     };
     using D = TQuenErgListXErgebniseingabeDlg;
     Ende1 = aktion("Ende1", QStringLiteral("&Ende "), {}, &D::Ende1Click);
