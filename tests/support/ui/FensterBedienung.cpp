@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -58,16 +59,18 @@ QList<int> auswahl(const QListWidget* l) {
 // Runs `aktion` once `fenster` is shown (inside its own event loop when it is modal).
 void wennSichtbar(QWidget* fenster, std::function<void()> aktion) {
     auto* timer = new QTimer(fenster); // ends with the window
-    auto warten = std::make_shared<int>(0);
+    // A loaded machine may take its time to show the window: the wait ends when
+    // it shows, and only a window that never comes lets the deadline end it.
+    const auto frist = std::make_shared<QDeadlineTimer>(kFensterFristMs);
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, [=] {
-        if (fenster->isVisible() || ++*warten > 1000) {
+        if (fenster->isVisible() || frist->hasExpired()) {
             timer->stop();
             timer->deleteLater();
             if (fenster->isVisible()) {
                 // Keys reach a window's shortcuts once it is the active window.
                 fenster->activateWindow();
-                if (!QTest::qWaitForWindowActive(fenster))
+                if (!QTest::qWaitForWindowActive(fenster, kFensterFristMs))
                     qWarning() << "window not active:" << fenster->objectName();
                 driveModal(fenster, aktion);
             }
@@ -90,7 +93,7 @@ bool waehle(QMenuBar* leiste, const QStringList& pfad) {
     QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->actionGeometry(a).center());
     for (int i = 1; i < pfad.size(); ++i) {
         QMenu* menue = a->menu();
-        if (!menue || !QTest::qWaitFor([menue] { return menue->isVisible(); }))
+        if (!menue || !QTest::qWaitFor([menue] { return menue->isVisible(); }, kFensterFristMs))
             return false;
         a = aktionMitText(menue->actions(), pfad[i]);
         if (!a || !a->isEnabled() || !a->isVisible())
@@ -102,11 +105,12 @@ bool waehle(QMenuBar* leiste, const QStringList& pfad) {
 
 bool aktiviere(QWidget* w) {
     // Asked again while the closing window's own deactivation may still be on its way.
-    for (int versuch = 0; versuch < 50; ++versuch) {
+    const QDeadlineTimer frist(kFensterFristMs);
+    do {
         w->activateWindow();
         if (QTest::qWaitForWindowActive(w, 100))
             return true;
-    }
+    } while (!frist.hasExpired());
     return false;
 }
 

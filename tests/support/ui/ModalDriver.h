@@ -15,7 +15,12 @@
 #include <QWidget>
 #include <functional>
 
-void onNextModal(std::function<void(QWidget*)> action, int timeoutMs = 5000);
+// How long the drivers wait at the most for a window to show or become active.
+// They go on as soon as it does; the bound is generous because a loaded machine
+// (a test run beside a build) can leave the program waiting for seconds.
+constexpr int kFensterFristMs = 30000;
+
+void onNextModal(std::function<void(QWidget*)> action, int timeoutMs = kFensterFristMs);
 
 // Runs `action` with the modal `window` marked as driven, so that the watch
 // leaves it open while the action works in it (the drivers call this).
