@@ -3,6 +3,8 @@
 // program's windows, on the result list of EingabeListe in the test's folder:
 // the set-up of the ring counter tests, offscreen and on an X display alike.
 #include "EingabeListe.h"
+#include "FreshGlobals.h"
+#include "RecordingUi.h"
 #include "TestFolder.h"
 #include "data/QuenEinstellungen.h"
 #include "data/QuenErgebnisliste.h"
@@ -13,18 +15,33 @@
 
 #include <QPointer>
 #include <QtTest>
+#include <memory>
+#include <optional>
 
 struct CounterBesideEntry {
+    // What a test works in from begin() to end(): its own folder, the messages
+    // and sounds the windows gave, and fresh globals.
+    std::unique_ptr<TestFolder> folder;
+    std::unique_ptr<RecordingUi> ui;
+    std::optional<FreshGlobals> fresh;
+
     TQuenErgListXErgebniseingabeDlg* entry = nullptr;
     TQuenRingzl_TlDlg* counter = nullptr;
     QPointer<TQuenScheibeDlg> display;
 
+    // In the test's init().
+    void begin() {
+        folder = std::make_unique<TestFolder>();
+        ui = std::make_unique<RecordingUi>();
+        fresh.emplace();
+    }
+
     // Writes the list, reads it and creates the windows for `target` (its target
     // display switched on) with the machine `machineType` on COM `com`.
-    void create(TestFolder& folder, int machineType, int target, int com) {
+    void create(int machineType, int target, int com) {
         using namespace eingabeliste;
-        folder.write(kListe, baueListe());
-        ZintDat.ErgDateiPfad = folder.file(kListe);
+        folder->write(kListe, baueListe());
+        ZintDat.ErgDateiPfad = folder->file(kListe);
         QVERIFY(ReadErgebnisliste(ZintDat.ErgDateiPfad));
         ErgKopf.Scheiben[target].SpiegelAnzeigen = 1;
         ZintDat.EingabeScheibe = target;
@@ -54,5 +71,13 @@ struct CounterBesideEntry {
         delete entry;
         counter = nullptr;
         entry = nullptr;
+    }
+
+    // In the test's cleanup(): the windows, then what begin() made.
+    void end() {
+        destroy();
+        ui.reset();
+        fresh.reset();
+        folder.reset();
     }
 };

@@ -97,9 +97,6 @@ private:
     QString serienText(int i) const;
     void aktiv(QWidget* fenster);
 
-    std::unique_ptr<TestFolder> m_ordner;
-    std::unique_ptr<RecordingUi> m_ui;
-    std::optional<FreshGlobals> m_frisch;
     CounterBesideEntry m_fenster;
     TQuenErgListXErgebniseingabeDlg* m_eingabe = nullptr;
     TQuenRingzl_TlDlg* m_zaehler = nullptr;
@@ -109,9 +106,7 @@ private:
 };
 
 void TestRingzaehler::init() {
-    m_ordner = std::make_unique<TestFolder>();
-    m_ui = std::make_unique<RecordingUi>();
-    m_frisch.emplace();
+    m_fenster.begin();
     TQuenRingzl_TlDlg::ResetDisagZustand();
     TQuenRingzl_TlDlg::Zeiten() = RingCounterTimings{0, 0};
     TRm3WinCom::Zeiten() = TRm3WinZeiten{10, 50, 5, 150, 60};
@@ -133,13 +128,11 @@ void TestRingzaehler::cleanup() {
     TRikaCom::Timings() = RikaTimings{};
     TSamCom::Timings() = SamTimings{};
     platform::clearComPortDevicesForTests();
-    m_ui.reset();
-    m_frisch.reset();
-    m_ordner.reset();
+    m_fenster.end();
 }
 
 void TestRingzaehler::oeffne(int maschinentyp, int scheibe) {
-    m_fenster.create(*m_ordner, maschinentyp, scheibe, kCom);
+    m_fenster.create(maschinentyp, scheibe, kCom);
     m_eingabe = m_fenster.entry;
     m_zaehler = m_fenster.counter;
     m_anzeige = m_fenster.display;
@@ -183,7 +176,7 @@ void TestRingzaehler::byHandNinePlusEight() {
 
     // Taken over into the first series, stored, and the counter is empty again.
     QCOMPARE(serienText(0), QStringLiteral("27"));
-    QCOMPARE(wertImSatz(m_ordner->read(kListe), 3, Ringe, 0), 27);
+    QCOMPARE(wertImSatz(m_fenster.folder->read(kListe), 3, Ringe, 0), 27);
     QCOMPARE(m_zaehler->EditRinge[0]->text(), QStringLiteral("0 "));
     QCOMPARE(m_zaehler->EditRsum->text(), QStringLiteral("  0"));
     QCOMPARE(m_eingabe->MaskeGeaendert, 0);
@@ -192,8 +185,8 @@ void TestRingzaehler::byHandNinePlusEight() {
     for (const char* taste : {"7", "7"})
         QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(taste));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(wertImSatz(m_ordner->read(kListe), 3, Ringe, 1), 14);
-    QVERIFY(m_ui->messages.isEmpty());
+    QCOMPARE(wertImSatz(m_fenster.folder->read(kListe), 3, Ringe, 1), 14);
+    QVERIFY(m_fenster.ui->messages.isEmpty());
 }
 
 void TestRingzaehler::byHandOtherKeysChangeNothing_data() {
@@ -290,7 +283,7 @@ void TestRingzaehler::everyClosingTakesOverOnce() {
         QTest::keyClick(m_eingabe, Qt::Key_F12);
         break;
     case kEingabeEnde:
-        m_ui->answers << platform::Answer::Yes; // drop what the counter holds
+        m_fenster.ui->answers << platform::Answer::Yes; // drop what the counter holds
         aktiv(m_eingabe);
         QTest::keyClick(m_eingabe, Qt::Key_Escape);
         QVERIFY(!m_eingabe->isVisible());
@@ -299,10 +292,10 @@ void TestRingzaehler::everyClosingTakesOverOnce() {
     QVERIFY(!m_zaehler->isVisible());
     QVERIFY(!m_zaehler->Maschine()->Connected());
     QCOMPARE(m_zaehler->Zeile, zeile + 1); // taken over once
-    QCOMPARE(wertImSatz(m_ordner->read(kListe), 3, Ringe, 0), datei);
+    QCOMPARE(wertImSatz(m_fenster.folder->read(kListe), 3, Ringe, 0), datei);
     if (!maske.isNull())
         QCOMPARE(serienText(0), maske);
-    QVERIFY(!m_ui->texts().contains(QStringLiteral("Konnte COM5 nicht öffnen!")));
+    QVERIFY(!m_fenster.ui->texts().contains(QStringLiteral("Konnte COM5 nicht öffnen!")));
     // The program's end asks every window to close; the counter lets it.
     QVERIFY(m_zaehler->windowHandle()->close());
 }
@@ -331,13 +324,13 @@ void TestRingzaehler::disagStripLandsInTheFile() {
     QCOMPARE(m_zaehler->EditTeiler[7]->text(), QStringLiteral("10001.0"));
     QCOMPARE(m_anzeige->count(), 10);
     QCOMPARE(m_zaehler->BesterTeiler, 30); // 3.0 in tenths; the shot without Teiler not
-    QCOMPARE(wertImSatz(m_ordner->read(kListe), 0, Ringe, 4), 0); // not yet taken over
+    QCOMPARE(wertImSatz(m_fenster.folder->read(kListe), 0, Ringe, 4), 0); // not yet taken over
 
     // The next shot takes the complete series over: no key pressed.
     sim.sende("SCH=1;7.0;123.0;0.0;G");
     QTRY_COMPARE(m_zaehler->EditRinge[0]->text(), QStringLiteral("7"));
     QCOMPARE(m_zaehler->EditRinge[1]->text(), QStringLiteral("0 "));
-    const QByteArray d = m_ordner->read(kListe);
+    const QByteArray d = m_fenster.folder->read(kListe);
     QCOMPARE(wertImSatz(d, 0, Ringe, 4), 92); // the first empty series
     QCOMPARE(wertImSatz(d, 0, Ringe, 0), 91);
     QCOMPARE(wertImSatz(d, 0, Zehntel, 1), 920); // the combined ring target (tenths)
@@ -348,7 +341,7 @@ void TestRingzaehler::disagStripLandsInTheFile() {
     QCOMPARE(wertImSatz(d, 0, Teiler, 15), 1520);
     QCOMPARE(serienText(4), QStringLiteral("92"));
     QCOMPARE(m_anzeige->count(), 11);
-    QVERIFY(m_ui->messages.isEmpty());
+    QVERIFY(m_fenster.ui->messages.isEmpty());
 }
 
 void TestRingzaehler::printingFollowsTheBox() {
@@ -394,7 +387,7 @@ void TestRingzaehler::frameOverTenShowsItsShotsBeforeTakeOver() {
     for (int r = 0; r < 4; ++r)
         m_zaehler->RahmenData(QString::fromLatin1(rahmen(typ, schuesse.mid(3 * r, 3))));
 
-    const QByteArray d = m_ordner->read(kListe);
+    const QByteArray d = m_fenster.folder->read(kListe);
     QCOMPARE(wertImSatz(d, 0, Ringe, 4), 90);
     QCOMPARE(wertImSatz(d, 0, Teiler, 13), 200);
     QCOMPARE(wertImSatz(d, 0, Teiler, 14), 810);
@@ -432,8 +425,8 @@ void TestRingzaehler::rikaSignsOnAgainAfterError() {
     QVERIFY(m_zaehler->Maschine()->Connected());
     QTRY_COMPARE(sim.commands().size(), 9); // the five at opening, then the target's
     sim.setSilent(true);
-    QTRY_VERIFY(!m_ui->messages.isEmpty());
-    QCOMPARE(m_ui->texts(),
+    QTRY_VERIFY(!m_fenster.ui->messages.isEmpty());
+    QCOMPARE(m_fenster.ui->texts(),
              QStringList{QStringLiteral("Ringlesemaschine Rika SAG 1\nan COM5 nicht gefunden!")});
     QVERIFY(!m_zaehler->Maschine()->Connected());
     QCOMPARE(m_zaehler->ButtonReset->text(), QStringLiteral("Rika SAG 1\nneu anmelden"));
@@ -446,7 +439,7 @@ void TestRingzaehler::rikaSignsOnAgainAfterError() {
     QTRY_COMPARE(sim.commands().size(), 14);
     QCOMPARE(sim.commands().mid(9), (QStringList{"S010", "T0500", "F01", "U1", "Z2"}));
     QVERIFY(!m_zaehler->ButtonReset->text().contains(QStringLiteral("anmelden")));
-    QCOMPARE(m_ui->messages.size(), 1);
+    QCOMPARE(m_fenster.ui->messages.size(), 1);
 }
 
 void TestRingzaehler::polledMachineLandsInTheFile_data() {
@@ -465,7 +458,7 @@ void TestRingzaehler::polledMachineLandsInTheFile() {
     nummer(QStringLiteral("1"));
     QTest::keyClick(m_eingabe, Qt::Key_F3);
     QVERIFY(m_zaehler->Maschine() && m_zaehler->Maschine()->Connected());
-    QVERIFY(m_ui->messages.isEmpty());
+    QVERIFY(m_fenster.ui->messages.isEmpty());
 
     // A strip of ten, then one more shot: the ten go into the file without a key.
     QList<machines::FrameShot> zehn;
@@ -479,13 +472,13 @@ void TestRingzaehler::polledMachineLandsInTheFile() {
     QCOMPARE(m_anzeige->count(), 10);
     sim->queueFrame(rahmen(typ, {frameShot(80, 2000, 1, 1)}));
     QTRY_COMPARE(m_zaehler->EditRsum->text(), QStringLiteral("  8"));
-    const QByteArray d = m_ordner->read(kListe);
+    const QByteArray d = m_fenster.folder->read(kListe);
     QCOMPARE(wertImSatz(d, 0, Ringe, 4), 91);
     QCOMPARE(wertImSatz(d, 0, Teiler, 13), 810);
     QCOMPARE(wertImSatz(d, 0, Teiler, 14), 820);
     QCOMPARE(wertImSatz(d, 0, Teiler, 15), 1520);
     QCOMPARE(m_anzeige->count(), 11);
-    QVERIFY(m_ui->messages.isEmpty());
+    QVERIFY(m_fenster.ui->messages.isEmpty());
 }
 
 void TestRingzaehler::missingPortReportsAndStaysOpen() {
@@ -494,13 +487,13 @@ void TestRingzaehler::missingPortReportsAndStaysOpen() {
     nummer(QStringLiteral("5"));
     QTest::keyClick(m_eingabe, Qt::Key_F3);
     QVERIFY(m_zaehler->isVisible());
-    QCOMPARE(m_ui->beeps, 1);
-    QCOMPARE(m_ui->texts(), QStringList{QStringLiteral("Konnte COM5 nicht öffnen!")});
+    QCOMPARE(m_fenster.ui->beeps, 1);
+    QCOMPARE(m_fenster.ui->texts(), QStringList{QStringLiteral("Konnte COM5 nicht öffnen!")});
     QVERIFY(!m_zaehler->Maschine()->Connected());
     // Typed results still go over.
     m_zaehler->EditRinge[0]->setText(QStringLiteral("10"));
     m_zaehler->ButtonUebernehmen->click();
-    QCOMPARE(wertImSatz(m_ordner->read(kListe), 3, Ringe, 0), 10);
+    QCOMPARE(wertImSatz(m_fenster.folder->read(kListe), 3, Ringe, 0), 10);
     // A ring target's limit is the largest of its combined Teiler targets, at least 10.
     QCOMPARE(ErgKopf.Scheiben[Ringe].Teilergrenze, 500);
     m_zaehler->MaschineEinstellen(Zehntel);
@@ -556,7 +549,7 @@ void TestRingzaehler::disagEditRequestKeepsTheTenth() {
     QCOMPARE(m_zaehler->EditTeiler[0]->text(), teiler);
     const QByteArray zurueck = "S=1;" + ring.toLatin1() + ";" + ring.toLatin1() + ";U";
     QTRY_VERIFY(sim.empfangeneTexte().contains(zurueck));
-    QVERIFY(m_ui->messages.isEmpty());
+    QVERIFY(m_fenster.ui->messages.isEmpty());
 }
 
 QTEST_MAIN(TestRingzaehler)

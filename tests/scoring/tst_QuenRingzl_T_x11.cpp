@@ -29,9 +29,6 @@ private slots:
 private:
     void alsPerson(); // runs inside result entry's modal loop
 
-    std::unique_ptr<TestFolder> m_ordner;
-    std::unique_ptr<RecordingUi> m_ui;
-    std::optional<FreshGlobals> m_frisch;
     CounterBesideEntry m_fenster;
     TQuenErgListXErgebniseingabeDlg* m_eingabe = nullptr;
     TQuenRingzl_TlDlg* m_zaehler = nullptr;
@@ -43,20 +40,15 @@ void TestRingzaehlerX11::initTestCase() {
 }
 
 void TestRingzaehlerX11::init() {
-    m_ordner = std::make_unique<TestFolder>();
-    m_ui = std::make_unique<RecordingUi>();
-    m_frisch.emplace();
+    m_fenster.begin();
     // Shots typed by hand: one key, one shot.
-    m_fenster.create(*m_ordner, 4, Ringe, 1);
+    m_fenster.create(4, Ringe, 1);
     m_eingabe = m_fenster.entry;
     m_zaehler = m_fenster.counter;
 }
 
 void TestRingzaehlerX11::cleanup() {
-    m_fenster.destroy();
-    m_ui.reset();
-    m_frisch.reset();
-    m_ordner.reset();
+    m_fenster.end();
 }
 
 void TestRingzaehlerX11::mouseAndKeysBesideModalEntry() {
@@ -67,10 +59,10 @@ void TestRingzaehlerX11::mouseAndKeysBesideModalEntry() {
     m_eingabe->exec();
     if (QTest::currentTestFailed())
         return;
-    const QByteArray d = m_ordner->read(kListe);
+    const QByteArray d = m_fenster.folder->read(kListe);
     QCOMPARE(wertImSatz(d, 3, Ringe, 0), 12); // 7 and 5, taken over by a click
     QCOMPARE(wertImSatz(d, 3, Ringe, 1), 9);  // 9, taken over by "Übernehmen+Ende"
-    QVERIFY(m_ui->messages.isEmpty());
+    QVERIFY(m_fenster.ui->messages.isEmpty());
 }
 
 void TestRingzaehlerX11::alsPerson() {
@@ -92,7 +84,7 @@ void TestRingzaehlerX11::alsPerson() {
     QCOMPARE(m_zaehler->EditRsum->text(), QStringLiteral(" 12"));
     QVERIFY(xClick(m_zaehler->ButtonUebernehmen));
     QTRY_COMPARE(m_zaehler->EditRsum->text(), QStringLiteral("  0"));
-    QCOMPARE(wertImSatz(m_ordner->read(kListe), 3, Ringe, 0), 12);
+    QCOMPARE(wertImSatz(m_fenster.folder->read(kListe), 3, Ringe, 0), 12);
 
     // The take-over left the focus on the first ring field: one more shot, then
     // the counter is ended with the mouse.
