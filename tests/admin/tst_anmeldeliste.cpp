@@ -71,7 +71,7 @@ double xPunkte(double pixel) {
 
 } // namespace
 
-class TstAnmeldeliste : public QObject {
+class TestAnmeldeliste : public QObject {
     Q_OBJECT
     std::optional<FreshWindows> m_frisch;
 private slots:
@@ -465,5 +465,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstAnmeldeliste)
+QTEST_MAIN(TestAnmeldeliste)
 #include "tst_anmeldeliste.moc"

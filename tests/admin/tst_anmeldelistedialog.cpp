@@ -33,7 +33,7 @@ void teilnehmer(int nr, const char* name) {
 
 } // namespace
 
-class TstAnmeldelisteDialog : public QObject {
+class TestAnmeldelisteDialog : public QObject {
     Q_OBJECT
     std::optional<FreshWindows> m_frisch;
     QString m_pdf;
@@ -162,5 +162,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstAnmeldelisteDialog)
+QTEST_MAIN(TestAnmeldelisteDialog)
 #include "tst_anmeldelistedialog.moc"

@@ -203,7 +203,7 @@ void vergleiche(const QByteArray& ist, const QByteArray& soll) {
 
 } // namespace
 
-class TstEinstellungsDialoge : public QObject {
+class TestEinstellungsDialoge : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
@@ -431,5 +431,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstEinstellungsDialoge)
+QTEST_MAIN(TestEinstellungsDialoge)
 #include "tst_einstellungsdialoge.moc"

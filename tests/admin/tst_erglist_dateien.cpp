@@ -21,7 +21,7 @@ const QString kV0704 = QStringLiteral("Ergebnisdatei für Quendo.exe, V0704");
 const QString kV0601 = QStringLiteral("Ergebnisdatei für Quendo.exe, V0601");
 } // namespace
 
-class TstErgListDateien : public QObject {
+class TestErgListDateien : public QObject {
     Q_OBJECT
 private slots:
     void compareByDate_data() {
@@ -91,5 +91,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstErgListDateien)
+QTEST_GUILESS_MAIN(TestErgListDateien)
 #include "tst_erglist_dateien.moc"

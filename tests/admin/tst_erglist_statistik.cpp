@@ -47,7 +47,7 @@ void teilnehmerSetzen(const QString& angaben) {
 
 } // namespace
 
-class TstErgListStatistik : public QObject {
+class TestErgListStatistik : public QObject {
     Q_OBJECT
 private slots:
     void init() {
@@ -126,5 +126,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstErgListStatistik)
+QTEST_GUILESS_MAIN(TestErgListStatistik)
 #include "tst_erglist_statistik.moc"

@@ -71,7 +71,7 @@ QStringList spalte(QTreeWidget* v, int c) {
 
 } // namespace
 
-class TstErgListenFenster : public QObject {
+class TestErgListenFenster : public QObject {
     Q_OBJECT
     std::optional<FreshWindows> m_frisch;
 
@@ -732,5 +732,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstErgListenFenster)
+QTEST_MAIN(TestErgListenFenster)
 #include "tst_erglisten_fenster.moc"

@@ -16,7 +16,7 @@ bool nahe(QRgb ist, QColor soll) {
 }
 } // namespace
 
-class TstInfo : public QObject {
+class TestInfo : public QObject {
     Q_OBJECT
 private slots:
     void init() { ResetEinstellungen(); }
@@ -62,5 +62,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstInfo)
+QTEST_MAIN(TestInfo)
 #include "tst_info.moc"

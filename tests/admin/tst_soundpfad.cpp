@@ -25,7 +25,7 @@ void tippe(QLineEdit* e, const QString& text) {
 
 } // namespace
 
-class TstSoundPfad : public QObject {
+class TestSoundPfad : public QObject {
     Q_OBJECT
 private slots:
     void init() {
@@ -145,5 +145,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstSoundPfad)
+QTEST_MAIN(TestSoundPfad)
 #include "tst_soundpfad.moc"

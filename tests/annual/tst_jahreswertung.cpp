@@ -62,7 +62,7 @@ const _jwtln* zeile(const std::vector<_jwtln>& t, int nr) {
 
 } // namespace
 
-class TstJahreswertung : public QObject {
+class TestJahreswertung : public QObject {
     Q_OBJECT
 private slots:
     void init() { frisch(); }
@@ -329,5 +329,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstJahreswertung)
+QTEST_GUILESS_MAIN(TestJahreswertung)
 #include "tst_jahreswertung.moc"

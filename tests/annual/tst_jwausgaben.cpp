@@ -90,7 +90,7 @@ void vergleiche(const QByteArray& ist, const QString& name) {
 
 } // namespace
 
-class TstJwAusgaben : public QObject {
+class TestJwAusgaben : public QObject {
     Q_OBJECT
 private slots:
     void cleanup() {
@@ -273,5 +273,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstJwAusgaben)
+QTEST_GUILESS_MAIN(TestJwAusgaben)
 #include "tst_jwausgaben.moc"

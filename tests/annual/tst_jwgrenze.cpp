@@ -49,7 +49,7 @@ TJwAusgabeDaten tabelle() {
 
 } // namespace
 
-class TstJwGrenze : public QObject {
+class TestJwGrenze : public QObject {
     Q_OBJECT
 private slots:
     void exportsKeepTheOldFile_data() {
@@ -95,5 +95,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstJwGrenze)
+QTEST_GUILESS_MAIN(TestJwGrenze)
 #include "tst_jwgrenze.moc"

@@ -46,7 +46,7 @@ QStringList namen(const std::vector<_jergfilelist>& l) {
 
 } // namespace
 
-class TstJwNachtrag : public QObject {
+class TestJwNachtrag : public QObject {
     Q_OBJECT
 private slots:
     void cleanup() { platform::setWriteFaultAfter(-1); }
@@ -278,5 +278,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstJwNachtrag)
+QTEST_GUILESS_MAIN(TestJwNachtrag)
 #include "tst_jwnachtrag.moc"

@@ -32,7 +32,7 @@ QAction* aktion(const char* name) {
 
 } // namespace
 
-class TstEinstellungsFenster : public QObject {
+class TestEinstellungsFenster : public QObject {
     Q_OBJECT
 private slots:
     void cleanup() { ProgrammBeenden(); }
@@ -112,5 +112,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstEinstellungsFenster)
+QTEST_MAIN(TestEinstellungsFenster)
 #include "tst_einstellungsfenster.moc"

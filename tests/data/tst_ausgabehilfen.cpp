@@ -12,7 +12,7 @@
 #include <QtTest>
 #include <cstring>
 
-class TstAusgabeHilfen : public QObject {
+class TestAusgabeHilfen : public QObject {
     Q_OBJECT
 private slots:
     void init() {
@@ -236,5 +236,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstAusgabeHilfen)
+QTEST_GUILESS_MAIN(TestAusgabeHilfen)
 #include "tst_ausgabehilfen.moc"

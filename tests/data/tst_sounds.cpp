@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-class TstSounds : public QObject {
+class TestSounds : public QObject {
     Q_OBJECT
 private slots:
     void cleanup() { FreigebenSounds(); }
@@ -93,5 +93,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstSounds)
+QTEST_GUILESS_MAIN(TestSounds)
 #include "tst_sounds.moc"

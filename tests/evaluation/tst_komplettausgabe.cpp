@@ -51,7 +51,7 @@ QString text() {
 
 } // namespace
 
-class TstKomplettausgabe : public QObject {
+class TestKomplettausgabe : public QObject {
     Q_OBJECT
 private slots:
     void init() { platform::setClockForTests(QDateTime(QDate(2024, 3, 9), QTime(19, 5))); }
@@ -210,5 +210,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstKomplettausgabe)
+QTEST_GUILESS_MAIN(TestKomplettausgabe)
 #include "tst_komplettausgabe.moc"

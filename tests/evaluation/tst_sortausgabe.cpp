@@ -116,7 +116,7 @@ Prozess starte(const QString& programm, const QStringList& argumente) {
 
 } // namespace
 
-class TstSortAusgabe : public QObject {
+class TestSortAusgabe : public QObject {
     Q_OBJECT
 private slots:
     void init() {
@@ -351,5 +351,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstSortAusgabe)
+QTEST_GUILESS_MAIN(TestSortAusgabe)
 #include "tst_sortausgabe.moc"

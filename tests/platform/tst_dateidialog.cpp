@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-class TstDateiDialog : public QObject {
+class TestDateiDialog : public QObject {
     Q_OBJECT
 private slots:
     void defaultSuffixAndOverwriteQuestion_data() {
@@ -94,5 +94,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstDateiDialog)
+QTEST_MAIN(TestDateiDialog)
 #include "tst_dateidialog.moc"

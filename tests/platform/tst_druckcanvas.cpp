@@ -8,7 +8,7 @@
 #include <QPrinter>
 #include <QtTest>
 
-class TstDruckCanvas : public QObject {
+class TestDruckCanvas : public QObject {
     Q_OBJECT
 
     static _drucklayout layout(const platform::PrintCanvas& c) {
@@ -138,5 +138,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstDruckCanvas)
+QTEST_MAIN(TestDruckCanvas)
 #include "tst_druckcanvas.moc"

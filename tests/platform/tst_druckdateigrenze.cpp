@@ -11,7 +11,7 @@
 #include <QPrinter>
 #include <QtTest>
 
-class TstDruckDateigrenze : public QObject {
+class TestDruckDateigrenze : public QObject {
     Q_OBJECT
 
     // Three pages of text into the printer's file; the canvas's verdict.
@@ -60,5 +60,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstDruckDateigrenze)
+QTEST_MAIN(TestDruckDateigrenze)
 #include "tst_druckdateigrenze.moc"

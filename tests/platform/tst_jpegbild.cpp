@@ -23,7 +23,7 @@ bool nahe(QRgb ist, QColor soll) {
 
 } // namespace
 
-class TstJpegBild : public QObject {
+class TestJpegBild : public QObject {
     Q_OBJECT
 private slots:
     void decodesColourAndGrey_data() {
@@ -58,5 +58,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstJpegBild)
+QTEST_GUILESS_MAIN(TestJpegBild)
 #include "tst_jpegbild.moc"

@@ -5,7 +5,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-class TstListView : public QObject {
+class TestListView : public QObject {
     Q_OBJECT
 
     static bool sichtbar(QTreeWidget& v, QTreeWidgetItem* it) {
@@ -55,5 +55,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstListView)
+QTEST_MAIN(TestListView)
 #include "tst_listview.moc"

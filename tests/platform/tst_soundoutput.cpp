@@ -38,7 +38,7 @@ QByteArray riff(const QByteArray& chunks) {
 
 } // namespace
 
-class TstSoundOutput : public QObject {
+class TestSoundOutput : public QObject {
     Q_OBJECT
 private slots:
     void readsWavHeader_data() {
@@ -113,5 +113,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstSoundOutput)
+QTEST_GUILESS_MAIN(TestSoundOutput)
 #include "tst_soundoutput.moc"

@@ -72,7 +72,7 @@ QStringList zeile(const TJwAnsichtModell* m, int r) {
 
 } // namespace
 
-class TstJahreswertungsfenster : public QObject {
+class TestJahreswertungsfenster : public QObject {
     Q_OBJECT
 private slots:
     void init() {
@@ -499,5 +499,5 @@ private:
     TJwFsAnzeigeDlg m_anzeige;
 };
 
-QTEST_MAIN(TstJahreswertungsfenster)
+QTEST_MAIN(TestJahreswertungsfenster)
 #include "tst_jahreswertungsfenster.moc"

@@ -60,7 +60,7 @@ QStringList drucke(const TJwAusgabeDaten& d, const QString& name) {
 
 } // namespace
 
-class TstJwDruck : public QObject {
+class TestJwDruck : public QObject {
     Q_OBJECT
 private slots:
     void init() { platform::setClockForTests(QDateTime(QDate(2024, 3, 9), QTime(19, 5))); }
@@ -316,5 +316,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstJwDruck)
+QTEST_MAIN(TestJwDruck)
 #include "tst_jwdruck.moc"

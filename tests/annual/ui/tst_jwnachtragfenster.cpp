@@ -48,7 +48,7 @@ QStringList eintraege(const QComboBox* c) {
 
 } // namespace
 
-class TstJwNachtragFenster : public QObject {
+class TestJwNachtragFenster : public QObject {
     Q_OBJECT
 private slots:
     void init() {
@@ -283,5 +283,5 @@ private:
     std::optional<FreshWindows> m_fenster;
 };
 
-QTEST_MAIN(TstJwNachtragFenster)
+QTEST_MAIN(TestJwNachtragFenster)
 #include "tst_jwnachtragfenster.moc"

@@ -59,7 +59,7 @@ void profilAlles(std::initializer_list<int> scheiben, int klassen, bool jw = fal
 
 } // namespace
 
-class TstErgebnislisteDruck : public QObject {
+class TestErgebnislisteDruck : public QObject {
     Q_OBJECT
 private slots:
     void init() { platform::setClockForTests(QDateTime(QDate(2024, 3, 9), QTime(19, 5))); }
@@ -345,5 +345,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstErgebnislisteDruck)
+QTEST_MAIN(TestErgebnislisteDruck)
 #include "tst_ergebnislistedruck.moc"

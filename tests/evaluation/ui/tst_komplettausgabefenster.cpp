@@ -25,7 +25,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
-class TstKomplettausgabeFenster : public QObject {
+class TestKomplettausgabeFenster : public QObject {
     Q_OBJECT
 private slots:
     void init() {
@@ -185,5 +185,5 @@ private:
     Vereinsabend m_v{};
 };
 
-QTEST_MAIN(TstKomplettausgabeFenster)
+QTEST_MAIN(TestKomplettausgabeFenster)
 #include "tst_komplettausgabefenster.moc"

@@ -21,7 +21,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-class TstSortAusgabeFenster : public QObject {
+class TestSortAusgabeFenster : public QObject {
     Q_OBJECT
 private slots:
     void init() {
@@ -271,5 +271,5 @@ private:
     Vereinsabend m_v{};
 };
 
-QTEST_MAIN(TstSortAusgabeFenster)
+QTEST_MAIN(TestSortAusgabeFenster)
 #include "tst_sortausgabefenster.moc"
