@@ -64,10 +64,11 @@ void TestQuenEinstAWM::init() {
     CnfDat.Schnittstelle = 0;
     m_ui.messages.clear();
     m_ui.answers.clear();
-    // Short probes, but with room for a loaded computer's late answers.
-    TRm3WinCom::Zeiten() = TRm3WinZeiten{3, 100, 2, 500, 300};
-    TRikaCom::Timings() = RikaTimings{20, 400, 250, 5};
-    TSamCom::Timings() = SamTimings{10, 300, 400, 5, 250};
+    // The probes wait a second for each answer: a loaded computer may leave the
+    // simulated machine that long before it answers (a silent one costs it).
+    TRm3WinCom::Zeiten() = TRm3WinZeiten{3, 500, 2, 1000, 1000};
+    TRikaCom::Timings() = RikaTimings{20, 400, 1000, 5};
+    TSamCom::Timings() = SamTimings{10, 300, 400, 5, 1000};
     TQuenEinstAWMDlg::setPortListForTests([this] { return m_ports; });
 }
 
