@@ -69,10 +69,12 @@ void wennSichtbar(QWidget* fenster, std::function<void()> aktion) {
             timer->deleteLater();
             if (fenster->isVisible()) {
                 // Keys reach a window's shortcuts once it is the active window.
-                fenster->activateWindow();
-                if (!QTest::qWaitForWindowActive(fenster, kFensterFristMs))
-                    qWarning() << "window not active:" << fenster->objectName();
-                driveModal(fenster, aktion);
+                driveModal(fenster, [&] {
+                    fenster->activateWindow();
+                    if (!QTest::qWaitForWindowActive(fenster, kAktivFristMs))
+                        qWarning() << "window not active:" << fenster->objectName();
+                    aktion();
+                });
             }
         }
     });

@@ -101,9 +101,11 @@ void onNextModal(std::function<void(QWidget*)> action, int timeoutMs) {
             // Keys reach a window's shortcuts (F1, Alt+letter) only once it is the
             // active window, which a loaded machine may make it a moment late.
             // Acts anyway after the wait: the action's own checks then report.
-            if (!modal->isActiveWindow() && !QTest::qWaitForWindowActive(modal, kFensterFristMs))
-                qWarning("the modal window did not become active");
-            driveModal(modal, [&] { action(modal); });
+            driveModal(modal, [&] {
+                if (!modal->isActiveWindow() && !QTest::qWaitForWindowActive(modal, kAktivFristMs))
+                    qWarning("the modal window did not become active");
+                action(modal);
+            });
         } else if (started->elapsed() > timeoutMs) {
             timer->stop();
             timer->deleteLater();

@@ -19,6 +19,10 @@
 // They go on as soon as it does; the bound is generous because a loaded machine
 // (a test run beside a build) can leave the program waiting for seconds.
 constexpr int kFensterFristMs = 30000;
+// How long a driver waits for a shown window to become active before it acts
+// anyway: some never do (a progress window of their own stands above them), and
+// the action's own checks then report. The watch leaves the window open meanwhile.
+constexpr int kAktivFristMs = 5000;
 
 void onNextModal(std::function<void(QWidget*)> action, int timeoutMs = kFensterFristMs);
 
