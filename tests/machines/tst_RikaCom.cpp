@@ -40,9 +40,9 @@ private:
 };
 
 void TestRikaCom::init() {
-    // The poll pause as the machine has it; the silence shortened, the
-    // probe's waits long enough for a loaded computer's late answer.
-    QVERIFY(m_f.setUp(kCom, RikaTimings{20, 400, 500, 5, 50}));
+    // The poll pause as the machine has it; silence after 2 s (the tests of
+    // silence shorten it), the probe's waits long enough for a late answer.
+    QVERIFY(m_f.setUp(kCom, RikaTimings{20, 2000, 500, 5, 50}));
 }
 
 void TestRikaCom::cleanup() {
@@ -154,6 +154,7 @@ void TestRikaCom::closeInTheMiddleOfAFrame() {
 }
 
 void TestRikaCom::noAnswerToStart() {
+    TRikaCom::Timings().silenceMs = 400;
     m_f.sim->setSilent(true);
     QVERIFY(m_f.com->SetConnected(true));
     QTRY_COMPARE_WITH_TIMEOUT(m_f.events.value(0), QStringLiteral("F:0"), m_f.kWaitMs);
@@ -163,6 +164,7 @@ void TestRikaCom::noAnswerToStart() {
 }
 
 void TestRikaCom::machineFallsSilent() {
+    TRikaCom::Timings().silenceMs = 400;
     QVERIFY(m_f.com->SetConnected(true));
     QVERIFY(m_f.waitFor([&] { return m_f.sim->polls() > 10; }));
     QCOMPARE(m_f.events, QStringList());
@@ -187,8 +189,8 @@ void TestRikaCom::test() {
     QString antwort;
     QVERIFY(m_f.com->Test(antwort));
     QCOMPARE(antwort, QStringLiteral("123"));
-    const QByteArray gesendet = m_f.sim->fromProgram();
-    QCOMPARE(gesendet, QByteArray() + START + SYN + END);
+    QVERIFY(m_f.waitFor([&] { return m_f.sim->fromProgram().endsWith(END); }));
+    QCOMPARE(m_f.sim->fromProgram(), QByteArray() + START + SYN + END);
     QVERIFY(!m_f.com->Connected());
     // A machine without a version text answers SYN all the same.
     m_f.sim->setVersion({});

@@ -23,7 +23,9 @@ void TestRm3WinDauerlauf::thousandShots() {
     QVERIFY(sim.ok());
     // Late answers miss the STX wait now and then, and the ACK wait less often.
     sim.setZufall(20261214, 0.1, 0.1, 70);
-    sim.setWiederholungMs(300);
+    // Repeats after a long pause only: a program that a loaded computer let wait
+    // is not yet taken for one that missed the telegram.
+    sim.setWiederholungMs(2000);
     // The next strip comes while the program still sends the settings: its
     // telegrams are cleared away on the program's side and repeated.
     sim.setWarteAufEinstellungen(false);

@@ -33,7 +33,7 @@ private:
 
 void TestSamCom::init() {
     // The probe's wait for the answer long enough for a loaded computer.
-    QVERIFY(m_f.setUp(kCom, SamTimings{10, 300, 250, 10, 500}));
+    QVERIFY(m_f.setUp(kCom, SamTimings{10, 300, 2000, 10, 500}));
 }
 
 void TestSamCom::cleanup() {
@@ -72,6 +72,7 @@ void TestSamCom::frameWithoutShots() {
 }
 
 void TestSamCom::silenceReportsAndKeepsPolling() {
+    TSamCom::Timings().silenceMs = 250;
     m_f.sim->setSilent(true);
     const qint64 vorher = m_f.nowMs();
     QVERIFY(m_f.com->SetConnected(true));
