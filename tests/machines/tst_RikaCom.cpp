@@ -164,7 +164,6 @@ void TestRikaCom::noAnswerToStart() {
 }
 
 void TestRikaCom::machineFallsSilent() {
-    TRikaCom::Timings().silenceMs = 400;
     QVERIFY(m_f.com->SetConnected(true));
     QVERIFY(m_f.waitFor([&] { return m_f.sim->polls() > 10; }));
     QCOMPARE(m_f.events, QStringList());

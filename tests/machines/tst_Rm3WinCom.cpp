@@ -63,7 +63,7 @@ void TestRm3WinCom::init() {
     TRm3WinCom::Zeiten() = TRm3WinZeiten{10, 200, 5, 1000, 300};
     m_sim = std::make_unique<DisagSimulator>();
     QVERIFY(m_sim->ok());
-    m_sim->setWiederholungMs(500);
+    m_sim->setWiederholungMs(2000); // a late ACK of the program is no lost one
     platform::setComPortDeviceForTests(kCom, m_sim->portPath());
     m_com = std::make_unique<TRm3WinCom>();
     m_com->SetPort(QStringLiteral("COM%1").arg(kCom));

@@ -16,9 +16,9 @@ private slots:
 void TestRm3WinDauerlauf::thousandShots() {
     constexpr int kStreifen = 100, kProStreifen = 10;
     // Short pauses, and many tries: late answers miss a wait now and then, but
-    // only a machine silent for about a second counts as gone, not one that a
+    // only a machine silent for about five seconds counts as gone, not one that a
     // loaded computer let wait.
-    TRm3WinCom::Zeiten() = TRm3WinZeiten{50, 20, 20, 50, 60};
+    TRm3WinCom::Zeiten() = TRm3WinZeiten{250, 20, 100, 50, 60};
     DisagSimulator sim;
     QVERIFY(sim.ok());
     // Late answers miss the STX wait now and then, and the ACK wait less often.

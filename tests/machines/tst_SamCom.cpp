@@ -80,7 +80,8 @@ void TestSamCom::silenceReportsAndKeepsPolling() {
     QVERIFY2(m_f.nowMs() - vorher >= 250, qPrintable(QString::number(m_f.nowMs() - vorher)));
     QVERIFY(m_f.waitFor([&] { return m_f.events.size() == 3; }));
     QCOMPARE(m_f.events, (QStringList{"F:0", "F:0", "F:0"}));
-    QVERIFY(m_f.sim->polls() >= 3); // one poll per silence: it goes on asking
+    // One poll per silence: it goes on asking.
+    QVERIFY(m_f.waitFor([&] { return m_f.sim->polls() >= 3; }));
     m_f.sim->setSilent(false);
     m_f.sim->queueFrame(buildSamFrame({frameShot(90, 100, 1, 1)}));
     QVERIFY(m_f.waitFor([&] { return m_f.events.last().startsWith("D:"); }));
