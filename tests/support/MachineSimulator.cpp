@@ -128,6 +128,11 @@ QByteArray MachineSimulator::toProgram() const {
 
 int MachineSimulator::unreadByProgram() const {
     // The line's input queue on the program's side, which the keeper shares.
+    // What the machine wrote reaches that queue through the kernel's buffer work
+    // a moment later (on a loaded machine, milliseconds): asking poll() first
+    // runs that work, so bytes still on their way count as unread.
+    pollfd p{m_keeper, POLLIN, 0};
+    poll(&p, 1, 0);
     int n = 0;
     if (m_keeper < 0 || ioctl(m_keeper, FIONREAD, &n) != 0)
         return -1;
