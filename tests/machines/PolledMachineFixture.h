@@ -70,6 +70,26 @@ public:
 
     qint64 nowMs() const { return sim->elapsedUsec() / 1000; }
 
+    // The machine sends the first half of `frame` (it names itself with
+    // `machine`) and falls silent; the port then closes. The component stops
+    // waiting for the frame's end at once: `end` goes out once, within 2 s of the
+    // close on the machine's clock, nothing is delivered and `neverSent` (the
+    // acknowledgement of a whole frame) is never sent.
+    void closeInsideFrame(const QByteArray& frame, const QByteArray& machine, char end,
+                          char neverSent) {
+        sim->queueHalfFrame(frame);
+        QVERIFY(waitUntilTaken(machine));
+        const qint64 closedAt = nowMs();
+        QVERIFY(com->SetConnected(false));
+        QVERIFY(waitFor([&] { return sim->fromProgram().endsWith(end); }));
+        const QList<qint64> ends = sentAtMs(end, closedAt);
+        QCOMPARE(ends.size(), 1);
+        QVERIFY2(ends.first() - closedAt < 2000, qPrintable(QString::number(ends.first())));
+        QCoreApplication::processEvents();
+        QCOMPARE(events, QStringList());
+        QVERIFY(!sim->fromProgram().contains(neverSent));
+    }
+
     // Simulator times (ms) of the program's byte `b`, from `fromMs` on.
     QList<qint64> sentAtMs(char b, qint64 fromMs = 0) const {
         QList<qint64> times;

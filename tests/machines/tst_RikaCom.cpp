@@ -19,8 +19,10 @@ QByteArray befehl(const char* text) {
 class TestRikaCom : public QObject {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
+    // The poll pause as the machine has it; silence after 2 s (the tests of
+    // silence shorten it), the probe's waits long enough for a late answer.
+    void init() { QVERIFY(m_f.setUp(kCom, RikaTimings{20, 2000, 500, 5, 50})); }
+    void cleanup() { m_f.tearDown(); }
 
     void openSendsSettings();
     void settersSendWhileOpen();
@@ -38,16 +40,6 @@ private slots:
 private:
     PolledMachineFixture<TRikaCom, RikaSimulator> m_f;
 };
-
-void TestRikaCom::init() {
-    // The poll pause as the machine has it; silence after 2 s (the tests of
-    // silence shorten it), the probe's waits long enough for a late answer.
-    QVERIFY(m_f.setUp(kCom, RikaTimings{20, 2000, 500, 5, 50}));
-}
-
-void TestRikaCom::cleanup() {
-    m_f.tearDown();
-}
 
 void TestRikaCom::openSendsSettings() {
     QVERIFY(m_f.com->SetConnected(true));
@@ -140,17 +132,7 @@ void TestRikaCom::closeInTheMiddleOfAFrame() {
     TRikaCom::Timings().silenceMs = 10000;
     QVERIFY(m_f.com->SetConnected(true));
     QVERIFY(m_f.waitFor([&] { return m_f.sim->commands().size() == 5; }));
-    m_f.sim->queueHalfFrame(buildRikaFrame({frameShot(98, 1234, 10, -20)}));
-    QVERIFY(m_f.waitUntilTaken("RIKA"));
-    const qint64 schliessen = m_f.nowMs();
-    QVERIFY(m_f.com->SetConnected(false));
-    QVERIFY(m_f.waitFor([&] { return m_f.sim->fromProgram().endsWith(END); }));
-    const QList<qint64> ende = m_f.sentAtMs(END, schliessen);
-    QCOMPARE(ende.size(), 1);
-    QVERIFY2(ende.first() - schliessen < 2000, qPrintable(QString::number(ende.first())));
-    QCoreApplication::processEvents();
-    QCOMPARE(m_f.events, QStringList());
-    QVERIFY(!m_f.sim->fromProgram().contains(FF));
+    m_f.closeInsideFrame(buildRikaFrame({frameShot(98, 1234, 10, -20)}), "RIKA", END, FF);
 }
 
 void TestRikaCom::noAnswerToStart() {

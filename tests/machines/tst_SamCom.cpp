@@ -15,8 +15,9 @@ const char START = char(0xB2), END = char(0xB0);
 class TestSamCom : public QObject {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
+    // The probe's wait for the answer long enough for a loaded computer.
+    void init() { QVERIFY(m_f.setUp(kCom, SamTimings{10, 300, 2000, 10, 500})); }
+    void cleanup() { m_f.tearDown(); }
 
     void nakWithoutEvent();
     void frameAndLateAcknowledgement();
@@ -30,15 +31,6 @@ private slots:
 private:
     PolledMachineFixture<TSamCom, SamSimulator> m_f;
 };
-
-void TestSamCom::init() {
-    // The probe's wait for the answer long enough for a loaded computer.
-    QVERIFY(m_f.setUp(kCom, SamTimings{10, 300, 2000, 10, 500}));
-}
-
-void TestSamCom::cleanup() {
-    m_f.tearDown();
-}
 
 void TestSamCom::nakWithoutEvent() {
     QVERIFY(m_f.com->SetConnected(true));
@@ -88,21 +80,11 @@ void TestSamCom::silenceReportsAndKeepsPolling() {
 }
 
 void TestSamCom::closeInTheMiddleOfAFrame() {
+    // The component waits for the frame's end without a limit: only the stop ends it.
     QVERIFY(m_f.com->SetConnected(true));
     QVERIFY(
         m_f.waitFor([&] { return m_f.sim->polls() > 0; })); // a session's start drops a half frame
-    m_f.sim->queueHalfFrame(buildSamFrame({frameShot(98, 1234, 10, -20)}));
-    QVERIFY(m_f.waitUntilTaken("SAM"));
-    const qint64 schliessen = m_f.nowMs();
-    QVERIFY(m_f.com->SetConnected(false));
-    QVERIFY(m_f.waitFor([&] { return m_f.sim->fromProgram().endsWith(END); }));
-    // The component waits for the frame's end without a limit: only the stop ends it.
-    const QList<qint64> ende = m_f.sentAtMs(END, schliessen);
-    QCOMPARE(ende.size(), 1);
-    QVERIFY2(ende.first() - schliessen < 2000, qPrintable(QString::number(ende.first())));
-    QCoreApplication::processEvents();
-    QCOMPARE(m_f.events, QStringList());
-    QVERIFY(!m_f.sim->fromProgram().contains(ACK));
+    m_f.closeInsideFrame(buildSamFrame({frameShot(98, 1234, 10, -20)}), "SAM", END, ACK);
 }
 
 void TestSamCom::closeBeforeTheAcknowledgement() {
