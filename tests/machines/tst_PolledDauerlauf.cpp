@@ -55,7 +55,7 @@ void TestPolledDauerlauf::lauf(MachineComponent& com, PolledSimulator& sim, bool
     QVERIFY(com.SetConnected(true));
     sim.queueFrames(alle);
     QVERIFY(QTest::qWaitFor([&] { return sim.pending() == 0; }, 120000));
-    QTRY_COMPARE(angekommen.size(), alle.size());
+    QTRY_COMPARE_WITH_TIMEOUT(angekommen.size(), alle.size(), 20000);
     QTest::qWait(100);
     com.SetConnected(false);
     qInfo("%d Rahmen in %lld ms, %d Abfragen", int(angekommen.size()), uhr.elapsed(), sim.polls());

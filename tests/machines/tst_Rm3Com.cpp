@@ -9,6 +9,8 @@
 
 namespace {
 constexpr int kCom = 15;
+// The upper bound of every wait for the line: generous, for a loaded machine.
+constexpr int kWarteMs = 20000;
 
 // The machine's end: records what the program writes, sends lines on request.
 class LineMachine : public MachineSimulator {
@@ -45,7 +47,7 @@ private:
     // The worker has looked at DSR a few times since now.
     bool waitForLooks() {
         const int target = m_looks.load() + 3;
-        return QTest::qWaitFor([&] { return m_looks.load() >= target; }, 20000);
+        return QTest::qWaitFor([&] { return m_looks.load() >= target; }, kWarteMs);
     }
     QStringList m_ereignisse;
 };
@@ -87,30 +89,32 @@ void TestRm3Com::initStringOnOpenAndSet() {
     QTest::qWait(50);
     QCOMPARE(m_line->fromProgram(), QByteArray());
     QVERIFY(m_com->SetConnected(true));
-    QTRY_COMPARE(m_line->fromProgram(), QByteArray("555\r"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_line->fromProgram(), QByteArray("555\r"), kWarteMs);
     m_com->SetInitString("131501121");
-    QTRY_COMPARE(m_line->fromProgram(), QByteArray("555\r131501121\r"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_line->fromProgram(), QByteArray("555\r131501121\r"), kWarteMs);
     m_com->SetConnected(false);
     m_line->clearLog();
     QVERIFY(m_com->SetConnected(true));
-    QTRY_COMPARE(m_line->fromProgram(), QByteArray("131501121\r"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_line->fromProgram(), QByteArray("131501121\r"), kWarteMs);
 }
 
 void TestRm3Com::linesAndEnd() {
     QVERIFY(m_com->SetConnected(true));
-    QTRY_COMPARE(m_line->fromProgram(), QByteArray("131501121\r"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_line->fromProgram(), QByteArray("131501121\r"), kWarteMs);
     m_line->send(QByteArray("9.8;12", 6));
     m_line->send(QByteArray("\0;3\r\rENDE\r", 11));
-    QTRY_COMPARE(m_ereignisse, (QStringList{"D:9.8;12;3", "D:", "D:ENDE"}));
-    QTRY_COMPARE(m_line->fromProgram(), QByteArray("131501121\r131501121\r"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_ereignisse, (QStringList{"D:9.8;12;3", "D:", "D:ENDE"}), kWarteMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_line->fromProgram(), QByteArray("131501121\r131501121\r"),
+                              kWarteMs);
 }
 
 void TestRm3Com::endWaitsForDsr() {
     QVERIFY(m_com->SetConnected(true));
-    QTRY_COMPARE(m_line->fromProgram(), QByteArray("131501121\r"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_line->fromProgram(), QByteArray("131501121\r"), kWarteMs);
     m_dsr = 0;
     m_line->send("ENDE\r");
-    QTRY_COMPARE(m_line->fromProgram(), QByteArray("131501121\r131501121\r"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_line->fromProgram(), QByteArray("131501121\r131501121\r"),
+                              kWarteMs);
     // Ten looks at DSR, 10 ms apart, on the line's clock.
     qint64 ende = -1;
     for (const MachineSimulator::LogEntry& e : m_line->log())
@@ -119,7 +123,7 @@ void TestRm3Com::endWaitsForDsr() {
     const qint64 antwort = m_line->log().last().usec;
     QVERIFY(ende >= 0 && m_line->log().last().fromProgram);
     QVERIFY2(antwort - ende >= 90000, qPrintable(m_line->logText()));
-    QTRY_COMPARE(m_ereignisse.value(0), QStringLiteral("D:ENDE"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_ereignisse.value(0), QStringLiteral("D:ENDE"), kWarteMs);
 }
 
 void TestRm3Com::dsrWatcher() {
@@ -134,14 +138,14 @@ void TestRm3Com::dsrWatcher() {
     QCOMPARE(m_ereignisse, QStringList());
     // Off for longer: one error, and no second one while it stays off.
     m_dsr = 0;
-    QTRY_COMPARE_WITH_TIMEOUT(m_ereignisse, QStringList{"F:1"}, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_ereignisse, QStringList{"F:1"}, kWarteMs);
     QTest::qWait(2 * TRm3Com::Timings().watchdogMs);
     QCOMPARE(m_ereignisse, QStringList{"F:1"});
     // On and off again starts a new watch.
     m_dsr = 1;
     QVERIFY(waitForLooks());
     m_dsr = 0;
-    QTRY_COMPARE_WITH_TIMEOUT(m_ereignisse, (QStringList{"F:1", "F:1"}), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_ereignisse, (QStringList{"F:1", "F:1"}), kWarteMs);
     // Closed: DSR changes are not watched.
     m_com->SetConnected(false);
     m_dsr = 1;
@@ -157,7 +161,7 @@ void TestRm3Com::failedDsrReadKeepsTheState() {
     QVERIFY(m_com->SetConnected(true));
     QVERIFY(waitForLooks());
     m_dsr = 0;
-    QTRY_COMPARE_WITH_TIMEOUT(m_ereignisse, QStringList{"F:1"}, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_ereignisse, QStringList{"F:1"}, kWarteMs);
     m_dsr = 2;
     QVERIFY(waitForLooks());
     m_dsr = 0;
