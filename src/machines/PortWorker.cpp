@@ -6,11 +6,23 @@
 
 namespace machines {
 
+namespace {
+std::function<void()>& beforeBody() {
+    static std::function<void()> hook;
+    return hook;
+}
+} // namespace
+
+void PortWorker::setBeforeBodyForTests(std::function<void()> hook) {
+    beforeBody() = std::move(hook);
+}
+
 PortWorker::~PortWorker() {
     stop();
 }
 
-bool PortWorker::start(const QString& portName, qint32 baudRate, Body body, QString* errorText) {
+bool PortWorker::start(const QString& portName, qint32 baudRate, Body body, QString* errorText,
+                       AtOpen atOpen) {
     stop();
     m_stop = false;
     m_wake = false;
@@ -20,18 +32,25 @@ bool PortWorker::start(const QString& portName, qint32 baudRate, Body body, QStr
     }
     std::promise<QString> opened; // empty text: open
     std::future<QString> openResult = opened.get_future();
-    m_thread.reset(QThread::create(
-        [this, portName, baudRate, body = std::move(body), opened = std::move(opened)]() mutable {
-            // The port lives and dies in this thread (its notifiers belong here).
-            platform::ComPort port;
-            if (!port.open(portName, baudRate)) {
-                opened.set_value(port.errorText());
-                return;
-            }
-            opened.set_value(QString());
-            body(port, *this);
-            port.close();
-        }));
+    m_thread.reset(QThread::create([this, portName, baudRate, atOpen, body = std::move(body),
+                                    opened = std::move(opened)]() mutable {
+        // The port lives and dies in this thread (its notifiers belong here).
+        platform::ComPort port;
+        if (!port.open(portName, baudRate)) {
+            opened.set_value(port.errorText());
+            return;
+        }
+        // Before the caller hears that the port is open: cleared later, the
+        // first part of a telegram sent meanwhile would go and its rest be
+        // read as a telegram of its own.
+        if (atOpen == AtOpen::ClearInput)
+            port.clearInput();
+        opened.set_value(QString());
+        if (beforeBody())
+            beforeBody()();
+        body(port, *this);
+        port.close();
+    }));
     m_thread->start();
     const QString error = openResult.get();
     if (!error.isEmpty()) {

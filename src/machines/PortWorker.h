@@ -29,9 +29,17 @@ public:
     PortWorker(const PortWorker&) = delete;
     PortWorker& operator=(const PortWorker&) = delete;
 
+    // What the port's input holds when it opens: kept, or cleared before start()
+    // returns, so that whatever the machine sends from then on is read whole.
+    enum class AtOpen { KeepInput, ClearInput };
+
     // Starts the thread and waits until it has opened the port. False, with
     // the reason in errorText, when the port cannot be opened; no thread is left then.
-    bool start(const QString& portName, qint32 baudRate, Body body, QString* errorText);
+    bool start(const QString& portName, qint32 baudRate, Body body, QString* errorText,
+               AtOpen atOpen = AtOpen::KeepInput);
+    // Runs in the worker thread between reporting the port open and the body (for
+    // tests that act on the line in that moment); empty: nothing.
+    static void setBeforeBodyForTests(std::function<void()> hook);
     // Asks the body to end, waits for the thread; the port is closed on return.
     void stop();
     bool running() const { return m_thread != nullptr; }

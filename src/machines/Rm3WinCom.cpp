@@ -354,7 +354,7 @@ bool TRm3WinCom::SetConnected(bool on) {
         const bool opened = m_workerStorage.start(
             m_port, Baudrate,
             [this](platform::ComPort& port, machines::PortWorker& worker) { run(port, worker); },
-            &m_openError);
+            &m_openError, machines::PortWorker::AtOpen::ClearInput);
         if (!opened)
             return false;
         {
@@ -378,8 +378,7 @@ bool TRm3WinCom::SetConnected(bool on) {
 }
 
 void TRm3WinCom::run(platform::ComPort& port, machines::PortWorker& worker) {
-    Empfangspuffer empfang;
-    port.clearInput();
+    Empfangspuffer empfang; // the port's input was cleared as it opened
     const QByteArray ack(1, ACK);
     // The machine gets a moment after the line opens before the first ENQ; what
     // it sends meanwhile is taken in and acknowledged as always.

@@ -1,9 +1,11 @@
 // The Disag component against the simulated machine on a pseudo-terminal.
 #include "DisagSimulator.h"
+#include "machines/PortWorker.h"
 #include "machines/Rm3WinCom.h"
 #include "platform/ComPort.h"
 
 #include <QtTest>
+#include <atomic>
 
 namespace {
 constexpr char ENQ = 0x05, ACK = 0x06;
@@ -43,6 +45,7 @@ private slots:
     void nulBeforeAnswers();
     void firstEnqAfterOpen_data();
     void firstEnqAfterOpen();
+    void telegramSentAsThePortOpens();
     void overlongLineIsAcknowledged();
     void editListAtMostOneStrip();
 
@@ -81,6 +84,7 @@ void TestRm3WinCom::cleanup() {
     m_sim.reset();
     platform::clearComPortDevicesForTests();
     TRm3WinCom::Zeiten() = TRm3WinZeiten{};
+    machines::PortWorker::setBeforeBodyForTests({});
 }
 
 bool TestRm3WinCom::oeffnen() {
@@ -500,6 +504,23 @@ void TestRm3WinCom::firstEnqAfterOpen() {
             ersteEnq = e.usec / 1000;
     // The port was opened after `vorher`; the ENQ must come 100 ms after that.
     QVERIFY2(ersteEnq - vorher >= 100, qPrintable(QString::number(ersteEnq - vorher)));
+}
+
+void TestRm3WinCom::telegramSentAsThePortOpens() {
+    // The machine's telegram begins the moment the port is open, before the
+    // component's thread reads the line: it must arrive whole, not cut to its rest.
+    TRm3WinCom::Zeiten().OeffnenWarteMs = 5000; // no handshake of ours in between
+    const QByteArray telegramm = DisagSimulator::rahmen("STA=1");
+    std::atomic<bool> gesendet{false};
+    machines::PortWorker::setBeforeBodyForTests([&] {
+        m_sim->sendeRoh(telegramm.left(3));
+        QTest::qWaitFor([&] { return m_sim->unreadByProgram() > 0; }, kWarteMs);
+        gesendet = true;
+    });
+    QVERIFY(m_com->SetConnected(true));
+    QVERIFY(QTest::qWaitFor([&] { return gesendet.load(); }, kWarteMs));
+    m_sim->sendeRoh(telegramm.mid(3));
+    QTRY_COMPARE_WITH_TIMEOUT(m_ereignisse, QStringList{"D:STA=1"}, kWarteMs);
 }
 
 // A line longer than the receive buffer is not read, but it is acknowledged like
