@@ -90,7 +90,7 @@ void TQuenEinstAWMDlg::setPortListForTests(std::function<QList<platform::ComPort
 }
 
 void TQuenEinstAWMDlg::buildControls() {
-    auto named = [this](auto* w, const char* name) {
+    auto named = [](auto* w, const char* name) {
         w->setObjectName(QLatin1String(name));
         return w;
     };

@@ -511,14 +511,15 @@ void TestRm3WinCom::telegramSentAsThePortOpens() {
     // component's thread reads the line: it must arrive whole, not cut to its rest.
     TRm3WinCom::Zeiten().OeffnenWarteMs = 5000; // no handshake of ours in between
     const QByteArray telegramm = DisagSimulator::rahmen("STA=1");
-    std::atomic<bool> gesendet{false};
+    std::atomic<bool> gesendet{false}, aufDerLeitung{false};
     machines::PortWorker::setBeforeBodyForTests([&] {
         m_sim->sendeRoh(telegramm.left(3));
-        QTest::qWaitFor([&] { return m_sim->unreadByProgram() > 0; }, kWarteMs);
+        aufDerLeitung = QTest::qWaitFor([&] { return m_sim->unreadByProgram() > 0; }, kWarteMs);
         gesendet = true;
     });
     QVERIFY(m_com->SetConnected(true));
     QVERIFY(QTest::qWaitFor([&] { return gesendet.load(); }, kWarteMs));
+    QVERIFY(aufDerLeitung.load());
     m_sim->sendeRoh(telegramm.mid(3));
     QTRY_COMPARE_WITH_TIMEOUT(m_ereignisse, QStringList{"D:STA=1"}, kWarteMs);
 }
