@@ -182,95 +182,95 @@ public:
     }
 };
 
-bool mitTextformat(const QLabel* l) {
+bool showsFormattedText(const QLabel* l) {
     return l->wordWrap() || l->textFormat() == Qt::RichText ||
            (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
 }
 
-int breitesterText(const QFontMetrics& fm, const QStringList& texts) {
+int widestText(const QFontMetrics& fm, const QStringList& texts) {
     int b = 0;
     for (const QString& t : texts)
-        for (const QString& zeile : t.split(u'\n'))
-            b = std::max(b, fm.horizontalAdvance(zeile));
+        for (const QString& line : t.split(u'\n'))
+            b = std::max(b, fm.horizontalAdvance(line));
     return b;
 }
 
 // The width a label, push button, check box or radio button needs for its own
 // text and `also`; 0 for any other widget and for a label that wraps or shows rich text.
-int noetigeBreite(const QWidget* w, const QStringList& also) {
-    QStringList texte = also;
+int neededWidth(const QWidget* w, const QStringList& also) {
+    QStringList texts = also;
     if (auto* l = qobject_cast<const QLabel*>(w)) {
-        if (mitTextformat(l))
+        if (showsFormattedText(l))
             return 0;
-        texte << (l->buddy() ? withoutShortcutMarks(l->text()) : l->text());
+        texts << (l->buddy() ? withoutShortcutMarks(l->text()) : l->text());
     } else if (auto* b = qobject_cast<const QAbstractButton*>(w);
                b && (qobject_cast<const QPushButton*>(b) || qobject_cast<const QCheckBox*>(b) ||
                      qobject_cast<const QRadioButton*>(b))) {
-        texte << withoutShortcutMarks(b->text());
+        texts << withoutShortcutMarks(b->text());
     } else {
         return 0;
     }
-    texte.removeAll(QString());
-    return texte.isEmpty() ? 0 : widthShowingWhole(w, texte);
+    texts.removeAll(QString());
+    return texts.isEmpty() ? 0 : widthShowingWhole(w, texts);
 }
 
-bool ueberlappenSenkrecht(const QRect& a, const QRect& b) {
+bool overlapVertically(const QRect& a, const QRect& b) {
     return a.top() < b.bottom() + 1 && b.top() < a.bottom() + 1;
 }
 
 // Widens the children of `container` that reached its right edge before it grew
-// by `mehr`, and theirs in turn.
-void rechtsAngelehnteMitwachsen(QWidget* container, int alteBreite, int mehr) {
+// by `more`, and theirs in turn.
+void growRightAligned(QWidget* container, int oldWidth, int more) {
     for (QWidget* c : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (c->isWindow() || c->x() + c->width() != alteBreite)
+        if (c->isWindow() || c->x() + c->width() != oldWidth)
             continue;
-        const int vorher = c->width();
-        c->resize(vorher + mehr, c->height());
+        const int before = c->width();
+        c->resize(before + more, c->height());
         if (!c->layout())
-            rechtsAngelehnteMitwachsen(c, vorher, mehr);
+            growRightAligned(c, before, more);
     }
 }
 
 // Lays out the children of a hand-placed container so that their texts fit and
 // returns the width the container then needs (at least its present width).
-int ordneNachTexten(QWidget* container, const QHash<const QWidget*, QStringList>& also) {
-    QList<QWidget*> kinder;
+int layOutForTexts(QWidget* container, const QHash<const QWidget*, QStringList>& also) {
+    QList<QWidget*> children;
     for (QWidget* c : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (!c->isWindow())
-            kinder << c;
-    if (kinder.isEmpty() || container->layout())
+            children << c;
+    if (children.isEmpty() || container->layout())
         return container->width();
-    std::stable_sort(kinder.begin(), kinder.end(),
+    std::stable_sort(children.begin(), children.end(),
                      [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
-    int rechtsVorher = 0;
-    for (const QWidget* c : kinder)
-        rechtsVorher = std::max(rechtsVorher, c->x() + c->width());
-    for (QWidget* c : kinder) {
-        int mehr = 0;
+    int rightBefore = 0;
+    for (const QWidget* c : children)
+        rightBefore = std::max(rightBefore, c->x() + c->width());
+    for (QWidget* c : children) {
+        int more = 0;
         if (!c->layout() && !c->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty() &&
             !qobject_cast<QAbstractButton*>(c)) {
-            const int alt = c->width();
-            mehr = ordneNachTexten(c, also) - alt;
-            if (mehr > 0) {
-                c->resize(alt + mehr, c->height());
-                rechtsAngelehnteMitwachsen(c, alt, mehr);
+            const int old = c->width();
+            more = layOutForTexts(c, also) - old;
+            if (more > 0) {
+                c->resize(old + more, c->height());
+                growRightAligned(c, old, more);
             }
         } else {
-            mehr = noetigeBreite(c, also.value(c)) - c->width();
-            if (mehr > 0)
-                c->resize(c->width() + mehr, c->height());
+            more = neededWidth(c, also.value(c)) - c->width();
+            if (more > 0)
+                c->resize(c->width() + more, c->height());
         }
-        if (mehr <= 0)
+        if (more <= 0)
             continue;
-        const int rechtsAlt = c->x() + c->width() - mehr;
-        for (QWidget* n : kinder)
-            if (n != c && n->x() >= rechtsAlt && ueberlappenSenkrecht(n->geometry(), c->geometry()))
-                n->move(n->x() + mehr, n->y());
+        const int oldRight = c->x() + c->width() - more;
+        for (QWidget* n : children)
+            if (n != c && n->x() >= oldRight && overlapVertically(n->geometry(), c->geometry()))
+                n->move(n->x() + more, n->y());
     }
-    int rechts = 0;
-    for (const QWidget* c : kinder)
-        rechts = std::max(rechts, c->x() + c->width());
-    return std::max(container->width(), rechts + (container->width() - rechtsVorher));
+    int right = 0;
+    for (const QWidget* c : children)
+        right = std::max(right, c->x() + c->width());
+    return std::max(container->width(), right + (container->width() - rightBefore));
 }
 
 } // namespace
@@ -293,15 +293,15 @@ void installButtonMargins() {
 }
 
 int widthShowingWhole(const QWidget* control, const QStringList& texts) {
-    const int text = breitesterText(control->fontMetrics(), texts);
+    const int text = widestText(control->fontMetrics(), texts);
     if (auto* l = qobject_cast<const QLabel*>(control)) {
         // A label draws inside its contents rectangle, less its margin on both
         // sides and its indent on the side it is aligned to (with a frame and no
         // indent of its own, half an "x").
-        int einzug = l->indent();
-        if (einzug < 0 && l->frameWidth() > 0)
-            einzug = l->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
-        return text + 2 * l->margin() + std::max(einzug, 0) + l->width() -
+        int indent = l->indent();
+        if (indent < 0 && l->frameWidth() > 0)
+            indent = l->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
+        return text + 2 * l->margin() + std::max(indent, 0) + l->width() -
                l->contentsRect().width();
     }
     auto* b = qobject_cast<const QAbstractButton*>(control);
@@ -311,29 +311,29 @@ int widthShowingWhole(const QWidget* control, const QStringList& texts) {
     opt.initFrom(b);
     opt.text = b->text();
     const int icon = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
-    QStyle* stil = b->style();
+    QStyle* style = b->style();
     if (auto* p = qobject_cast<const QPushButton*>(b)) {
         if (p->autoDefault() || p->isDefault())
             opt.features |= QStyleOptionButton::AutoDefaultButton;
-        const QRect innen = stil->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
-        return text + icon + 2 * stil->pixelMetric(QStyle::PM_ButtonMargin, &opt, b) + b->width() -
-               innen.width();
+        const QRect inner = style->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
+        return text + icon + 2 * style->pixelMetric(QStyle::PM_ButtonMargin, &opt, b) + b->width() -
+               inner.width();
     }
     const auto element = qobject_cast<const QRadioButton*>(b) ? QStyle::SE_RadioButtonContents
                                                               : QStyle::SE_CheckBoxContents;
-    return text + icon + b->width() - stil->subElementRect(element, &opt, b).width();
+    return text + icon + b->width() - style->subElementRect(element, &opt, b).width();
 }
 
 void growToTexts(QWidget* form, const QHash<const QWidget*, QStringList>& also) {
-    const int alt = form->width();
-    const int neu = ordneNachTexten(form, also);
-    if (neu <= alt)
+    const int old = form->width();
+    const int needed = layOutForTexts(form, also);
+    if (needed <= old)
         return;
-    rechtsAngelehnteMitwachsen(form, alt, neu - alt);
+    growRightAligned(form, old, needed - old);
     if (form->minimumWidth() == form->maximumWidth())
-        form->setFixedWidth(neu);
+        form->setFixedWidth(needed);
     else
-        form->resize(neu, form->height());
+        form->resize(needed, form->height());
 }
 
 } // namespace platform
