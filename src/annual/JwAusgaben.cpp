@@ -433,6 +433,18 @@ int SpeichereJwDbf(const TJwAusgabeDaten& d, const QString& path) {
     return WriteTextDatei(path, ErstelleJwDbf(d));
 }
 
+QStringList JwDateitypen() {
+    return {QStringLiteral("Hypertext Markup Language(*.html)"), QStringLiteral("Textdatei(*.txt)"),
+            QStringLiteral("csv-Datei(*.csv)"), QStringLiteral("Dbase-Datei(*.dbf)")};
+}
+
+std::optional<JwDateityp> JwDateitypVonFilter(const QString& filter) {
+    const qsizetype i = JwDateitypen().indexOf(filter);
+    if (i < 0)
+        return std::nullopt;
+    return static_cast<JwDateityp>(i + 1);
+}
+
 QString JwDateiname(const QString& name, JwDateityp typ) {
     for (const char* endung : {".html", ".txt", ".dbf", ".csv"})
         if (name.endsWith(QLatin1String(endung), Qt::CaseInsensitive))

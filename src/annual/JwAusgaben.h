@@ -9,7 +9,9 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <array>
+#include <optional>
 #include <vector>
 
 struct TJwAusgabeDaten {
@@ -58,6 +60,10 @@ int SpeichereJwDbf(const TJwAusgabeDaten& d, const QString& path);
 
 // The save dialog's file types and what a chosen name and type become.
 enum class JwDateityp { Html = 1, Text = 2, Csv = 3, Dbase = 4 };
+// The save dialog's file types, in the order of JwDateityp.
+QStringList JwDateitypen();
+// The type of the dialog's chosen entry; none for a text that is none of them.
+std::optional<JwDateityp> JwDateitypVonFilter(const QString& filter);
 // The name with the type's extension appended unless it already ends in
 // ".html", ".txt", ".dbf" or ".csv" (any case).
 QString JwDateiname(const QString& name, JwDateityp typ);

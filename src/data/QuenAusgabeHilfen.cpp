@@ -115,6 +115,11 @@ int WriteTextDatei(const QString& path, const QString& text) {
     return WriteTextDatei(path, platform::toWin1252(text));
 }
 
+QString UnbekannterDateitypText(const QString& filter) {
+    return QStringLiteral("Unbekannter Dateityp:\n%1\nDie Datei wurde nicht gespeichert.")
+        .arg(filter);
+}
+
 QByteArray MusterCssText() {
     const QDateTime t = platform::jetzt();
     const QDate d = t.date();

@@ -21,6 +21,9 @@ QString HtmlDatenText(const QString& text);
 int WriteTextDatei(const QString& path, const QByteArray& bytes);
 // The same for a text, stored in Windows-1252.
 int WriteTextDatei(const QString& path, const QString& text);
+// What an export says, writing nothing, when the save dialog hands back a file
+// type that none of its writers belongs to.
+QString UnbekannterDateitypText(const QString& filter);
 
 // Writes the sample style sheet (Windows-1252, CR LF, stamped with the clock's
 // date and time): 1 on success, 0 otherwise.

@@ -32,6 +32,18 @@ bool zehntel(const SortedOutputOptions& o) {
     return scheibe(o, s).Zehntelwertung != 0;
 }
 
+// The ring target a cup row's ring values come from: the last chosen one, as
+// the window's ring list shows it; -1 when none is chosen. The flags count the
+// ring targets alone, in slot order.
+int cupRingScheibe(const SortedOutputOptions& o) {
+    int slot = -1;
+    std::size_t r = 0;
+    for (std::size_t s = 0; s < o.scheiben.size(); ++s)
+        if (o.scheiben[s].Teilereingabe == 0 && o.auswahl.Ringscheiben[r++] > 0)
+            slot = static_cast<int>(s);
+    return slot;
+}
+
 QString f(const char* format, double v) {
     return QString::asprintf(format, v);
 }
@@ -387,7 +399,9 @@ SortedViewCells sortedViewCells(const _zsort& z, const SortedOutputOptions& o) {
                 z.Teiler[j] > 0 ? f("%6.1f         ", z.Teiler[j] * 0.01) : QStringLiteral("    ");
     } else {
         c.results = f("%6.1f      ", z.Teiler[0] * 0.01) + f("%6.1f      ", z.Teiler[1] * 0.01);
-        c.results += scheibe(o, o.aktuelleScheibe).Zehntelwertung != 0
+        // The ring sum counts as its ring target does, not as the list's target.
+        const int ringScheibe = cupRingScheibe(o);
+        c.results += ringScheibe >= 0 && scheibe(o, ringScheibe).Zehntelwertung != 0
                          ? f("%4.1f    ", z.Ringe[0] * 0.1)
                          : d("%3d    ", z.Ringe[0]);
         for (int j = 1; j < 12; ++j)
@@ -430,7 +444,9 @@ const QStringList kEndungen = {QStringLiteral(".html"), QStringLiteral(".txt"),
 QString sortedOutputFileName(const QString& chosen, int filterIndex) {
     if (sortedFileKind(chosen))
         return chosen;
-    return chosen + kEndungen.value(std::clamp(filterIndex, 1, 4) - 1);
+    if (filterIndex < 1 || filterIndex > kEndungen.size())
+        return QString();
+    return chosen + kEndungen[filterIndex - 1];
 }
 
 std::optional<SortedFileKind> sortedFileKind(const QString& name) {

@@ -78,6 +78,7 @@ QString sortedReferenceTeilerLine(const SortedOutputOptions& o);
 // Files of the sorted output, by the name's extension.
 enum class SortedFileKind { Html, Text, Dbase, Final };
 // The chosen name, with the extension of the save dialog's filter entry (1 html,
-// 2 txt, 3 dbf, 4 ftn) appended when it ends in none of the four.
+// 2 txt, 3 dbf, 4 ftn) appended when it ends in none of the four; "" when it
+// ends in none and the filter is none of the four either.
 QString sortedOutputFileName(const QString& chosen, int filterIndex);
 std::optional<SortedFileKind> sortedFileKind(const QString& name);

@@ -138,6 +138,14 @@ void PrintCanvas::textRight(int xEnd, int y, const QString& s) {
     text(xEnd - textWidth(s), y, s);
 }
 
+void PrintCanvas::textInColumn(int x, int y, int xNext, const QString& s) {
+    const int frei = xNext - x - textWidth(QStringLiteral(" "));
+    QString t = s;
+    while (!t.isEmpty() && textWidth(t) > frei)
+        t.chop(1);
+    text(x, y, t);
+}
+
 int PrintCanvas::textWidth(const QString& s) const {
     if (m_painter.isActive())
         return m_painter.fontMetrics().horizontalAdvance(s);

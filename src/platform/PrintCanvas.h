@@ -77,6 +77,10 @@ public:
     void text(int x, int y, const QString& s);
     // Text that ends at x (its width measured on the printer).
     void textRight(int xEnd, int y, const QString& s);
+    // Text in a column that ends where the next one begins: cut to the
+    // characters that leave a blank's width free before `xNext`, so that a long
+    // name never runs into what stands right of it.
+    void textInColumn(int x, int y, int xNext, const QString& s);
     int textWidth(const QString& s) const;
     int textHeight() const;
     void line(int x1, int y1, int x2, int y2);

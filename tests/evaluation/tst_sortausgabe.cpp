@@ -241,21 +241,41 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral(" 95  95      93 \tJW:0\r\n")), qPrintable(text));
     }
 
-    // The window's cells: a cup row on a tenths target shows its ring sum in tenths
-    // and its single values whole; an empty Teiler value keeps its place.
+    // The window's cells: a cup row shows its ring sum as the chosen ring target
+    // counts, in tenths or whole, whatever target the list stands on, and its
+    // single values whole; an empty Teiler value keeps its place.
+    void windowCells_data() {
+        QTest::addColumn<int>("aktuelle");
+        QTest::addColumn<int>("zehntelScheibe");
+        QTest::addColumn<int>("ringWahl"); // the ring target chosen, also its slot
+        QTest::addColumn<int>("summe");
+        QTest::addColumn<QString>("summenText");
+        QTest::newRow("Ringscheibe Zehntel") << 0 << 0 << 0 << 955 << "95.5    ";
+        QTest::newRow("Ringscheibe ganz, Liste auf Zehntelscheibe")
+            << 1 << 1 << 0 << 373 << "373    ";
+        QTest::newRow("Ringscheibe Zehntel, Liste auf ganzer Scheibe")
+            << 0 << 1 << 1 << 955 << "95.5    ";
+    }
     void windowCells() {
+        QFETCH(int, aktuelle);
+        QFETCH(int, zehntelScheibe);
+        QFETCH(int, ringWahl);
+        QFETCH(int, summe);
+        QFETCH(QString, summenText);
         SortedOutputOptions o;
         o.wertungsart = 3;
-        o.scheiben[0].Zehntelwertung = 1;
+        o.aktuelleScheibe = aktuelle;
+        o.scheiben[static_cast<std::size_t>(zehntelScheibe)].Zehntelwertung = 1;
+        o.auswahl.Ringscheiben[ringWahl] = 1;
         _zsort z;
         z.Zeilenart = 3;
         z.Teiler[0] = 4120;
         z.Teiler[1] = 3520;
-        z.Ringe[0] = 955;
+        z.Ringe[0] = summe;
         z.Ringe[1] = 96;
         z.Ringe[2] = 98;
         QCOMPARE(sortedViewCells(z, o).results,
-                 QStringLiteral("  41.2        35.2      95.5     96    98   "));
+                 QStringLiteral("  41.2        35.2      ") + summenText + " 96    98   ");
         _zsort t;
         t.Zeilenart = 1;
         t.Teiler[0] = 850;
@@ -308,6 +328,9 @@ private slots:
         QTest::newRow("htm ist keine Endung")
             << "a.htm" << 1 << "a.htm.html" << int(SortedFileKind::Html);
         QTest::newRow("fremde Endung") << "a.doc" << 3 << "a.doc.dbf" << int(SortedFileKind::Dbase);
+        // A filter that is none of the four gives no name, never another format.
+        QTest::newRow("unbekannter Filter") << "liste" << 0 << "" << -1;
+        QTest::newRow("unbekannter Filter, Endung") << "l.txt" << 0 << "l.txt" << 1;
     }
     void fileName() {
         QFETCH(QString, gewaehlt);
@@ -315,7 +338,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, art);
         QCOMPARE(sortedOutputFileName(gewaehlt, filter), name);
-        QCOMPARE(int(*sortedFileKind(name)), art);
+        QCOMPARE(int(sortedFileKind(name).value_or(SortedFileKind(-1))), art);
     }
 
     // Data texts are escaped before the German letters become entities, and the

@@ -171,11 +171,12 @@ bool DruckeJahreswertung(const TJwAusgabeDaten& d) {
             s.neueSeite();
 
         c.text(l.RandLinks, s.y, QString::asprintf("%3d", z.TlnNr));
-        c.text(l.Spalten[0], s.y, FormatTlnName(d.namenReihenfolge, z.Name));
+        // Name, club and class are each cut to their column.
+        c.textInColumn(l.Spalten[0], s.y, l.Spalten[1], FormatTlnName(d.namenReihenfolge, z.Name));
         if (d.verein)
-            c.text(l.Spalten[1], s.y, z.Verein);
+            c.textInColumn(l.Spalten[1], s.y, l.Spalten[2], z.Verein);
         else if (r > 0)
-            c.text(l.Spalten[1], s.y, klassenName(d, z.Klasse));
+            c.textInColumn(l.Spalten[1], s.y, l.Spalten[2], klassenName(d, z.Klasse));
 
         int x = l.Spalten[2];
         int64_t summe = 0;
@@ -233,9 +234,11 @@ bool DruckeSortierteJahreswertung(const TJwAusgabeDaten& d) {
         const bool teiler = z.Teilerwerte != 0;
         const double faktor = teiler ? 0.01 : d.zehntel ? 0.1 : 1.0;
         c.text(l.RandLinks, s.y, QString::asprintf("%3d", static_cast<int>(i) + 1));
-        c.text(l.Spalten[0], s.y, z.Name);
+        // Without the club the name's column reaches the sum (Spalten[1] is
+        // Spalten[2] then).
+        c.textInColumn(l.Spalten[0], s.y, l.Spalten[1], z.Name);
         if (d.verein)
-            c.text(l.Spalten[1], s.y, z.Verein);
+            c.textInColumn(l.Spalten[1], s.y, l.Spalten[2], z.Verein);
         int x = l.Spalten[2];
         c.text(x, s.y,
                teiler      ? QString::asprintf("%6.1f", z.Summe * 0.01)

@@ -6,6 +6,7 @@
 #include "annual/ui/JwDruck.h"
 #include "annual/ui/QuenJwErgListThread.h"
 #include "annual/ui/QuenJwFsAnzeige.h"
+#include "data/QuenAusgabeHilfen.h"
 #include "data/QuenEinstellungen.h"
 #include "forms/QuenForms.h"
 #include "platform/FileIO.h"
@@ -446,9 +447,7 @@ void TQuenJahreswertungDlg::Drucken1Click() {
 void TQuenJahreswertungDlg::inDatei1Click() {
     if (!m_ansichtAktuell)
         return;
-    const QStringList typen{QStringLiteral("Hypertext Markup Language(*.html)"),
-                            QStringLiteral("Textdatei(*.txt)"), QStringLiteral("csv-Datei(*.csv)"),
-                            QStringLiteral("Dbase-Datei(*.dbf)")};
+    const QStringList typen = JwDateitypen();
     QString gewaehlt = typen[1];
     const QString vorschlag = platform::joinPath(platform::fromFeld(CnfDat.DatenpfadAusgaben),
                                                  ZintDat.JwSortiert ? QStringLiteral("QuenJErgSort")
@@ -458,13 +457,18 @@ void TQuenJahreswertungDlg::inDatei1Click() {
         typen.join(QStringLiteral(";;")), &gewaehlt, QStringLiteral("txt"));
     if (name.isEmpty())
         return;
-    // The file type decides the writer, whatever the name's extension says.
-    const auto typ = static_cast<JwDateityp>(std::max<qsizetype>(typen.indexOf(gewaehlt), 1) + 1);
-    name = JwDateiname(name, typ);
+    // The file type decides the writer, whatever the name's extension says; a
+    // type none of them belongs to writes nothing rather than another format.
+    const std::optional<JwDateityp> typ = JwDateitypVonFilter(gewaehlt);
+    if (!typ) {
+        platform::fehler(UnbekannterDateitypText(gewaehlt), this);
+        return;
+    }
+    name = JwDateiname(name, *typ);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const TJwAusgabeDaten daten = JwAusgabeDatenAusGlobalen();
     int ok = 0;
-    switch (typ) {
+    switch (*typ) {
     case JwDateityp::Html:
         ok = SpeichereJwHtml(daten, name, CnfDat.CssMitkopieren != 0);
         break;
@@ -474,7 +478,7 @@ void TQuenJahreswertungDlg::inDatei1Click() {
     case JwDateityp::Dbase:
         ok = SpeichereJwDbf(daten, name);
         break;
-    default:
+    case JwDateityp::Text:
         ok = SpeichereJwText(daten, name);
         break;
     }

@@ -44,20 +44,44 @@ void fuss(platform::PrintCanvas& c, const _drucklayout& l) {
     c.text(l.RandLinks / 2 + c.textWidth(text) / 2, y + l.EinheitY / 4, text);
 }
 
-// One value on the six value columns: a row's values wrap after six.
+// One value on a row's value columns, `anzahl` of them from `erste` on: the
+// values go on under the first of them on the next line when a line is full.
 struct Werte {
     platform::PrintCanvas& c;
     const _drucklayout& l;
     int& y;
+    int erste = 3;
+    int anzahl = 6;
     int spalte = 0;
     void setze(const QString& text) {
-        if (spalte == 6) {
+        if (spalte == anzahl) {
             y += l.EinheitY;
             spalte = 0;
         }
-        c.text(l.Spalten[3 + spalte++], y, text);
+        c.text(l.Spalten[erste + spalte++], y, text);
     }
 };
+
+// A cup row: the key and the best Teiler, the ring sum, then the series values
+// (up to seven) on four columns of their own, going on under them on a second
+// line when there are more than four.
+constexpr int kPokalSerienSpalte = 6;
+constexpr int kPokalSerienJeZeile = 4;
+int pokalSerien(const _zsort& z) {
+    int n = 0;
+    for (int j = 1; j < 8; ++j)
+        n += z.Ringe[j] > 0 ? 1 : 0;
+    return n;
+}
+
+// The name and, when it is shown, the club, each cut to its column: the name
+// reaches the club's column, or the first value column without the club.
+void nameUndVerein(platform::PrintCanvas& c, const _drucklayout& l, int y, const QString& name,
+                   const QString& verein, bool mitVerein) {
+    c.textInColumn(l.Spalten[1], y, l.Spalten[mitVerein ? 2 : 3], name);
+    if (mitVerein)
+        c.textInColumn(l.Spalten[2], y, l.Spalten[3], verein);
+}
 
 } // namespace
 
@@ -65,6 +89,9 @@ void DruckKopf(platform::PrintCanvas& c, _drucklayout l) {
     const int xu = l.EinheitX, yu = l.EinheitY;
     int y = l.RandOben;
     c.userName(l, y, platform::fromFeld(CnfDat.AnwenderName));
+    // The page number on the user's line, as the complete output has it.
+    c.setFontSize(10);
+    c.textRight(l.RandRechts - xu, cutToInt(y + 0.8 * yu), platform::blattText(l.KopfKlein + 1));
     c.setFontSize(12);
     y += 2 * yu;
     c.rule(l, y);
@@ -117,16 +144,17 @@ int ErgebnislisteDrucken(int n) {
                 k = z.Ringe[j] > 0 ? j + 1 : k;
             return k;
         }();
-        const int hoehe = (werte > 6 || o.wertungsart == 3 ? 2 : 1) * yu;
+        const bool zweiteZeile =
+            o.wertungsart == 3 ? pokalSerien(z) > kPokalSerienJeZeile : werte > 6;
+        const int hoehe = (zweiteZeile ? 2 : 1) * yu;
         if (y + hoehe > ende) {
             ++l.KopfKlein;
             c.newPage();
             y = seite();
         }
         c.text(l.Spalten[0], y, QString::asprintf("%3d", i + 1));
-        c.text(l.Spalten[1], y, FormatTlnName(ErgKopf.Namensfolge, z.Name));
-        if (CnfDat.VereinsnameAnzeigen >= 1)
-            c.text(l.Spalten[2], y, z.Verein);
+        nameUndVerein(c, l, y, FormatTlnName(ErgKopf.Namensfolge, z.Name), z.Verein,
+                      CnfDat.VereinsnameAnzeigen >= 1);
         Werte w{c, l, y};
         auto ring = [&](int v, const char* ganz, const char* zehntel) {
             return tenths ? QString::asprintf(zehntel, v * 0.1) : QString::asprintf(ganz, v);
@@ -145,10 +173,14 @@ int ErgebnislisteDrucken(int n) {
                 if (z.Teiler[j] > 0)
                     c.text(l.Spalten[3 + 3 * j], y, QString::asprintf("%6.1f", z.Teiler[j] * 0.01));
         } else if (o.wertungsart == 3) {
-            w.setze(QString::asprintf("%6.1f", z.Teiler[0] * 0.01));
-            w.setze(QString::asprintf("%6.1f", z.Teiler[1] * 0.01));
-            for (int j = 0; j < 8; ++j)
-                w.setze(z.Ringe[j] > 0 ? QString::asprintf("%4d", z.Ringe[j]) : QString());
+            c.text(l.Spalten[3], y, QString::asprintf("%6.1f", z.Teiler[0] * 0.01));
+            c.text(l.Spalten[4], y, QString::asprintf("%6.1f", z.Teiler[1] * 0.01));
+            if (z.Ringe[0] > 0)
+                c.text(l.Spalten[5], y, QString::asprintf("%4d", z.Ringe[0]));
+            Werte serien{c, l, y, kPokalSerienSpalte, kPokalSerienJeZeile};
+            for (int j = 1; j < 8; ++j)
+                if (z.Ringe[j] > 0)
+                    serien.setze(QString::asprintf("%4d", z.Ringe[j]));
         } else if (z.Zeilenart == 0) {
             // Each position keeps its column; positions 7 to 12 on a second line.
             for (int j = 0; j < werte; ++j)
@@ -302,9 +334,8 @@ struct KomplettDruck {
                 c.setFontSize(10);
             }
             c.text(l.Spalten[0], y, QString::asprintf("%3d", i + 1));
-            c.text(l.Spalten[1], y, FormatTlnName(p.VornameVorNachname, z.Name));
-            if (o.vereinsname)
-                c.text(l.Spalten[2], y, z.Verein);
+            nameUndVerein(c, l, y, FormatTlnName(p.VornameVorNachname, z.Name), z.Verein,
+                          o.vereinsname);
             const int grenze = completeOutputValueLimit(z, p);
             if (z.Zeilenart < 1) {
                 for (int k = 0; k < grenze; ++k) {

@@ -502,8 +502,14 @@ void TQuenErgListXDruckAllDlg::DateiButtonClick() {
                                          QStringLiteral(".csv")};
     QString pfad = name;
     auto endetMit = [&pfad](const QString& e) { return pfad.endsWith(e, Qt::CaseInsensitive); };
-    if (std::none_of(endungen.begin(), endungen.end(), endetMit))
-        pfad += endungen.value(std::max<qsizetype>(0, filter.indexOf(gewaehlt)));
+    if (std::none_of(endungen.begin(), endungen.end(), endetMit)) {
+        const qsizetype typ = filter.indexOf(gewaehlt);
+        if (typ < 0) {
+            platform::fehler(UnbekannterDateitypText(gewaehlt), this);
+            return;
+        }
+        pfad += endungen[typ];
+    }
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const int ergebnis = endetMit(endungen[0])   ? KomplettausgabeHtml(pfad)
                          : endetMit(endungen[1]) ? KomplettausgabeTextSpeichern(pfad)

@@ -480,6 +480,10 @@ void TQuenErgListXSortAusgbDlg::Datei1Click() {
     if (name.isEmpty())
         return;
     const QString pfad = sortedOutputFileName(name, static_cast<int>(filter.indexOf(gewaehlt)) + 1);
+    if (pfad.isEmpty()) {
+        platform::fehler(UnbekannterDateitypText(gewaehlt), this);
+        return;
+    }
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     int ergebnis = 0;
     switch (*sortedFileKind(pfad)) {

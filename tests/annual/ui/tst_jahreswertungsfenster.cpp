@@ -1,5 +1,6 @@
 // The annual ranking window with its worker thread and progress window, driven
 // offscreen over a folder of generated lists.
+#include "DbfLesen.h"
 #include "FensterBedienung.h"
 #include "FreshGlobals.h"
 #include "JwListen.h"
@@ -8,12 +9,14 @@
 #include "RecordingUi.h"
 #include "TestFolder.h"
 #include "annual/JwAnsicht.h"
+#include "annual/JwAusgaben.h"
 #include "annual/QuenJahreswertungDaten.h"
 #include "annual/ui/QuenEinstJwBereich.h"
 #include "annual/ui/QuenJahreswertung.h"
 #include "annual/ui/QuenJwErgListThread.h"
 #include "annual/ui/QuenJwFsAnzeige.h"
 #include "annual/ui/QuenJwSortWahl.h"
+#include "data/QuenAusgabeHilfen.h"
 #include "data/QuenEinstellungen.h"
 #include "forms/QuenForms.h"
 #include "platform/Clock.h"
@@ -27,6 +30,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -331,6 +335,79 @@ private slots:
         w.inDatei1->trigger();
         QCOMPARE(ui.messages.last().title, QStringLiteral("Fehler"));
         QCOMPARE(ui.messages.last().text, QStringLiteral("Fehler beim Schreiben der Datei"));
+    }
+
+    // Each file type of the save dialog reaches its own writer, in both views:
+    // every file is read back as its format. A type that is none of them is
+    // reported and writes nothing.
+    void exportEachType_data() {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("endung");
+        QTest::addColumn<bool>("sortiert");
+        for (bool sortiert : {false, true}) {
+            const QString ansicht = sortiert ? QStringLiteral(" sortiert") : QString();
+            const QStringList typen = JwDateitypen();
+            const QStringList endungen{".html", ".txt", ".csv", ".dbf"};
+            for (int i = 0; i < typen.size(); ++i)
+                QTest::addRow("%s%s", qPrintable(endungen[i]), qPrintable(ansicht))
+                    << typen[i] << endungen[i] << sortiert;
+        }
+    }
+    void exportEachType() {
+        QFETCH(QString, filter);
+        QFETCH(QString, endung);
+        QFETCH(bool, sortiert);
+        TestFolder dir;
+        frisch();
+        fixture::stammMitTeilnehmern(3);
+        fixture::setzeJwPeriode("01.01.16", "31.12.16");
+        platform::toFeld(CnfDat.DatenpfadAusgaben, dir.path());
+        fixture::JwListe("Ze160101.erg", "A").wert(1, 90).wert(2, 85).schreibe(dir);
+        fixture::JwListe("Ze160102.erg", "B").wert(1, 92).wert(3, 80).schreibe(dir);
+        TQuenJahreswertungDlg w;
+        QVERIFY(zeigeAktiv(&w));
+        QTRY_VERIFY(w.AnsichtAktuell());
+        if (sortiert) {
+            ZintDat.JwSortiert = 1;
+            ZintDat.JwAnzahlBeste = 2;
+            w.ZeigeSortierteJahreswertung(0);
+        }
+        RecordingUi ui;
+        ui.fileNames << dir.file("x");
+        ui.selectedFilters << filter;
+        w.inDatei1->trigger();
+        const QString pfad = dir.file("x" + endung);
+        QCOMPARE(ui.texts(),
+                 QStringList{QStringLiteral("Datei\n%1\nerfolgreich gespeichert!").arg(pfad)});
+        const TJwAusgabeDaten d = JwAusgabeDatenAusGlobalen();
+        const QByteArray bytes = dir.read("x" + endung);
+        if (endung == ".html") {
+            QVERIFY(bytes.startsWith("<!DOCTYPE HTML"));
+            QVERIFY(bytes.contains("<table"));
+            QProcess p;
+            p.start(QStringLiteral("xmllint"),
+                    {QStringLiteral("--html"), QStringLiteral("--noout"), pfad});
+            QVERIFY(p.waitForFinished(60000));
+            QCOMPARE(QString::fromLocal8Bit(p.readAllStandardError()), QString());
+            QCOMPARE(p.exitCode(), 0);
+        } else if (endung == ".txt") {
+            QCOMPARE(bytes, platform::toWin1252(ErstelleJwText(d)));
+        } else if (endung == ".csv") {
+            QCOMPARE(bytes, platform::toWin1252(ErstelleJwCsv(d)));
+        } else {
+            const DbfGelesen g = LeseDbfUnabhaengig(pfad);
+            QVERIFY2(g.ok, qPrintable(g.fehler));
+            QCOMPARE(g.felder.value(1), QStringLiteral("NAME"));
+            QCOMPARE(g.saetze.value(0).value(0), QStringLiteral("1"));
+            QCOMPARE(bytes, ErstelleJwDbf(d));
+        }
+        // A type the dialog handed back that is none of the four writes nothing.
+        ui.fileNames << dir.file("y");
+        ui.selectedFilters << QStringLiteral("Alle Dateien (*)");
+        w.inDatei1->trigger();
+        QCOMPARE(ui.messages.last().title, QStringLiteral("Fehler"));
+        QCOMPARE(ui.messages.last().text, UnbekannterDateitypText("Alle Dateien (*)"));
+        QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("y*")}, QDir::Files), QStringList());
     }
 
     // The window lives from start-up to exit: opened again, it shows the new

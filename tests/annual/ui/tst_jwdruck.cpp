@@ -108,7 +108,7 @@ private slots:
     }
 
     // The class text of the head and the class column after the name; a class
-    // name longer than 24 characters is cut to 20.
+    // name longer than 24 characters is cut to 20, and every one to its column.
     void classes_data() {
         QTest::addColumn<int>("klassensystem");
         QTest::addColumn<QList<int>>("gewaehlt");
@@ -116,8 +116,9 @@ private slots:
         QTest::addColumn<QString>("kopf");    // the head's line after the period
         QTest::addColumn<QString>("spalte1"); // after participant 1's name; "" none
         QTest::addColumn<QString>("spalte2");
-        const QString lang = QStringLiteral("Jugendklasse mit seh");       // of 25 characters
-        const QString mittel = QStringLiteral("Altersklasse 12345678901"); // 24 characters
+        const QString lang = QStringLiteral("Jugendklasse mit seh"); // of 25 characters
+        // 24 characters, wider than the column: what fits of it.
+        const QString mittel = QStringLiteral("Altersklasse 1\\d*");
         QTest::newRow("ohne Klassen") << 0 << QList<int>{0, 2} << false << ",\\s"
                                       << ""
                                       << "";
@@ -279,6 +280,68 @@ private slots:
         const QString z = drucke(d, QStringLiteral("jahreswertung_sortiert_zehntel")).value(0);
         QVERIFY2(enthaelt(z, QStringLiteral("SV Tell\\s+286\\.4\\s+95\\.47\\s+3\\s+95\\.47")),
                  qPrintable(z));
+    }
+
+    // A long name, club or class is cut to its column in both lists: every word
+    // left of the next column ends before it.
+    void longTextsCut_data() {
+        QTest::addColumn<bool>("sortiert");
+        QTest::addColumn<bool>("verein");
+        QTest::addColumn<bool>("klassen");
+        QTest::addColumn<QStringList>("grenzen"); // the first word of each next column
+        QTest::newRow("unsortiert, Klasse")
+            << false << false << true << QStringList{"Leistungsklasse", "95"};
+        QTest::newRow("unsortiert, Verein") << false << true << false << QStringList{"SG", "95"};
+        QTest::newRow("unsortiert") << false << false << false << QStringList{"95"};
+        QTest::newRow("sortiert, Verein") << true << true << false << QStringList{"SG", "286"};
+        QTest::newRow("sortiert") << true << false << false << QStringList{"286"};
+    }
+    void longTextsCut() {
+        QFETCH(bool, sortiert);
+        QFETCH(bool, verein);
+        QFETCH(bool, klassen);
+        QFETCH(QStringList, grenzen);
+        TJwAusgabeDaten d = daten(1);
+        d.sortiert = sortiert;
+        d.verein = verein;
+        if (klassen) {
+            d.klassensystem = 1;
+            d.klassenNamen = {"Schützen", "Leistungsklasse WWWWWWWWWWWW"};
+            d.klassenAuswahl[0] = d.klassenAuswahl[1] = 1;
+        }
+        // 30 characters each, as wide as the fields let them be.
+        _jwtln z = zeile(14, {95}, 1);
+        z.Name = QStringLiteral("MÜLLER-WESTERMANN, MAXIMILIAN");
+        z.Verein = QStringLiteral("SG WILHELM-TELL MÜHLHAUSEN-OST");
+        z.Summe = 286;
+        z.Schnitt = z.SchnittGesamt = 95.33f;
+        z.AnzahlErgebnisse = 3;
+        d.zeilen = {z};
+        const QString name =
+            QStringLiteral("jahreswertung_lange_namen_%1")
+                .arg(QString::fromUtf8(QTest::currentDataTag())
+                         .replace(QRegularExpression(QStringLiteral("\\W+")), QStringLiteral("_")));
+        const QString pdf = pdfPfad(name + QStringLiteral(".pdf"));
+        druckeInPdf(pdf);
+        QVERIFY(sortiert ? DruckeSortierteJahreswertung(d) : DruckeJahreswertung(d));
+        pdfSeiteAlsPng(pdf, 1, pdfPfad(name));
+        const QList<PdfWort> woerter = pdfWoerter(pdf);
+        QVERIFY(std::any_of(woerter.begin(), woerter.end(),
+                            [](const PdfWort& w) { return w.text.startsWith("MÜLLER"); }));
+        for (const QString& grenze : grenzen) {
+            const PdfWort* g = findeWort(woerter, grenze);
+            QVERIFY2(g, qPrintable(grenze));
+            for (const PdfWort& w : woerter)
+                if (w.seite == g->seite && std::abs(w.box.top() - g->box.top()) < 2 &&
+                    w.box.left() < g->box.left())
+                    QVERIFY2(
+                        w.box.right() < g->box.left(),
+                        qPrintable(QStringLiteral("\"%1\" reicht bis %2, \"%3\" beginnt bei %4")
+                                       .arg(w.text)
+                                       .arg(w.box.right())
+                                       .arg(grenze)
+                                       .arg(g->box.left())));
+        }
     }
 
     // "Drucken" of the window prints the view shown, after the print dialog.

@@ -131,6 +131,15 @@ private slots:
         QCOMPARE(gefunden, 120);
         QVERIFY(seiten.last().contains(QStringLiteral("Schütze001 Max")) ||
                 seiten.last().contains(QStringLiteral("Schütze120 Max")));
+        // Every page has its number, on the user's line, clear of the date.
+        for (int i = 0; i < seiten.size(); ++i)
+            QVERIFY2(seiten[i].contains(QStringLiteral("Blatt %1\n").arg(i + 1)),
+                     qPrintable(seiten[i]));
+        const auto woerter = pdfWoerter(pdf);
+        const PdfWort* blatt = findeWort(woerter, QStringLiteral("Blatt"), 1);
+        const PdfWort* datum = findeWort(woerter, QStringLiteral("09/03/2024"), 1);
+        QVERIFY(blatt && datum);
+        QVERIFY(blatt->box.bottom() < datum->box.top());
     }
 
     // The cup ranking: key, best Teiler and the ring values each in a column of
@@ -155,6 +164,52 @@ private slots:
                     QStringLiteral("1\\s+Huber Anna\\s+27\\.1\\s+12\\.1\\s+285\\s+95\\s+97\\s+93"))
                     .match(t)
                     .hasMatch());
+    }
+
+    // A cup row takes one line while its series fit on the four series columns;
+    // more series go on in a second line under the series, never under the key.
+    void cupSecondLine() {
+        ListenFixture f;
+        f.klassen({QStringLiteral("Schützen")});
+        const int s = f.ringScheibe(QStringLiteral("Luftgewehr"));
+        const int t = f.teilerScheibe(QStringLiteral("LG Teiler"));
+        f.tln(1, QStringLiteral("Adler, Anna")).serien(s, {91, 92, 93}).teiler(t, {1210});
+        f.tln(2, QStringLiteral("Bauer, Bernd"))
+            .serien(s, {81, 82, 83, 84, 85, 86})
+            .teiler(t, {2000});
+        f.tln(3, QStringLiteral("Christ, Carl")).serien(s, {71}).teiler(t, {9500});
+        ZintDat.Wertungsart = 3;
+        _wertungauswahl& w = ZintDat.WertungAuswahlPokal;
+        w = {};
+        w.Ringscheiben[0] = 1;
+        w.Teilerscheiben[0] = 1;
+        std::fill(std::begin(w.Klassen), std::end(w.Klassen), 1);
+        const int n = ErstelleRanglistePokal(w);
+        QCOMPARE(n, 3);
+        const QString pdf = pdfPfad(QStringLiteral("ergebnisliste_pokal_zeilen.pdf"));
+        druckeInPdf(pdf);
+        QCOMPARE(ErgebnislisteDrucken(n), 1);
+        pdfSeiteAlsPng(pdf, 1, pdfPfad(QStringLiteral("ergebnisliste_pokal_zeilen")));
+        const auto woerter = pdfWoerter(pdf);
+        auto wort = [&woerter](const char* text) {
+            const PdfWort* p = findeWort(woerter, QString::fromUtf8(text));
+            return p ? p->box : QRectF();
+        };
+        const QRectF adler = wort("Adler"), bauer = wort("Bauer"), christ = wort("Christ");
+        QVERIFY(!adler.isNull() && !bauer.isNull() && !christ.isNull());
+        const double zeile = bauer.top() - adler.top(); // Anna's row takes one line
+        QCOMPARE(qRound(wort("93").top()), qRound(adler.top()));
+        // Bernd: key, Teiler, sum and four series on his line, two series below.
+        for (const char* v : {"119.0", "20.0", "501", "81", "84"})
+            QCOMPARE(qRound(wort(v).top()), qRound(bauer.top()));
+        QCOMPARE(qRound(wort("85").top()), qRound(bauer.top() + zeile));
+        QCOMPARE(qRound(wort("85").left()), qRound(wort("81").left()));
+        QCOMPARE(qRound(wort("86").left()), qRound(wort("82").left()));
+        QCOMPARE(qRound(christ.top()), qRound(bauer.top() + 2 * zeile));
+        // The series stand right of the sum, the sum right of the key and Teiler.
+        QVERIFY(wort("81").left() > wort("501").right());
+        QVERIFY(wort("501").left() > wort("20.0").right());
+        QVERIFY(wort("20.0").left() > wort("119.0").right());
     }
 
     // The complete output: blocks that do not fit start a new page ("Blatt 2"),
