@@ -57,6 +57,18 @@ void profilAlles(std::initializer_list<int> scheiben, int klassen, bool jw = fal
     ZintDat.AktuellesDruckprofil = 0;
 }
 
+// The cup ranking of the first ring target and the first Teiler target over
+// every class; its number of rows.
+int pokalDerErstenScheiben() {
+    ZintDat.Wertungsart = 3;
+    _wertungauswahl& w = ZintDat.WertungAuswahlPokal;
+    w = {};
+    w.Ringscheiben[0] = 1;
+    w.Teilerscheiben[0] = 1;
+    std::fill(std::begin(w.Klassen), std::end(w.Klassen), 1);
+    return ErstelleRanglistePokal(w);
+}
+
 } // namespace
 
 class TestErgebnislisteDruck : public QObject {
@@ -147,13 +159,7 @@ private slots:
     void cup() {
         const Vereinsabend v = BaueVereinsabend();
         (void)v;
-        ZintDat.Wertungsart = 3;
-        _wertungauswahl& w = ZintDat.WertungAuswahlPokal;
-        w = {};
-        w.Ringscheiben[0] = 1;
-        w.Teilerscheiben[0] = 1;
-        std::fill(std::begin(w.Klassen), std::end(w.Klassen), 1);
-        const int n = ErstelleRanglistePokal(w);
+        const int n = pokalDerErstenScheiben();
         const QString pdf = pdfPfad(QStringLiteral("ergebnisliste_pokal.pdf"));
         druckeInPdf(pdf);
         QCOMPARE(ErgebnislisteDrucken(n), 1);
@@ -178,13 +184,7 @@ private slots:
             .serien(s, {81, 82, 83, 84, 85, 86})
             .teiler(t, {2000});
         f.tln(3, QStringLiteral("Christ, Carl")).serien(s, {71}).teiler(t, {9500});
-        ZintDat.Wertungsart = 3;
-        _wertungauswahl& w = ZintDat.WertungAuswahlPokal;
-        w = {};
-        w.Ringscheiben[0] = 1;
-        w.Teilerscheiben[0] = 1;
-        std::fill(std::begin(w.Klassen), std::end(w.Klassen), 1);
-        const int n = ErstelleRanglistePokal(w);
+        const int n = pokalDerErstenScheiben();
         QCOMPARE(n, 3);
         const QString pdf = pdfPfad(QStringLiteral("ergebnisliste_pokal_zeilen.pdf"));
         druckeInPdf(pdf);

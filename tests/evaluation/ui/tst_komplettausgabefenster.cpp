@@ -7,6 +7,7 @@
 #include "PdfLesen.h"
 #include "RecordingUi.h"
 #include "TestFolder.h"
+#include "data/QuenAusgabeHilfen.h"
 #include "data/QuenErgebnisliste.h"
 #include "evaluation/ui/QuenErgListXDruckAll.h"
 #include "evaluation/ui/QuenErgListXDruckProfilNamen.h"
@@ -136,6 +137,38 @@ private slots:
         QTest::keyClick(&f, Qt::Key_Escape);
         QVERIFY(!f.isVisible());
         QCOMPARE(static_cast<uint8_t>(m_ordner->read(QStringLiteral("Ze240309.erg")).at(40)), 1);
+    }
+
+    // A name without an extension takes that of the chosen file type; a type
+    // that is none of them writes nothing and says so.
+    void exportByType_data() {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("datei"); // "" for nothing written
+        QTest::newRow("HTML") << "Hypertext Markup Language(*.html)"
+                              << "aus.html";
+        QTest::newRow("Text") << "Textdatei(*.txt)"
+                              << "aus.txt";
+        QTest::newRow("CSV") << "CSV-Datei (*.csv)"
+                             << "aus.csv";
+        QTest::newRow("unbekannt") << "Alle Dateien (*)"
+                                   << "";
+    }
+    void exportByType() {
+        QFETCH(QString, filter);
+        QFETCH(QString, datei);
+        RecordingUi ui;
+        ui.fileNames << m_ordner->file(QStringLiteral("aus"));
+        ui.selectedFilters << filter;
+        klicke(m_fenster->DateiButton);
+        const QStringList dateien =
+            QDir(m_ordner->path()).entryList({QStringLiteral("aus*")}, QDir::Files);
+        if (datei.isEmpty()) {
+            QCOMPARE(dateien, QStringList());
+            QCOMPARE(ui.texts(), QStringList{UnbekannterDateitypText(filter)});
+        } else {
+            QCOMPARE(dateien, QStringList{datei});
+            QCOMPARE(ui.messages.value(0).title, QStringLiteral("Info"));
+        }
     }
 
     // The arrow keys move to another target as a click does: the class list

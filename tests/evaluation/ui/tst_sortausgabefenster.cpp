@@ -6,6 +6,7 @@
 #include "PdfLesen.h"
 #include "RecordingUi.h"
 #include "TestFolder.h"
+#include "data/QuenAusgabeHilfen.h"
 #include "data/QuenErgebnisliste.h"
 #include "evaluation/SortedOutput.h"
 #include "evaluation/ui/QuenErgListXSortAusgb.h"
@@ -164,6 +165,16 @@ private slots:
         ui.selectedFilters << QStringLiteral("Textdatei(*.txt)");
         f().Datei1->trigger();
         QCOMPARE(m_ordner->read(QStringLiteral("final.ftn")).size(), 20 + 3 * 42);
+
+        // A name without an extension and a type that is none of the four: nothing
+        // is written, and the box says so.
+        ui.fileNames << m_ordner->file(QStringLiteral("ohne"));
+        ui.selectedFilters << QStringLiteral("Alle Dateien (*)");
+        f().Datei1->trigger();
+        QCOMPARE(ui.messages.last().text,
+                 UnbekannterDateitypText(QStringLiteral("Alle Dateien (*)")));
+        QCOMPARE(QDir(m_ordner->path()).entryList({QStringLiteral("ohne*")}, QDir::Files),
+                 QStringList());
 
         // A folder of that name cannot be written.
         QDir(m_ordner->path()).mkdir(QStringLiteral("belegt.dbf"));
