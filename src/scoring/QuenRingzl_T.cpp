@@ -217,6 +217,9 @@ void TQuenRingzl_TlDlg::baueTasten() {
     });
     fensterTaste(this, Qt::Key_F8, [this] { ButtonErgLoeschen->click(); });
     fensterTaste(this, Qt::Key_F9, [this] {
+        // Readings that come while a box of the take-over is open are counted
+        // for the next participant, as those that come after it.
+        const HeldReadings held(this);
         Uebernehmen();
         ResetSerienWerte();
         SchussListe.clear();
@@ -290,15 +293,15 @@ void TQuenRingzl_TlDlg::maschineAnlegen() {
         e.SetZwischensummenschusszahl(QStringLiteral("0"));
         e.SetTeilermarkierung(false);
         e.SetScheibentext(QStringLiteral("Text"));
-        connect(disag, &MachineComponent::OnData, this, &TQuenRingzl_TlDlg::Rm3WinCom1Data);
-        connect(disag, &MachineComponent::OnEdit, this, &TQuenRingzl_TlDlg::Rm3WinCom1Edit);
-    } else {
-        if (auto* rika = qobject_cast<TRikaCom*>(m_maschine.get())) {
-            rika->Einstellungen().SetTeiler(1000);
-            rika->Einstellungen().SetZehntelwertung(zwZT);
-        }
-        connect(m_maschine.get(), &MachineComponent::OnData, this, &TQuenRingzl_TlDlg::RahmenData);
+        connect(disag, &MachineComponent::OnEdit, this, [this](int schussnr, QString& ringwert) {
+            const HeldReadings held(this);
+            Rm3WinCom1Edit(schussnr, ringwert);
+        });
+    } else if (auto* rika = qobject_cast<TRikaCom*>(m_maschine.get())) {
+        rika->Einstellungen().SetTeiler(1000);
+        rika->Einstellungen().SetZehntelwertung(zwZT);
     }
+    connect(m_maschine.get(), &MachineComponent::OnData, this, &TQuenRingzl_TlDlg::readingArrived);
     connect(m_maschine.get(), &MachineComponent::OnError, this, &TQuenRingzl_TlDlg::MaschineError);
 }
 
@@ -545,6 +548,7 @@ void TQuenRingzl_TlDlg::Uebernehmen() {
 // --- buttons -----------------------------------------------------------------
 
 void TQuenRingzl_TlDlg::ButtonUebernehmenClick() {
+    const HeldReadings held(this);
     Uebernehmen();
     SchussListe.clear();
     m_gezeichnet = 0;
@@ -555,9 +559,17 @@ void TQuenRingzl_TlDlg::CancelBtnClick() {
         anzeigeLeeren();
         SerienNr = 0;
     }
-    Uebernehmen();
-    SchussListe.clear();
-    m_gezeichnet = 0;
+    // Readings that came while a box of the take-over was open are counted after
+    // it; they are this participant's too and are taken over before the window
+    // closes.
+    int handled = 0;
+    do {
+        handled = m_handledLater;
+        const HeldReadings held(this);
+        Uebernehmen();
+        SchussListe.clear();
+        m_gezeichnet = 0;
+    } while (m_handledLater != handled);
     // This closing has taken over already; hiding must not take over again.
     m_uebernommen = true;
     close();
@@ -565,6 +577,9 @@ void TQuenRingzl_TlDlg::CancelBtnClick() {
 }
 
 void TQuenRingzl_TlDlg::ButtonNeuerTlnClick() {
+    // Readings that come while a box of the take-over is open are counted for
+    // the next participant, as those that come after it.
+    const HeldReadings held(this);
     if (anzeigeSichtbar()) {
         anzeigeLeeren();
         SerienNr = 0;
@@ -730,6 +745,45 @@ void TQuenRingzl_TlDlg::CheckBoxNameWindowClick() {
 }
 
 // --- readings ------------------------------------------------------------------
+
+// A take-over stores the record, and a failed store shows its box from inside
+// the handler of the reading that completed the series, or of the button. The
+// machine's next readings arrive while the box is open: handled there, they
+// would run a second take-over under it and mix the series. They wait instead
+// and are handled in their order once the box is closed and the handler is done.
+TQuenRingzl_TlDlg::HeldReadings::HeldReadings(TQuenRingzl_TlDlg* counter) : m_counter(counter) {
+    ++m_counter->m_holds;
+}
+
+TQuenRingzl_TlDlg::HeldReadings::~HeldReadings() {
+    TQuenRingzl_TlDlg* c = m_counter;
+    if (--c->m_holds > 0)
+        return;
+    while (c->m_holds == 0 && !c->m_waiting.empty()) {
+        const QString text = c->m_waiting.front();
+        c->m_waiting.pop_front();
+        ++c->m_handledLater;
+        ++c->m_holds;
+        c->handleReading(text);
+        --c->m_holds;
+    }
+}
+
+void TQuenRingzl_TlDlg::readingArrived(const QString& text) {
+    if (m_holds > 0) {
+        m_waiting.push_back(text);
+        return;
+    }
+    const HeldReadings held(this);
+    handleReading(text);
+}
+
+void TQuenRingzl_TlDlg::handleReading(const QString& text) {
+    if (istDisag(m_maschinentyp))
+        Rm3WinCom1Data(text);
+    else
+        RahmenData(text);
+}
 
 void TQuenRingzl_TlDlg::Rm3WinCom1Data(const QString& text) {
     const int t = std::clamp(ZintDat.EingabeScheibe, 0, 14);

@@ -120,6 +120,21 @@ private:
     bool maschineOeffnen();
     void maschineSchliessen();
     void SetStreifentyp(int streifentyp);
+    // While one lives, the machine's readings wait; when the last one ends, those
+    // that arrived meanwhile are handled in their order.
+    class HeldReadings {
+    public:
+        explicit HeldReadings(TQuenRingzl_TlDlg* counter);
+        ~HeldReadings();
+        HeldReadings(const HeldReadings&) = delete;
+        HeldReadings& operator=(const HeldReadings&) = delete;
+
+    private:
+        TQuenRingzl_TlDlg* m_counter;
+    };
+    // A reading of the machine as it arrives: handled now, or queued while held.
+    void readingArrived(const QString& text);
+    void handleReading(const QString& text);
     void verarbeiteRahmenSchuesse();
     // The first `anzahl` queued readings into the fields, the best Teiler and the
     // display, and the series sum.
@@ -137,5 +152,8 @@ private:
     int m_maschinentyp = -1;
     int m_gezeichnet = 0; // queued readings already on the display
     bool m_setzt = false;
-    bool m_uebernommen = false; // CancelBtn took over before closing
+    bool m_uebernommen = false;    // CancelBtn took over before closing
+    int m_holds = 0;               // HeldReadings alive
+    std::deque<QString> m_waiting; // readings that arrived meanwhile
+    int m_handledLater = 0;        // waiting readings handled so far
 };
