@@ -247,10 +247,12 @@ void TQuenErgListXErgebniseingabeDlg::verbinde() {
             auto* e = static_cast<QLineEdit*>(zeile[c]);
             connect(e, &QLineEdit::textEdited, this, [this, e] { EditTeiler4Change(e); });
         }
-        // Typing into an annual-result field marks the mask as well: that value
-        // would otherwise stay unstored when nothing else was touched.
-        auto* jw = static_cast<QLineEdit*>(zeile[entry_row::Jw]);
-        connect(jw, &QLineEdit::textEdited, this, [this] { MaskeGeaendert = 1; });
+        // Every edit of a field marks the mask, however the focus came there:
+        // back from the ring counter into the field it had, or into an
+        // annual-result field, which marks nothing on entering.
+        for (QWidget* w : zeile)
+            if (auto* e = qobject_cast<QLineEdit*>(w))
+                connect(e, &QLineEdit::textEdited, this, [this] { markEdited(); });
     }
 }
 
@@ -335,6 +337,7 @@ void TQuenErgListXErgebniseingabeDlg::ErgMaskeFuellen() {
     m_maske.fill(r);
     felderAusMaske();
     farbenSetzen();
+    m_showsRecord = true;
 }
 
 void TQuenErgListXErgebniseingabeDlg::ErgMaskeLoeschen() {
@@ -360,7 +363,10 @@ TQuenErgListXErgebniseingabeDlg::Speicherung
 TQuenErgListXErgebniseingabeDlg::maskeSpeichern(bool zaehlerFragen, bool fehlerMelden) {
     if (MaskeGeaendert < 1)
         return Speicherung::Gespeichert;
-    if (zaehlerFragen && !RingzaehlerPruefen(1)) {
+    // A mask that still shows its record as filled or last stored holds nothing
+    // of the scorer's: storing it again loses nothing, so the counter's question
+    // does not come (the change that filled it has asked already).
+    if (zaehlerFragen && !m_showsRecord && !RingzaehlerPruefen(1)) {
         zeigeScheibenzeile();
         if (zaehlerSichtbar())
             zaehler()->ButtonUebernehmen->setFocus(Qt::OtherFocusReason);
@@ -388,6 +394,7 @@ TQuenErgListXErgebniseingabeDlg::maskeSpeichern(bool zaehlerFragen, bool fehlerM
         return Speicherung::Fehler;
     }
     MaskeGeaendert = 0;
+    m_showsRecord = true;
     statistikAnzeigen();
     return Speicherung::Gespeichert;
 }
@@ -630,7 +637,7 @@ void TQuenErgListXErgebniseingabeDlg::SerieUebernehmen(int zeile) {
         return;
     maskeAusFeldern();
     if (EntryMask::takeSerie(m_maske.row(zeile), zaehler()->EditRsum->text()) >= 0)
-        MaskeGeaendert = 1;
+        markEdited();
     felderAusMaske();
 }
 
@@ -666,7 +673,7 @@ void TQuenErgListXErgebniseingabeDlg::ZaehlerUebernahme(const QString& summe,
     }
     for (int n = 0; n <= EntryMask::KombiRows; ++n)
         if (m_maske.row(n).texts != vorher.row(n).texts)
-            MaskeGeaendert = 1;
+            markEdited();
     felderAusMaske();
     if (!h.teiler && isVisible())
         m_felder[0][m_maske.lowestSerie()]->setFocus(Qt::OtherFocusReason);
@@ -836,7 +843,12 @@ void TQuenErgListXErgebniseingabeDlg::changeEvent(QEvent* event) {
 
 void TQuenErgListXErgebniseingabeDlg::EditEnter(QLineEdit* feld) {
     setzeFeldFarbe(feld, true);
+    markEdited();
+}
+
+void TQuenErgListXErgebniseingabeDlg::markEdited() {
     MaskeGeaendert = 1;
+    m_showsRecord = false;
 }
 
 void TQuenErgListXErgebniseingabeDlg::EditExit(QLineEdit* feld) {

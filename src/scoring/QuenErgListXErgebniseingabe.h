@@ -119,6 +119,8 @@ private:
     void betreten(QWidget* w);
     void verlassen(QWidget* w);
     void EditEnter(QLineEdit* feld);
+    // The scorer entered or typed into a field, or the counter wrote into one.
+    void markEdited();
     void EditExit(QLineEdit* feld);
     void farbenSetzen();
     void EditTeiler4Change(QLineEdit* feld);
@@ -133,6 +135,9 @@ private:
     EntryMask m_maske;
     std::array<std::array<QWidget*, entry_row::Fields>, 1 + EntryMask::KombiRows> m_felder{};
     bool m_setzt = false; // texts are being set by the program, not typed
+    // The fields show the record as it was filled or stored; nothing was entered,
+    // typed or taken over since.
+    bool m_showsRecord = false;
     // The control of this window whose enter handler ran last and whose exit
     // handler has not run yet. It stays while another window is active, so that
     // the exit and enter handlers run when the focus comes back to a different

@@ -79,6 +79,8 @@ private slots:
     void targetChangeWithRingCounterAsks();
     void refusedStoreKeepsTheParticipant_data();
     void refusedStoreKeepsTheParticipant();
+    void oneChangeOneQuestion_data();
+    void oneChangeOneQuestion();
     void filledValuesShowWhole_data();
     void filledValuesShowWhole();
     void untouchedTeilerKeepTheirHundredths_data();
@@ -97,6 +99,8 @@ private:
     void oeffne(int scheibe = Ringe, int anzahl = 0);
     void oeffneListe(const QByteArray& liste, int scheibe);
     void nummer(const QString& nr);
+    // Schmid (5) with 88 typed into his first series, then the counter holds 95.
+    void schmidNebenZaehler(ZaehlerMitSumme& zaehler);
 
     std::unique_ptr<TestFolder> m_ordner;
     std::unique_ptr<RecordingUi> m_ui;
@@ -142,6 +146,14 @@ void TestErgebniseingabe::nummer(const QString& nr) {
     QTest::keyClick(m_dlg->EditSNr, Qt::Key_Backspace);
     QTest::keyClicks(m_dlg->EditSNr, nr);
     QTest::keyClick(m_dlg->EditSNr, Qt::Key_Return);
+}
+
+void TestErgebniseingabe::schmidNebenZaehler(ZaehlerMitSumme& zaehler) {
+    QVERIFY(zeigeAktiv(m_dlg.get()));
+    nummer(QStringLiteral("5"));
+    QTest::keyClick(m_dlg->ComboBoxScheiben, Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("88"));
+    zaehler.rsum->setText(QStringLiteral(" 95")); // the counter holds the next series
 }
 
 void TestErgebniseingabe::fillAndSaveKeepsTheFile_data() {
@@ -331,11 +343,7 @@ void TestErgebniseingabe::refusedStoreKeepsTheParticipant() {
     QFETCH(bool, gewechselt);
     oeffne(Ringe);
     ZaehlerMitSumme zaehler(QStringLiteral("  0"));
-    QVERIFY(zeigeAktiv(m_dlg.get()));
-    nummer(QStringLiteral("5"));
-    QTest::keyClick(m_dlg->ComboBoxScheiben, Qt::Key_Return);
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("88"));
-    zaehler.rsum->setText(QStringLiteral(" 95")); // the counter holds the next series
+    schmidNebenZaehler(zaehler);
 
     m_ui->answers << platform::Answer::No << zweiteAntwort;
     if (scheibe) {
@@ -346,9 +354,7 @@ void TestErgebniseingabe::refusedStoreKeepsTheParticipant() {
         tippe(m_dlg->EditSNr, QStringLiteral("1"));
         QTest::keyClick(m_dlg->EditSNr, Qt::Key_Return);
     }
-    // A new participant is stored as the focus enters the target box: the
-    // counter's results are still there, so it asks once more.
-    QCOMPARE(m_ui->messages.size(), gewechselt && !scheibe ? 3 : 2);
+    QCOMPARE(m_ui->messages.size(), 2);
     QVERIFY(m_ui->messages[0].text.endsWith(QStringLiteral("Teilnehmer   trotzdem wechseln ?")));
     QVERIFY(m_ui->messages[1].text.endsWith(
         scheibe ? QStringLiteral("Scheibe trotzdem wechseln ?")
@@ -369,6 +375,46 @@ void TestErgebniseingabe::refusedStoreKeepsTheParticipant() {
     QCOMPARE(m_dlg->ComboBoxScheiben->currentText(), QStringLiteral("Luftgewehr"));
     QCOMPARE(feld(m_dlg.get(), 0, 0)->text(), QStringLiteral("88"));
     QCOMPARE(m_dlg->MaskeGeaendert, 1);
+}
+
+void TestErgebniseingabe::oneChangeOneQuestion_data() {
+    QTest::addColumn<QString>("weg"); // how the number field is left
+    QTest::newRow("Enter") << QStringLiteral("Enter");
+    QTest::newRow("Tab") << QStringLiteral("Tab");
+    QTest::newRow("Klick in die Scheibenauswahl") << QStringLiteral("Klick");
+}
+
+// The counter holds results while the scorer goes from participant 5 (with a
+// typed series) to participant 1. The question comes for the change; storing the
+// new participant's mask as the focus enters the target box asks nothing more.
+// A later change asks again.
+void TestErgebniseingabe::oneChangeOneQuestion() {
+    QFETCH(QString, weg);
+    oeffne(Ringe);
+    ZaehlerMitSumme zaehler(QStringLiteral("  0"));
+    schmidNebenZaehler(zaehler);
+
+    m_ui->answers << platform::Answer::Yes;
+    m_dlg->EditSNr->setFocus(Qt::MouseFocusReason); // stores 88, asking first
+    tippe(m_dlg->EditSNr, QStringLiteral("1"));
+    if (weg == QLatin1String("Enter"))
+        QTest::keyClick(m_dlg->EditSNr, Qt::Key_Return);
+    else if (weg == QLatin1String("Tab"))
+        QTest::keyClick(m_dlg->EditSNr, Qt::Key_Tab);
+    else
+        m_dlg->ComboBoxScheiben->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(QApplication::focusWidget(), m_dlg->ComboBoxScheiben);
+    QCOMPARE(m_dlg->AktuellerSatz, 0);
+    QCOMPARE(m_ui->messages.size(), 1);
+    QVERIFY(m_ui->messages[0].text.endsWith(QStringLiteral("Teilnehmer   trotzdem wechseln ?")));
+    QCOMPARE(wertImSatz(m_ordner->read(kListe), 3, Ringe, 0), 88);
+    QCOMPARE(feld(m_dlg.get(), 0, 0)->text(), QStringLiteral("91"));
+
+    // Into the mask and back to the number: the next change asks again.
+    QTest::keyClick(m_dlg->ComboBoxScheiben, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), feld(m_dlg.get(), 0, 0));
+    QTest::keyClick(m_dlg.get(), Qt::Key_F9);
+    QCOMPARE(m_ui->messages.size(), 2);
 }
 
 void TestErgebniseingabe::filledValuesShowWhole_data() {
