@@ -1,22 +1,44 @@
 // The ring counter beside result entry, which is modal, on an X display: the
 // scorer's clicks and keys come through the X server (xdotool), where Qt blocks
-// every window outside the modal window's family. The counter must take them.
+// every window outside the modal window's family. The counter must take them,
+// and a box that a take-over opens must hold the machine's readings back.
 #include "CounterBesideEntry.h"
+#include "DisagSimulator.h"
 #include "FensterBedienung.h"
 #include "FreshGlobals.h"
+#include "PosixWriteLimit.h"
 #include "RecordingUi.h"
 #include "TestFolder.h"
 #include "XServerInput.h"
+#include "machines/MachineComponent.h"
+#include "machines/Rm3WinCom.h"
+#include "platform/ComPort.h"
 #include "scoring/QuenErgListXErgebniseingabe.h"
 #include "scoring/QuenRingzl_T.h"
 
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
 #include <optional>
 
 using namespace eingabeliste;
+
+namespace {
+constexpr int kCom = 5;
+
+// Ten Disag shot telegrams of `ring` each, the shot `bester` (1..10) with the
+// Teiler `teiler` and `bestRing`, every other shot with a Teiler far above the
+// limit of the combined Teiler target.
+QList<QByteArray> serie(const char* ring, int bester, const char* teiler, const char* bestRing) {
+    QList<QByteArray> s;
+    for (int n = 1; n <= 10; ++n)
+        s << QByteArray("SCH=") + QByteArray::number(n) + ';' + (n == bester ? bestRing : ring) +
+                 ';' + (n == bester ? teiler : "300.0") + ";0.0;G";
+    return s;
+}
+} // namespace
 
 class TestRingzaehlerX11 : public QObject {
     Q_OBJECT
@@ -25,9 +47,13 @@ private slots:
     void init();
     void cleanup();
     void mouseAndKeysBesideModalEntry();
+    void valueTypedAfterTheCounterIsStored();
+    void failedStoreUnderMachineInputKeepsTheSeries();
 
 private:
-    void alsPerson(); // runs inside result entry's modal loop
+    void oeffne(int maschinentyp);
+    // Runs `person` inside result entry's modal loop, then closes result entry.
+    void alsPerson(const std::function<void()>& person);
 
     CounterBesideEntry m_fenster;
     TQuenErgListXErgebniseingabeDlg* m_eingabe = nullptr;
@@ -41,22 +67,65 @@ void TestRingzaehlerX11::initTestCase() {
 
 void TestRingzaehlerX11::init() {
     m_fenster.begin();
-    // Shots typed by hand: one key, one shot.
-    m_fenster.create(4, Ringe, 1);
+    TQuenRingzl_TlDlg::ResetDisagZustand();
+    TQuenRingzl_TlDlg::Zeiten() = RingCounterTimings{0, 0};
+    TRm3WinCom::Zeiten() = TRm3WinZeiten{10, 50, 5, 150, 60};
+}
+
+void TestRingzaehlerX11::cleanup() {
+    m_fenster.destroy();
+    TRm3WinCom::Zeiten() = TRm3WinZeiten{};
+    TQuenRingzl_TlDlg::Zeiten() = RingCounterTimings{};
+    platform::clearComPortDevicesForTests();
+    m_fenster.end();
+}
+
+void TestRingzaehlerX11::oeffne(int maschinentyp) {
+    m_fenster.create(maschinentyp, Ringe, kCom);
     m_eingabe = m_fenster.entry;
     m_zaehler = m_fenster.counter;
 }
 
-void TestRingzaehlerX11::cleanup() {
-    m_fenster.end();
-}
-
-void TestRingzaehlerX11::mouseAndKeysBesideModalEntry() {
-    wennSichtbar(m_eingabe, [this] {
-        alsPerson();
+void TestRingzaehlerX11::alsPerson(const std::function<void()>& person) {
+    wennSichtbar(m_eingabe, [this, person] {
+        QCOMPARE(QApplication::activeModalWidget(), m_eingabe);
+        person();
         m_eingabe->done(QDialog::Rejected); // also when a step failed
     });
     m_eingabe->exec();
+}
+
+void TestRingzaehlerX11::mouseAndKeysBesideModalEntry() {
+    oeffne(4); // shots typed by hand: one key, one shot
+    alsPerson([this] {
+        QVERIFY(xKeys({QStringLiteral("5"), QStringLiteral("Return")})); // Schmid
+        QTRY_COMPARE(m_eingabe->AktuellerSatz, 3);
+        QVERIFY(xKeys({QStringLiteral("F3")}));
+        QTRY_VERIFY(m_zaehler->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(m_zaehler));
+        // It stands below result entry, which it would otherwise cover.
+        QVERIFY(m_zaehler->frameGeometry().top() > m_eingabe->frameGeometry().bottom());
+
+        // A click into the fourth ring field, then two shots typed there.
+        QVERIFY(xClick(m_zaehler->EditRinge[3]));
+        QTRY_COMPARE(QApplication::focusWidget(), m_zaehler->EditRinge[3]);
+        QVERIFY(xKeys({QStringLiteral("7"), QStringLiteral("5")}));
+        QTRY_COMPARE(m_zaehler->EditRinge[4]->text(), QStringLiteral("5"));
+        QCOMPARE(m_zaehler->EditRinge[3]->text(), QStringLiteral("7"));
+        QCOMPARE(m_zaehler->EditRsum->text(), QStringLiteral(" 12"));
+        QVERIFY(xClick(m_zaehler->ButtonUebernehmen));
+        QTRY_COMPARE(m_zaehler->EditRsum->text(), QStringLiteral("  0"));
+        QCOMPARE(wertImSatz(m_fenster.folder->read(kListe), 3, Ringe, 0), 12);
+
+        // The take-over left the focus on the first ring field: one more shot, then
+        // the counter is ended with the mouse.
+        QTRY_COMPARE(QApplication::focusWidget(), m_zaehler->EditRinge[0]);
+        QVERIFY(xKeys({QStringLiteral("9")}));
+        QTRY_COMPARE(m_zaehler->EditRinge[0]->text(), QStringLiteral("9"));
+        QVERIFY(xClick(m_zaehler->CancelBtn));
+        QTRY_VERIFY(!m_zaehler->isVisible());
+        QCOMPARE(m_eingabe->isVisible(), true); // result entry stays open
+    });
     if (QTest::currentTestFailed())
         return;
     const QByteArray d = m_fenster.folder->read(kListe);
@@ -65,35 +134,105 @@ void TestRingzaehlerX11::mouseAndKeysBesideModalEntry() {
     QVERIFY(m_fenster.ui->messages.isEmpty());
 }
 
-void TestRingzaehlerX11::alsPerson() {
-    QCOMPARE(QApplication::activeModalWidget(), m_eingabe);
-    QVERIFY(xKeys({QStringLiteral("5"), QStringLiteral("Return")})); // Schmid
-    QTRY_COMPARE(m_eingabe->AktuellerSatz, 3);
-    QVERIFY(xKeys({QStringLiteral("F3")}));
-    QTRY_VERIFY(m_zaehler->isVisible());
-    QVERIFY(QTest::qWaitForWindowExposed(m_zaehler));
-    // It stands below result entry, which it would otherwise cover.
-    QVERIFY(m_zaehler->frameGeometry().top() > m_eingabe->frameGeometry().bottom());
+// The counter ended with nothing counted stores the record and hands the focus
+// back to the series field it had: a value typed there afterwards is the
+// scorer's, and the next participant change stores it.
+void TestRingzaehlerX11::valueTypedAfterTheCounterIsStored() {
+    oeffne(4);
+    QLineEdit* fuenfte = qobject_cast<QLineEdit*>(m_eingabe->Feld(0, 4));
+    alsPerson([this, fuenfte] {
+        QVERIFY(xKeys({QStringLiteral("1"), QStringLiteral("Return")})); // Huber: 91..94
+        QTRY_COMPARE(m_eingabe->AktuellerSatz, 0);
+        QVERIFY(xKeys({QStringLiteral("F3")})); // the first empty series, then the counter
+        QTRY_VERIFY(m_zaehler->isVisible());
+        QCOMPARE(m_eingabe->focusWidget(), fuenfte);
+        QTRY_COMPARE(QApplication::focusWidget(), m_zaehler->EditRinge[0]);
+        QVERIFY(xKeys({QStringLiteral("F3")})); // nothing counted: stored, and closed
+        QTRY_VERIFY(!m_zaehler->isVisible());
+        QCOMPARE(m_eingabe->MaskeGeaendert, 0);
 
-    // A click into the fourth ring field, then two shots typed there.
-    QVERIFY(xClick(m_zaehler->EditRinge[3]));
-    QTRY_COMPARE(QApplication::focusWidget(), m_zaehler->EditRinge[3]);
-    QVERIFY(xKeys({QStringLiteral("7"), QStringLiteral("5")}));
-    QTRY_COMPARE(m_zaehler->EditRinge[4]->text(), QStringLiteral("5"));
-    QCOMPARE(m_zaehler->EditRinge[3]->text(), QStringLiteral("7"));
-    QCOMPARE(m_zaehler->EditRsum->text(), QStringLiteral(" 12"));
-    QVERIFY(xClick(m_zaehler->ButtonUebernehmen));
-    QTRY_COMPARE(m_zaehler->EditRsum->text(), QStringLiteral("  0"));
-    QCOMPARE(wertImSatz(m_fenster.folder->read(kListe), 3, Ringe, 0), 12);
+        QVERIFY(xClick(fuenfte));
+        QTRY_COMPARE(QApplication::focusWidget(), fuenfte);
+        QVERIFY(xKeys({QStringLiteral("ctrl+a"), QStringLiteral("5"), QStringLiteral("5")}));
+        QTRY_COMPARE(fuenfte->text(), QStringLiteral("55"));
+        QVERIFY(xClick(m_eingabe->EditSNr));
+        QTRY_COMPARE(QApplication::focusWidget(), m_eingabe->EditSNr);
+        QVERIFY(xKeys({QStringLiteral("ctrl+a"), QStringLiteral("5"), QStringLiteral("Return")}));
+        QTRY_COMPARE(m_eingabe->AktuellerSatz, 3);
+    });
+    if (QTest::currentTestFailed())
+        return;
+    const QByteArray d = m_fenster.folder->read(kListe);
+    QCOMPARE(wertImSatz(d, 0, Ringe, 4), 55);
+    QCOMPARE(wertImSatz(d, 0, Ringe, 3), 94);
+    QCOMPARE(ErgebnisListe[0].Bloecke[Ringe].Serien[4], 55);
+    QVERIFY(m_fenster.ui->messages.isEmpty());
+}
 
-    // The take-over left the focus on the first ring field: one more shot, then
-    // the counter is ended with the mouse.
-    QTRY_COMPARE(QApplication::focusWidget(), m_zaehler->EditRinge[0]);
-    QVERIFY(xKeys({QStringLiteral("9")}));
-    QTRY_COMPARE(m_zaehler->EditRinge[0]->text(), QStringLiteral("9"));
-    QVERIFY(xClick(m_zaehler->CancelBtn));
-    QTRY_VERIFY(!m_zaehler->isVisible());
-    QCOMPARE(m_eingabe->isVisible(), true); // result entry stays open
+// A Disag machine sends three series while the list file cannot be written: the
+// first take-over's store fails and its box is open while the machine sends the
+// rest of the second series and the first shot of the third. Those shots wait
+// for the box; the file then holds exactly the machine's series and best Teiler.
+void TestRingzaehlerX11::failedStoreUnderMachineInputKeepsTheSeries() {
+    DisagSimulator sim;
+    platform::setComPortDeviceForTests(kCom, sim.portPath());
+    oeffne(1);
+    m_fenster.ui.reset(); // the real boxes, modal as the scorer meets them
+    const QList<QByteArray> a = serie("9.0", 5, "30.0", "9.0");  // 90, Teiler 30.0
+    const QList<QByteArray> b = serie("8.0", 2, "20.0", "10.0"); // 82, Teiler 20.0
+    const QList<QByteArray> c = serie("7.0", 9, "25.0", "7.0");  // 70, Teiler 25.0
+    int gelesen = 0; // readings handed to the window thread
+    int boxen = 0;
+    alsPerson([&] {
+        QVERIFY(xKeys({QStringLiteral("5"), QStringLiteral("Return")})); // Schmid, empty
+        QTRY_COMPARE(m_eingabe->AktuellerSatz, 3);
+        QVERIFY(xKeys({QStringLiteral("F3")}));
+        QTRY_VERIFY(m_zaehler->isVisible());
+        QVERIFY(m_zaehler->Maschine() && m_zaehler->Maschine()->Connected());
+        connect(m_zaehler->Maschine(), &MachineComponent::OnData, this, [&] { ++gelesen; });
+        sim.sende(a);
+        QTRY_COMPARE(m_zaehler->EditRinge[9]->text(), QStringLiteral("9"));
+
+        // The disk is full: the take-over at the first shot of the second series
+        // cannot store, and its box stays open while the machine goes on.
+        auto voll = std::make_unique<ScopedWriteLimit>(ErgSatzOffset(3) + 10);
+        onNextModal([&](QWidget* w) {
+            ++boxen;
+            auto* box = qobject_cast<QMessageBox*>(w);
+            QVERIFY(box);
+            QCOMPARE(box->text(), QStringLiteral("Fehler beim Schreiben der Datei!"));
+            sim.sende(b.mid(1));
+            sim.sende(c.first());
+            // Handed over: the ten of series one and the ten sent now (the
+            // reading whose take-over opened the box is still being handled).
+            QTRY_COMPARE(gelesen, 20);
+            voll.reset(); // room on the disk again
+            QVERIFY(xKeys({QStringLiteral("Return")}));
+        });
+        sim.sende(b.first());
+        QTRY_VERIFY(boxen == 1 && !QApplication::activeModalWidget()->inherits("QMessageBox"));
+        QTRY_COMPARE(m_zaehler->EditRinge[0]->text(), QStringLiteral("7"));
+        QCOMPARE(wertImSatz(m_fenster.folder->read(kListe), 3, Ringe, 1), 82);
+
+        sim.sende(c.mid(1));
+        QTRY_COMPARE(gelesen, 30);
+        QTRY_COMPARE(m_zaehler->EditRinge[9]->text(), QStringLiteral("7"));
+        QVERIFY(xKeys({QStringLiteral("F3")})); // the third series, and the counter ends
+        QTRY_VERIFY(!m_zaehler->isVisible());
+    });
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(boxen, 1);
+    const QByteArray d = m_fenster.folder->read(kListe);
+    const QList<int> serien{90, 82, 70, 0};
+    for (int i = 0; i < serien.size(); ++i) {
+        QCOMPARE(wertImSatz(d, 3, Ringe, i), serien[i]);
+        QCOMPARE(wertImSatz(d, 3, Zehntel, i), serien[i] * 10); // the combined ring target
+    }
+    // The combined Teiler target, factor 2.00: each series' best, and only those.
+    QCOMPARE(wertImSatz(d, 3, Teiler, 13), 4000);
+    QCOMPARE(wertImSatz(d, 3, Teiler, 14), 5000);
+    QCOMPARE(wertImSatz(d, 3, Teiler, 15), 6000);
 }
 
 QTEST_MAIN(TestRingzaehlerX11)
