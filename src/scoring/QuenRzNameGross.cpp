@@ -12,7 +12,6 @@
 #include <QCloseEvent>
 #include <QHideEvent>
 #include <QLabel>
-#include <QVBoxLayout>
 
 TQuenRzNameGrossDlg::TQuenRzNameGrossDlg(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
@@ -30,9 +29,10 @@ TQuenRzNameGrossDlg::TQuenRzNameGrossDlg(QWidget* parent)
     schrift.setStyleHint(QFont::Monospace);
     schrift.setBold(true);
     LabelNameGross->setFont(schrift);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(LabelNameGross);
+    // The label covers the client area and is sized by the window, never the
+    // window by the label: with a layout the label's size hint, which grows with
+    // its font, would enlarge the window, and the font would follow the window.
+    LabelNameGross->setGeometry(rect());
 
     // Geometry outside the screen is replaced in the settings as well.
     const NameWindowPlacement p =
@@ -56,6 +56,7 @@ void TQuenRzNameGrossDlg::resizeEvent(QResizeEvent* event) {
 }
 
 void TQuenRzNameGrossDlg::FormResize() {
+    LabelNameGross->setGeometry(rect());
     LabelNameGross->setText(ZintDat.AktuellerTlnName);
     QFont schrift = LabelNameGross->font();
     schrift.setPixelSize(std::max(1, height())); // character cells as tall as the client area

@@ -35,3 +35,9 @@ bool xKeys(const QStringList& keys) {
     return xdotool(
         QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30")} + keys);
 }
+
+bool xResize(const QWidget* w, const QSize& size) {
+    return xdotool({QStringLiteral("windowsize"), QStringLiteral("--sync"),
+                    QString::number(w->window()->winId()), QString::number(size.width()),
+                    QString::number(size.height())});
+}

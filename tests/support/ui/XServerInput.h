@@ -5,6 +5,7 @@
 // to a widget. For tests that run on an X display (tests/<folder>/tst_<name>_x11.cpp).
 #include <QStringList>
 
+class QSize;
 class QWidget;
 
 // True when the program runs on an X display and xdotool is there.
@@ -14,3 +15,6 @@ bool xClick(const QWidget* w);
 // Keys by their X names ("F3", "Return", "7"), one after another, to the window
 // that has the keyboard focus.
 bool xKeys(const QStringList& keys);
+// Resizes the window of `w` to the client size `size` through the X server, as
+// a person dragging its border does, and waits until the server has done it.
+bool xResize(const QWidget* w, const QSize& size);
