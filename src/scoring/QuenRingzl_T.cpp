@@ -22,12 +22,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QThread>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -80,13 +82,12 @@ TQuenRingzl_TlDlg::TQuenRingzl_TlDlg(QWidget* parent) : QDialog(parent) {
     baueFelder();
     baueKnoepfe();
     baueTasten();
-    setFixedSize(214, 466);
-    platform::growToTexts(this);
     for (int st = 0, n = 0; st < 10 && n < 3; ++st)
         if (!ZintDat.StreifentypNamen[st].isEmpty()) {
             ComboBoxStreifentyp->addItem(ZintDat.StreifentypNamen[st]);
             ++n;
         }
+    baueLayout();
     ResetSerienWerte();
 }
 
@@ -97,37 +98,30 @@ TQuenRingzl_TlDlg::~TQuenRingzl_TlDlg() {
 void TQuenRingzl_TlDlg::baueMaschinengruppe() {
     GroupBoxAWM = new QGroupBox(this);
     GroupBoxAWM->setObjectName(QStringLiteral("GroupBoxAWM"));
-    GroupBoxAWM->setGeometry(4, 2, 206, 132);
     CheckBoxScheibendrucker = new QCheckBox(QStringLiteral("Scheibenaufdruck "), GroupBoxAWM);
     CheckBoxScheibendrucker->setObjectName(QStringLiteral("CheckBoxScheibendrucker"));
     CheckBoxScheibendrucker->setToolTip(QStringLiteral("Drucker der Ringlesemaschine Ein/Aus"));
-    CheckBoxScheibendrucker->setGeometry(8, 18, 120, 20);
     ComboBoxStreifentyp = new QComboBox(GroupBoxAWM);
     ComboBoxStreifentyp->setObjectName(QStringLiteral("ComboBoxStreifentyp"));
-    ComboBoxStreifentyp->setGeometry(130, 16, 70, 22);
+    ComboBoxStreifentyp->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     GroupBox3 = new QGroupBox(QStringLiteral("Schuss pro Scheibe"), GroupBoxAWM);
     GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
     GroupBox3->setToolTip(QStringLiteral("Einschüsse pro Scheibe"));
-    GroupBox3->setGeometry(8, 40, 190, 40);
     LabelSSB = new QLabel(GroupBox3);
     LabelSSB->setObjectName(QStringLiteral("LabelSSB"));
     QFont fett = LabelSSB->font();
     fett.setBold(true);
     LabelSSB->setFont(fett);
-    LabelSSB->setGeometry(10, 16, 40, 20);
     ButtonEdit = new QPushButton(QStringLiteral("Edit F2"), GroupBox3);
     ButtonEdit->setObjectName(QStringLiteral("ButtonEdit"));
     ButtonEdit->setToolTip(QStringLiteral("Neue Eingabe Schuss pro Scheibe"));
-    ButtonEdit->setGeometry(100, 13, 84, 23);
     CheckBoxScheibe = new QCheckBox(QStringLiteral("Scheibenspiegel &anzeigen"), GroupBoxAWM);
     CheckBoxScheibe->setObjectName(QStringLiteral("CheckBoxScheibe"));
     CheckBoxScheibe->setChecked(true);
     CheckBoxScheibe->setToolTip(QStringLiteral("Scheibenspiegelanzeige auf dem Monitor ein/aus"));
-    CheckBoxScheibe->setGeometry(8, 86, 190, 20);
     CheckBoxNameWindow =
         new QCheckBox(QStringLiteral("Name in eigenem Fenster anzeigen"), GroupBoxAWM);
     CheckBoxNameWindow->setObjectName(QStringLiteral("CheckBoxNameWindow"));
-    CheckBoxNameWindow->setGeometry(8, 110, 196, 20);
     Label1 = new QLabel(GroupBoxAWM);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
@@ -137,15 +131,13 @@ void TQuenRingzl_TlDlg::baueMaschinengruppe() {
 void TQuenRingzl_TlDlg::baueFelder() {
     GroupBox2 = new QGroupBox(QStringLiteral("Ringe"), this);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    GroupBox2->setGeometry(4, 158, 100, 240);
     GroupBox1 = new QGroupBox(QStringLiteral("Teiler"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setGeometry(108, 158, 102, 240);
     for (int i = 0; i < 10; ++i) {
         auto* r = new QLineEdit(QStringLiteral("0 "), GroupBox2);
         r->setObjectName(QStringLiteral("Edit%1").arg(i + 4));
         r->setMaxLength(4);
-        r->setGeometry(10, 16 + i * 20, 50, 19);
+        r->setFixedWidth(50);
         r->installEventFilter(this);
         connect(r, &QLineEdit::textChanged, this, [this, r] { ringfeldGeaendert(r); });
         EditRinge[i] = r;
@@ -153,12 +145,12 @@ void TQuenRingzl_TlDlg::baueFelder() {
     EditRsum = new QLineEdit(QStringLiteral("  0"), GroupBox2);
     EditRsum->setObjectName(QStringLiteral("EditRsum"));
     EditRsum->setMaxLength(5);
-    EditRsum->setGeometry(10, 218, 60, 19);
+    EditRsum->setFixedWidth(60);
     EditRsum->installEventFilter(this);
     for (int i = 0; i < 10; ++i) {
         auto* t = new QLineEdit(QStringLiteral("0.0"), GroupBox1);
         t->setObjectName(QStringLiteral("EditT%1").arg(i + 1));
-        t->setGeometry(10, 16 + i * 20, 80, 19);
+        t->setFixedWidth(80);
         t->installEventFilter(this);
         t->setProperty("letzterText", t->text());
         connect(t, &QLineEdit::textEdited, this, [this, t] { teilerGeaendert(t); });
@@ -167,42 +159,102 @@ void TQuenRingzl_TlDlg::baueFelder() {
 }
 
 void TQuenRingzl_TlDlg::baueKnoepfe() {
-    auto knopf = [this](const char* name, const QString& text, const QString& hinweis, int x, int y,
-                        int w, void (TQuenRingzl_TlDlg::*handler)()) {
+    auto knopf = [this](const char* name, const QString& text, const QString& hinweis,
+                        void (TQuenRingzl_TlDlg::*handler)()) {
         auto* b = new QPushButton(text, this);
         b->setObjectName(QString::fromLatin1(name));
         b->setToolTip(hinweis);
         b->setAutoDefault(false);
-        b->setGeometry(x, y, w, 20);
         connect(b, &QPushButton::clicked, this, handler);
         return b;
     };
     using D = TQuenRingzl_TlDlg;
     ButtonReset = knopf("ButtonReset", QStringLiteral("&Reset F10"),
-                        QStringLiteral("Maschinen-Reset"), 4, 400, 68, &D::ButtonResetClick);
-    ButtonHilfe =
-        knopf("ButtonHilfe", QStringLiteral("&Hilfe F1"), {}, 74, 400, 68, &D::ButtonHilfeClick);
-    ButtonInfo =
-        knopf("ButtonInfo", QStringLiteral("&Info"), QStringLiteral("Info über Einstellungen"), 144,
-              400, 66, &D::ButtonInfoClick);
-    ButtonUebernehmen =
-        knopf("ButtonUebernehmen", QStringLiteral("Ü&bernehmen F4"),
-              QStringLiteral("Ergebnisse übernehmen"), 4, 422, 100, &D::ButtonUebernehmenClick);
-    ButtonErgLoeschen = knopf("ButtonErgLoeschen", QStringLiteral("Ergebnisse lö&schen F8"),
-                              QStringLiteral("Ergebnisse im Ringzähler löschen"), 106, 422, 104,
-                              &D::ButtonErgLoeschenClick);
+                        QStringLiteral("Maschinen-Reset"), &D::ButtonResetClick);
+    ButtonHilfe = knopf("ButtonHilfe", QStringLiteral("&Hilfe F1"), {}, &D::ButtonHilfeClick);
+    ButtonInfo = knopf("ButtonInfo", QStringLiteral("&Info"),
+                       QStringLiteral("Info über Einstellungen"), &D::ButtonInfoClick);
+    ButtonUebernehmen = knopf("ButtonUebernehmen", QStringLiteral("Ü&bernehmen F4"),
+                              QStringLiteral("Ergebnisse übernehmen"), &D::ButtonUebernehmenClick);
+    ButtonErgLoeschen =
+        knopf("ButtonErgLoeschen", QStringLiteral("Ergebnisse lö&schen F8"),
+              QStringLiteral("Ergebnisse im Ringzähler löschen"), &D::ButtonErgLoeschenClick);
     ButtonNeuerTln = knopf("ButtonNeuerTln", QStringLiteral("Übernehmen+&neuer Teilnehmer F9"),
                            QStringLiteral("Ergebnisse übernehmen und Fokus auf neuen Teilnehmer "
                                           "setzen"),
-                           4, 136, 206, &D::ButtonNeuerTlnClick);
-    CancelBtn = knopf("CancelBtn", QStringLiteral("Übernehmen+&Ende F3"),
-                      QStringLiteral("Ergebnisse übernehmen und Ringzähler beenden"), 4, 444, 206,
-                      &D::CancelBtnClick);
+                           &D::ButtonNeuerTlnClick);
+    CancelBtn =
+        knopf("CancelBtn", QStringLiteral("Übernehmen+&Ende F3"),
+              QStringLiteral("Ergebnisse übernehmen und Ringzähler beenden"), &D::CancelBtnClick);
     connect(ButtonEdit, &QPushButton::clicked, this, &D::ButtonEditClick);
     connect(ComboBoxStreifentyp, &QComboBox::activated, this, &D::ComboBoxStreifentypChange);
     connect(CheckBoxScheibe, &QCheckBox::clicked, this, &D::CheckBoxScheibeClick);
     connect(CheckBoxScheibendrucker, &QCheckBox::clicked, this, &D::CheckBoxScheibendruckerClick);
     connect(CheckBoxNameWindow, &QCheckBox::clicked, this, &D::CheckBoxNameWindowClick);
+}
+
+// The rows of the window from the top. What the machine does not use is hidden
+// and takes no room; the window is as large as its rows need.
+void TQuenRingzl_TlDlg::baueLayout() {
+    auto* schuss = new QHBoxLayout(GroupBox3);
+    schuss->setContentsMargins(6, 0, 4, 2);
+    schuss->addWidget(LabelSSB);
+    schuss->addStretch();
+    schuss->addWidget(ButtonEdit);
+    auto* streifen = new QHBoxLayout;
+    streifen->addWidget(CheckBoxScheibendrucker);
+    streifen->addStretch();
+    streifen->addWidget(ComboBoxStreifentyp);
+    auto* maschine = new QVBoxLayout(GroupBoxAWM);
+    maschine->setContentsMargins(6, 2, 6, 4);
+    maschine->setSpacing(2);
+    maschine->addWidget(Label1);
+    maschine->addLayout(streifen);
+    maschine->addWidget(GroupBox3);
+    maschine->addWidget(CheckBoxNameWindow);
+    maschine->addWidget(CheckBoxScheibe);
+
+    // The fields of a series stand close, as tall as their text needs, so that
+    // the window fits below result entry on a small screen.
+    auto spalte = [](QGroupBox* gruppe) {
+        auto* l = new QVBoxLayout(gruppe);
+        l->setContentsMargins(6, 2, 6, 4);
+        l->setSpacing(1);
+        for (QWidget* feld : gruppe->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            feld->setFixedHeight(feld->fontMetrics().height() + 6);
+            l->addWidget(feld);
+        }
+        l->addStretch();
+    };
+    spalte(GroupBox2);
+    spalte(GroupBox1);
+    auto* felder = new QHBoxLayout;
+    felder->addWidget(GroupBox2);
+    felder->addWidget(GroupBox1);
+
+    // A button's caption is shorter while the window is inactive: it keeps the
+    // width of its longer caption, so the window does not change with activation.
+    for (const Beschriftung& b : beschriftungen())
+        b.knopf->setMinimumWidth(platform::widthShowingWhole(
+            b.knopf, {platform::withoutShortcutMarks(QString::fromUtf8(b.aktiv)),
+                      QString::fromUtf8(b.inaktiv)}));
+    auto* reihe1 = new QHBoxLayout;
+    for (QPushButton* b : {ButtonReset, ButtonHilfe, ButtonInfo})
+        reihe1->addWidget(b);
+    auto* reihe2 = new QHBoxLayout;
+    for (QPushButton* b : {ButtonUebernehmen, ButtonErgLoeschen})
+        reihe2->addWidget(b);
+
+    auto* fenster = new QVBoxLayout(this);
+    fenster->setContentsMargins(4, 2, 4, 4);
+    fenster->setSpacing(2);
+    fenster->setSizeConstraint(QLayout::SetFixedSize);
+    fenster->addWidget(GroupBoxAWM);
+    fenster->addWidget(ButtonNeuerTln);
+    fenster->addLayout(felder);
+    fenster->addLayout(reihe1);
+    fenster->addLayout(reihe2);
+    fenster->addWidget(CancelBtn);
 }
 
 void TQuenRingzl_TlDlg::baueTasten() {
@@ -384,19 +436,8 @@ void TQuenRingzl_TlDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    if (QWidget* e = eingabe()) {
-        // Below result entry (its height is the counter's top), which stays
-        // uncovered, and never below the screen's bottom.
-        int top = outerGeometry(e).height();
-        const int hoehe = outerGeometry(this).height();
-        const int unten = screen() ? screen()->availableGeometry().bottom() : top + hoehe;
-        if (top + hoehe > unten - 15)
-            top = unten - hoehe - 15;
-        move(10, std::max(top, 0));
-    }
     const int t = std::clamp(ZintDat.EingabeScheibe, 0, 14);
     const int typ = CnfDat.Maschinentyp;
-    CheckBoxNameWindow->move(8, typ == 4 ? 110 : 70);
     if (typ == 4)
         ErgKopf.Scheiben[t].SpiegelAnzeigen = 0;
     EditRinge[0]->setFocus(Qt::OtherFocusReason);
@@ -443,15 +484,36 @@ void TQuenRingzl_TlDlg::showEvent(QShowEvent* event) {
     } else {
         ComboBoxStreifentyp->hide();
         MaschineEinstellen(t);
-        Label1->setGeometry(15, 13, 150, 110);
         Label1->setText(
             QStringLiteral("Manuelle Ringeingabe\n\rmit Tasten 0-9,\n\r10 mit Taste '+' "
                            "oder 'ß',\n\rübernehmen mit 'Enter'"));
         Label1->show();
     }
+    // Without a machine the instructions stand above the name box and keep their
+    // room while the window is inactive and they are hidden; with a machine the
+    // name box follows the shots per strip.
+    QSizePolicy platz = Label1->sizePolicy();
+    platz.setRetainSizeWhenHidden(typ == 4);
+    Label1->setSizePolicy(platz);
     SchussListe.clear();
     m_gezeichnet = 0;
     ZeileHalten = false;
+    platzieren();
+}
+
+void TQuenRingzl_TlDlg::platzieren() {
+    QWidget* e = eingabe();
+    if (!e)
+        return;
+    layout()->activate(); // the size of the rows just shown or hidden
+    // Below result entry (its height is the counter's top), which stays
+    // uncovered, and never below the screen's bottom.
+    int top = outerGeometry(e).height();
+    const int hoehe = outerGeometry(this).height();
+    const int unten = screen() ? screen()->availableGeometry().bottom() : top + hoehe;
+    if (top + hoehe > unten - 15)
+        top = unten - hoehe - 15;
+    move(10, std::max(top, 0));
 }
 
 void TQuenRingzl_TlDlg::ScheibeEinrichten(int t, bool anzeigeEinrichten) {
@@ -1090,21 +1152,23 @@ void TQuenRingzl_TlDlg::reject() {
     CancelBtn->click();
 }
 
+std::vector<TQuenRingzl_TlDlg::Beschriftung> TQuenRingzl_TlDlg::beschriftungen() const {
+    return {{ButtonEdit, "E&dit F2", "Edit"},
+            {ButtonReset, "&Reset F10", "Reset"},
+            {ButtonInfo, "&Info", "Info"},
+            {CancelBtn, "Übernehmen+&Ende F3", "Übernehmen+Ende"},
+            {ButtonUebernehmen, "Ü&bernehmen F4", "Übernehmen"},
+            {ButtonErgLoeschen, "Ergebnisse lö&schen F8", "Ergebnisse löschen"},
+            {ButtonNeuerTln, "Übernehmen+&neuer Teilnehmer F9", "Übernehmen+neuer Teilnehmer"}};
+}
+
 void TQuenRingzl_TlDlg::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     if (event->type() != QEvent::ActivationChange)
         return;
     const bool aktiv = isActiveWindow();
-    auto text = [aktiv](QAbstractButton* b, const char* an, const char* aus) {
-        b->setText(QString::fromUtf8(aktiv ? an : aus));
-    };
-    text(ButtonEdit, "E&dit F2", "Edit");
-    if (ButtonReset->text() != kRikaNeuAnmelden)
-        text(ButtonReset, "&Reset F10", "Reset");
-    text(ButtonInfo, "&Info", "Info");
-    text(CancelBtn, "Übernehmen+&Ende F3", "Übernehmen+Ende");
-    text(ButtonUebernehmen, "Ü&bernehmen F4", "Übernehmen");
-    text(ButtonErgLoeschen, "Ergebnisse lö&schen F8", "Ergebnisse löschen");
-    text(ButtonNeuerTln, "Übernehmen+&neuer Teilnehmer F9", "Übernehmen+neuer Teilnehmer");
+    for (const Beschriftung& b : beschriftungen())
+        if (b.knopf != ButtonReset || ButtonReset->text() != kRikaNeuAnmelden)
+            b.knopf->setText(QString::fromUtf8(aktiv ? b.aktiv : b.inaktiv));
     Label1->setVisible(aktiv && CnfDat.Maschinentyp == 4);
 }

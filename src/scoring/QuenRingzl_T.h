@@ -10,6 +10,7 @@
 #include <array>
 #include <deque>
 #include <memory>
+#include <vector>
 
 class MachineComponent;
 class QCheckBox;
@@ -116,6 +117,15 @@ private:
     void baueFelder();
     void baueKnoepfe();
     void baueTasten();
+    void baueLayout();
+    void platzieren(); // at opening, below result entry
+    // The captions of the buttons while the window is active and while it is not.
+    struct Beschriftung {
+        QPushButton* knopf;
+        const char* aktiv;
+        const char* inaktiv;
+    };
+    std::vector<Beschriftung> beschriftungen() const;
     void maschineAnlegen();
     bool maschineOeffnen();
     void maschineSchliessen();

@@ -1,7 +1,9 @@
 // Every window of the program shows its texts whole: captions, labels, buttons,
-// check boxes and column titles fit their controls with the fonts the program is
-// drawn in. The windows are the program's own, created by its start-up in a data
-// folder with an open result list, and checked as they are shown.
+// check boxes, column titles and drop-down entries fit their controls with the
+// fonts the program is drawn in, and no control covers another. The windows are
+// the program's own, created by its start-up in a data folder with an open
+// result list, and checked as they are shown (on a small and a large screen, as
+// the build registers this test).
 #include "FensterBedienung.h"
 #include "ListenBuilder.h"
 #include "RecordingUi.h"
@@ -16,6 +18,7 @@
 #include "evaluation/ui/QuenErgListXSortAusgb.h"
 #include "platform/Clock.h"
 #include "scoring/QuenErgListXErgebniseingabe.h"
+#include "scoring/QuenRingzl_T.h"
 #include "scoring/QuenTraining.h"
 
 #include <QComboBox>
@@ -72,6 +75,17 @@ void baueWettkampftag(const TestFolder& ordner) {
     QCOMPARE(ReadErgebnisliste(ZintDat.ErgDateiPfad), 1);
 }
 
+// What of a window shown now is cut or covered, less what is cut on purpose.
+QStringList fehlerIn(QWidget* fenster) {
+    QStringList fehler;
+    for (const TextMisfit& m : textsThatDoNotFit(fenster))
+        if (!kGewollt.contains(fenster->objectName() + u'/' + m.control))
+            fehler << m.describe();
+    for (const WidgetOverlap& u : overlappingControls(fenster))
+        fehler << u.describe();
+    return fehler;
+}
+
 } // namespace
 
 class TestTextbreiten : public QObject {
@@ -81,6 +95,8 @@ private slots:
     void cleanupTestCase();
     void everyWindowShowsItsTextsWhole_data();
     void everyWindowShowsItsTextsWhole();
+    void ringCounterInEveryMachineMode_data();
+    void ringCounterInEveryMachineMode();
     void resultEntryShowsTheWholeClass();
     void sortedOutputColumnsFitTheView();
     void annualNameColumnTakesTheRoom();
@@ -117,11 +133,40 @@ void TestTextbreiten::everyWindowShowsItsTextsWhole() {
     QFETCH(QWidget*, fenster);
     fenster->show();
     QVERIFY(QTest::qWaitForWindowExposed(fenster));
-    QStringList fehler;
-    for (const TextMisfit& m : textsThatDoNotFit(fenster))
-        if (!kGewollt.contains(fenster->objectName() + u'/' + m.control))
-            fehler << m.describe();
+    const QStringList fehler = fehlerIn(fenster);
     fenster->hide();
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(u'\n')));
+}
+
+void TestTextbreiten::ringCounterInEveryMachineMode_data() {
+    QTest::addColumn<int>("maschinentyp");
+    QTest::addColumn<bool>("aktiv"); // the active counter shows longer captions
+    for (int typ = 0; typ < 5; ++typ) {
+        const QString name = MaschinenName(typ);
+        QTest::newRow(qPrintable(name + QStringLiteral(", aktiv"))) << typ << true;
+        QTest::newRow(qPrintable(name + QStringLiteral(", im Hintergrund"))) << typ << false;
+    }
+}
+
+// The counter shows and hides parts of its machine group by the machine and by
+// whether it is active: each arrangement stands apart and whole.
+void TestTextbreiten::ringCounterInEveryMachineMode() {
+    QFETCH(int, maschinentyp);
+    QFETCH(bool, aktiv);
+    auto* f = static_cast<TQuenRingzl_TlDlg*>(Formular(QuenRingzl_TlDlg));
+    const int8_t vorher = CnfDat.Maschinentyp;
+    CnfDat.Maschinentyp = static_cast<int8_t>(maschinentyp);
+    CnfDat.Schnittstelle = 98; // no such port: the counter stays without a machine
+    TQuenRingzl_TlDlg::Zeiten().openWaitMs = 0;
+    QVERIFY(zeigeAktiv(f));
+    QWidget anderes;
+    if (!aktiv) {
+        QVERIFY(zeigeAktiv(&anderes));
+        QTRY_VERIFY(!f->isActiveWindow());
+    }
+    const QStringList fehler = fehlerIn(f);
+    f->hide();
+    CnfDat.Maschinentyp = vorher;
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(u'\n')));
 }
 

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -202,6 +203,11 @@ void TQuenErgListXJwNachtragDlg::FormShow() {
                 m_edits[i]->setFocus(Qt::OtherFocusReason);
                 break;
             }
+    // The wrapped note got its text only now; the window's least size does not
+    // count the lines it wraps into, so the window takes the height its rows need
+    // at its width, or the rows above the note would be pressed onto each other.
+    layout()->activate();
+    resize(width(), std::max(height(), layout()->totalHeightForWidth(width())));
 }
 
 void TQuenErgListXJwNachtragDlg::OKBtnClick() {

@@ -4,12 +4,15 @@
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTextDocument>
 
 namespace {
@@ -89,7 +92,75 @@ void pruefeKopf(const QHeaderView* h, QList<TextMisfit>& fehler) {
     }
 }
 
+// A drop-down box draws the chosen entry in its edit field, one pixel in from
+// either side.
+void pruefeAuswahl(const QComboBox* c, QList<TextMisfit>& fehler) {
+    if (c->isEditable() || c->count() == 0)
+        return;
+    QStyleOptionComboBox opt;
+    opt.initFrom(c);
+    opt.editable = false;
+    opt.frame = c->hasFrame();
+    const int platz =
+        c->style()
+            ->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c)
+            .width() -
+        2;
+    QString breitester;
+    int noetig = 0;
+    for (int i = 0; i < c->count(); ++i) {
+        const int b = c->fontMetrics().horizontalAdvance(c->itemText(i));
+        if (b > noetig) {
+            noetig = b;
+            breitester = c->itemText(i);
+        }
+    }
+    if (noetig > platz)
+        fehler.append({c->objectName(), breitester, noetig, platz});
+}
+
+bool eigenesTeil(const QWidget* w) {
+    return w->objectName().startsWith(QLatin1String("qt_"));
+}
+
 } // namespace
+
+QString WidgetOverlap::describe() const {
+    auto r = [](const QRect& g) {
+        return QStringLiteral("%1,%2 %3x%4").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
+    };
+    const QString muster = kind == Covers ? QStringLiteral("%1 (%2) überdeckt %3 (%4)")
+                                          : QStringLiteral("%1 (%2) ragt aus %3 (%4)");
+    return muster.arg(first, r(firstGeometry), second, r(secondGeometry));
+}
+
+QList<WidgetOverlap> overlappingControls(QWidget* window) {
+    QList<WidgetOverlap> ueber;
+    QList<QWidget*> eltern{window};
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (!w->isWindow() && w->isVisibleTo(window) && !eigenesTeil(w))
+            eltern << w;
+    for (QWidget* e : eltern) {
+        QList<QWidget*> kinder;
+        for (QWidget* k : e->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!k->isWindow() && k->isVisibleTo(window) && !eigenesTeil(k) &&
+                !k->geometry().isEmpty())
+                kinder << k;
+        // A group box sets its contents margins to its frame and title.
+        const QRect raum = qobject_cast<QGroupBox*>(e) ? e->contentsRect() : e->rect();
+        for (qsizetype i = 0; i < kinder.size(); ++i) {
+            if (!raum.contains(kinder[i]->geometry()))
+                ueber.append({WidgetOverlap::SticksOut, kinder[i]->objectName(), e->objectName(),
+                              kinder[i]->geometry(), raum});
+            for (qsizetype j = i + 1; j < kinder.size(); ++j)
+                if (kinder[i]->geometry().intersects(kinder[j]->geometry()))
+                    ueber.append({WidgetOverlap::Covers, kinder[i]->objectName(),
+                                  kinder[j]->objectName(), kinder[i]->geometry(),
+                                  kinder[j]->geometry()});
+        }
+    }
+    return ueber;
+}
 
 QString TextMisfit::describe() const {
     return QStringLiteral("%1: \"%2\" braucht %3 px, hat %4 px")
@@ -112,6 +183,8 @@ QList<TextMisfit> textsThatDoNotFit(QWidget* window) {
             pruefeKnopf(b, fehler);
         else if (auto* h = qobject_cast<QHeaderView*>(w))
             pruefeKopf(h, fehler);
+        else if (auto* c = qobject_cast<QComboBox*>(w))
+            pruefeAuswahl(c, fehler);
     }
     return fehler;
 }

@@ -1,9 +1,10 @@
 #pragma once
 // Whether a window shows its texts whole: every visible label, push button, check
-// box, radio button and column title of a window, measured with the font it is
-// drawn in (QFontMetrics::horizontalAdvance) against the width its control
-// leaves for the text.
+// box, radio button, column title and drop-down box entry of a window, measured
+// with the font it is drawn in (QFontMetrics::horizontalAdvance) against the width
+// its control leaves for the text; and whether its controls stand apart.
 #include <QList>
+#include <QRect>
 #include <QString>
 
 class QWidget;
@@ -18,5 +19,26 @@ struct TextMisfit {
 };
 
 // The texts of `window` (itself and every child shown within it) that do not fit
-// their controls. Labels that wrap and rich text are not measured.
+// their controls. Labels that wrap and rich text are not measured. A drop-down
+// box is measured with its widest entry, as any entry may be chosen.
 QList<TextMisfit> textsThatDoNotFit(QWidget* window);
+
+struct WidgetOverlap {
+    // Two controls with one parent that cover part of each other (in their
+    // parent's child order), or a control and its parent when it reaches out of
+    // the room the parent gives its children.
+    enum Kind { Covers, SticksOut };
+    Kind kind = Covers;
+    QString first; // objectNames
+    QString second;
+    QRect firstGeometry;  // in the parent
+    QRect secondGeometry; // the second control, or the parent's room for children
+
+    QString describe() const;
+};
+
+// The controls shown within `window` that cover part of another with the same
+// parent (one hides the other's text or frame, or takes its clicks) or reach out
+// of their parent (a group box gives the room inside its frame, below its title).
+// Qt's own parts of a control (names beginning with "qt_") are not looked at.
+QList<WidgetOverlap> overlappingControls(QWidget* window);
