@@ -26,24 +26,59 @@ QByteArray Rahmen(const QString& text) {
     return bytes;
 }
 
+namespace {
+// The text of a received line (the bytes before its CR), or nothing when its
+// check character does not match: a fragment glued to the machine's repeat of
+// the telegram, or a telegram garbled on the line. The check character follows
+// the framing rule, so it is a control byte for texts whose bytes XOR to 0xE0
+// and above: NUL, which the line discards (the line is then the text alone), or
+// CR, which ends the line early (the line is the text; the telegram's own CR follows).
+enum class Pruefung { Passt, OhneNul, CrAlsPruefzeichen, Falsch };
+Pruefung pruefe(const QByteArray& line) {
+    if (line.isEmpty())
+        return Pruefung::Falsch; // a CR alone: no check character
+    if (Pruefzeichen(line.chopped(1)) == line.back())
+        return Pruefung::Passt;
+    const char ganz = Pruefzeichen(line);
+    if (ganz == '\0')
+        return Pruefung::OhneNul;
+    if (ganz == CR)
+        return Pruefung::CrAlsPruefzeichen;
+    return Pruefung::Falsch;
+}
+} // namespace
+
 QList<QString> Empfangspuffer::feed(const QByteArray& bytes) {
     QList<QString> telegrams;
     for (char c : bytes) {
+        if (c == 0)
+            continue;
+        if (std::exchange(m_crFolgt, false) && c == CR && m_line.isEmpty())
+            continue; // the CR of a telegram whose check character was CR
         if (c == CR) {
-            if (!m_overflow) {
-                QByteArray text = m_line;
-                if (!text.isEmpty())
-                    text.chop(1); // the check character, which is not verified
-                telegrams.append(platform::fromWin1252(text));
-            } else {
+            if (m_overflow) {
                 ++m_dropped;
+            } else {
+                // A line that fails the check is neither handed on nor (by the
+                // caller) acknowledged: the machine sends the telegram again whole.
+                switch (pruefe(m_line)) {
+                case Pruefung::Passt:
+                    telegrams.append(platform::fromWin1252(m_line.chopped(1)));
+                    break;
+                case Pruefung::CrAlsPruefzeichen:
+                    m_crFolgt = true;
+                    [[fallthrough]];
+                case Pruefung::OhneNul:
+                    telegrams.append(platform::fromWin1252(m_line));
+                    break;
+                case Pruefung::Falsch:
+                    break;
+                }
             }
             m_line.clear();
             m_overflow = false;
             continue;
         }
-        if (c == 0)
-            continue;
         if (m_line.isEmpty() && (c == STX || c == ACK || c == NAK))
             continue;
         if (m_overflow)
@@ -61,6 +96,7 @@ QList<QString> Empfangspuffer::feed(const QByteArray& bytes) {
 void Empfangspuffer::clear() {
     m_line.clear();
     m_overflow = false;
+    m_crFolgt = false;
     m_dropped = 0;
 }
 
@@ -397,12 +433,19 @@ void TRm3WinCom::run(platform::ComPort& port, machines::PortWorker& worker) {
                 empfangen(telegram);
             }
         }
-        if (auto frame = ersteEnqAb.hasExpired() ? worker.takeJob() : std::nullopt) {
-            if (!sendeTelegramm(port, *frame, Zeiten().EnqVersuche, &worker, &empfang) &&
-                !worker.stopRequested()) {
-                QMetaObject::invokeMethod(
-                    this, [this] { emit OnError(0); }, Qt::QueuedConnection);
+        if (port.lineLost()) {
+            // The line went away (an adapter pulled out): reported once, as a
+            // machine that does not answer; the window closes the port.
+            postError();
+            while (worker.sleep(100)) {
             }
+            break;
+        }
+        if (auto frame = ersteEnqAb.hasExpired() ? worker.takeJob() : std::nullopt) {
+            // A send that failed for the lost line is reported above, once.
+            if (!sendeTelegramm(port, *frame, Zeiten().EnqVersuche, &worker, &empfang) &&
+                !worker.stopRequested() && !port.lineLost())
+                postError();
             continue;
         }
         if (port.inputCount() == 0)
@@ -411,6 +454,11 @@ void TRm3WinCom::run(platform::ComPort& port, machines::PortWorker& worker) {
                                   : int(std::min<qint64>(100, ersteEnqAb.remainingTime())),
                               &worker.wakeRequested());
     }
+}
+
+void TRm3WinCom::postError() {
+    QMetaObject::invokeMethod(
+        this, [this] { emit OnError(0); }, Qt::QueuedConnection);
 }
 
 // Worker thread: acts on one received telegram and hands it to the window thread.

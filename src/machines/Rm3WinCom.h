@@ -139,8 +139,9 @@ QByteArray Rahmen(const QString& text);
 
 // Assembles the machine's telegrams from the received bytes. NUL bytes are
 // skipped. A handshake byte (STX, ACK, NAK) before a telegram's first character
-// is a late answer to an earlier send, not part of the telegram. A line longer
-// than MaxZeile is dropped whole and reading starts over after its CR.
+// is a late answer to an earlier send, not part of the telegram. A line whose
+// check character does not match its text is dropped (not returned; a CR alone
+// too), so is a line longer than MaxZeile; reading starts over after its CR.
 class Empfangspuffer {
 public:
     static constexpr int MaxZeile = 1024;
@@ -155,6 +156,7 @@ public:
 private:
     QByteArray m_line;
     bool m_overflow = false;
+    bool m_crFolgt = false; // the last telegram's check character was CR: its CR comes next
     int m_dropped = 0;
 };
 
@@ -206,6 +208,7 @@ private:
     void empfangen(const QString& telegram);
     void sendEdit(const QList<EditData>& records);
     void post(const QString& telegram);
+    void postError(); // OnError(0) in the window thread
 
     // Before the settings object: its setters reach Reset() while it is built.
     mutable QMutex m_mutex; // guards the four that follow

@@ -45,26 +45,29 @@ void TSamCom::run(platform::ComPort& port, machines::PortWorker& worker) {
     machines::FrameCollector frame = frameCollector();
     char b = 0;
     port.write(QByteArray(1, Start));
-    while (worker.sleep(t.cycleMs)) {
-        port.write(QByteArray(1, ENQ));
-        const ByteReader::Result answer = reader.next(b, t.silenceMs);
-        if (answer == ByteReader::Result::Silent) {
+    // Every read has the silence limit, inside a frame too: a machine that
+    // stops sending, or a line that goes away, is reported (and polled again),
+    // never waited for in vain.
+    auto next = [&]() {
+        const ByteReader::Result r = reader.next(b, t.silenceMs);
+        if (r == ByteReader::Result::Silent)
             QMetaObject::invokeMethod(
                 this, [this] { emit OnError(0); }, Qt::QueuedConnection);
-            continue;
-        }
-        if (answer != ByteReader::Result::Byte || b != STX)
+        return r == ByteReader::Result::Byte;
+    };
+    while (worker.sleep(t.cycleMs)) {
+        port.write(QByteArray(1, ENQ));
+        if (!next() || b != STX)
             continue; // NAK: nothing to send
-        // Inside a frame the machine is not hurried: only a stop ends the wait.
         frame.reset();
         Step step = Step::More;
-        while (step == Step::More && reader.next(b, 0) == ByteReader::Result::Byte)
+        while (step == Step::More && next())
             step = frame.feed(b);
-        if (step == Step::More)
-            break; // stopped: the half frame is dropped
-        if (reader.next(b, 0) != ByteReader::Result::Byte ||
-            reader.next(b, 0) != ByteReader::Result::Byte)
-            break; // the two bytes after ETB
+        // Stopped or silent inside the frame, or in the two bytes after ETB:
+        // the half frame is dropped and not acknowledged, so the machine sends
+        // it again whole.
+        if (step == Step::More || !next() || !next())
+            continue;
         if (step == Step::Complete) {
             const QString text = frame.frame();
             QMetaObject::invokeMethod(

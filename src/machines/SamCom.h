@@ -5,6 +5,7 @@
 // start byte, then ENQ every cycle; STX announces a data frame, which is read
 // up to ETB, handed on and acknowledged 300 ms later (at once when the port
 // closes meanwhile); the end byte goes out when the port closes. The machine gets no settings.
+// Silence for the silence limit, also inside a frame, is reported with OnError.
 #include "machines/MachineComponent.h"
 #include "machines/MachineFrames.h"
 
@@ -24,7 +25,7 @@ machines::FrameCollector frameCollector();
 struct SamTimings {
     int cycleMs = 10;      // pause before each ENQ
     int ackDelayMs = 300;  // from a frame taken to its ACK
-    int silenceMs = 10000; // no answer to ENQ for this long: OnError, polling goes on
+    int silenceMs = 10000; // no answer (to ENQ, or inside a frame) for this long: OnError
     int testStartMs = 10;  // the probe's pause after its start byte
     int testReplyMs = 100; // the probe's wait for the answer to ENQ
 };

@@ -157,6 +157,7 @@ bool ComPort::open(const QString& portName, qint32 baudRate) {
     port->setRequestToSend(true);
     port->clearError();
     m_port = std::move(port);
+    m_lineLost = false;
     return true;
 }
 
@@ -174,8 +175,9 @@ bool ComPort::isOpen() const {
 qint64 ComPort::inputCount() {
     if (!isOpen())
         return 0;
-    if (m_port->bytesAvailable() == 0)
-        m_port->waitForReadyRead(0); // takes in what the driver already holds
+    if (m_port->bytesAvailable() == 0 &&
+        !m_port->waitForReadyRead(0)) // takes in what the driver holds
+        noteReadError();
     return m_port->bytesAvailable();
 }
 
@@ -211,6 +213,12 @@ std::optional<bool> ComPort::dataSetReady() {
     return pins.testFlag(QSerialPort::DataSetReadySignal);
 }
 
+void ComPort::noteReadError() {
+    const QSerialPort::SerialPortError e = m_port->error();
+    if (e == QSerialPort::ReadError || e == QSerialPort::ResourceError)
+        m_lineLost = true;
+}
+
 void ComPort::clearInput() {
     if (isOpen())
         m_port->clear(QSerialPort::Input);
@@ -234,6 +242,7 @@ bool ComPort::waitForInput(int ms, const std::atomic<bool>* interrupt) {
         if (m_port->error() != QSerialPort::NoError &&
             m_port->error() != QSerialPort::TimeoutError) {
             // A line that went away answers at once: do not spin on it.
+            noteReadError();
             m_port->clearError();
             QThread::msleep(quint64(std::max<qint64>(sliceEnd.remainingTime(), 0)));
         }

@@ -61,9 +61,17 @@ public:
     // (when given) became true.
     bool waitForInput(int ms, const std::atomic<bool>* interrupt = nullptr);
 
+    // True once reading the line failed: the device went away (an adapter
+    // pulled out, the far end of a pseudo-terminal closed) and every read fails
+    // at once from then on. A line on which nothing comes is not lost.
+    bool lineLost() const { return m_lineLost; }
+
 private:
+    void noteReadError(); // sets m_lineLost when the port reports a failed read
+
     std::unique_ptr<QSerialPort> m_port;
     QString m_errorText;
+    bool m_lineLost = false;
 };
 
 } // namespace platform

@@ -48,6 +48,9 @@ private slots:
     void telegramSentAsThePortOpens();
     void overlongLineIsAcknowledged();
     void editListAtMostOneStrip();
+    void brokenTelegramIsRepeated_data();
+    void brokenTelegramIsRepeated();
+    void lineClosedWhileIdle();
 
 private:
     bool oeffnen();
@@ -546,6 +549,60 @@ void TestRm3WinCom::editListAtMostOneStrip() {
     QCOMPARE(liste.size(), TRm3WinCom::MaxEditSchuesse);
     QCOMPARE(liste.first().Schussnr, 11);
     QCOMPARE(liste.last().Schussnr, anzahl);
+}
+
+void TestRm3WinCom::brokenTelegramIsRepeated_data() {
+    QTest::addColumn<bool>("bruchstueck"); // else the first sending's check character is wrong
+    QTest::newRow("Bruchstück vor dem ganzen Telegramm") << true;
+    QTest::newRow("falsches Prüfzeichen") << false;
+}
+
+// A telegram whose check character does not match (the start of one glued to
+// the machine's repeat of it, or one garbled on the line) is neither
+// acknowledged nor delivered: the machine sends it again, and the repeat is
+// read alone, once.
+void TestRm3WinCom::brokenTelegramIsRepeated() {
+    QFETCH(bool, bruchstueck);
+    const QByteArray schuss = "SCH=2;8.7;150.0;90.0;G";
+    QVERIFY(oeffnen());
+    m_sim->sende({"STA", "SCH=1;9.8;123.4;45.0;G"});
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->quittiert(), 2, kWarteMs);
+    if (bruchstueck) {
+        // The line broke off inside a telegram: no check character, no CR.
+        m_sim->sendeRoh("SCH=2;8.");
+        QTRY_VERIFY_WITH_TIMEOUT(m_sim->unreadByProgram() == 0, kWarteMs); // the program has it
+        m_sim->sende(schuss);
+    } else {
+        m_sim->sendeGestoert(schuss);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->quittiert(), 3, kWarteMs);
+    QCOMPARE(m_sim->wiederholt(), 1); // acknowledged only when it came whole
+    QCOMPARE(m_sim->fromProgram().count(ACK), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(m_ereignisse.size(), 3, kWarteMs);
+    QCOMPARE(m_ereignisse, (QStringList{"D:STA", "D:SCH=1;9.8;123.4;45.0;G",
+                                        "D:" + QString::fromLatin1(schuss)}));
+    const QList<EditData> liste = m_com->EditList();
+    QCOMPARE(liste.size(), 2);
+    QCOMPARE(liste[1].Schussnr, 2);
+    QCOMPARE(liste[1].Ringwert, QStringLiteral("8.7"));
+}
+
+// The line goes away while the machine is idle: reported once, as a machine
+// that does not answer, without waiting for the program's next telegram. A
+// machine that only sends nothing is no failure.
+void TestRm3WinCom::lineClosedWhileIdle() {
+    QVERIFY(oeffnen());
+    QTRY_VERIFY_WITH_TIMEOUT(m_sim->toProgram().endsWith(ACK), kWarteMs);
+    QTest::qWait(1500);
+    QCOMPARE(m_ereignisse, QStringList());
+    m_sim->closeLine();
+    QTRY_COMPARE_WITH_TIMEOUT(m_ereignisse, QStringList{"F:0"}, kWarteMs);
+    QTest::qWait(500);
+    QCOMPARE(m_ereignisse, QStringList{"F:0"});
+    // The window closes the port; nothing of it is left open.
+    QVERIFY(m_com->Connected());
+    QVERIFY(m_com->SetConnected(false));
+    QVERIFY(!m_com->Connected());
 }
 
 QTEST_GUILESS_MAIN(TestRm3WinCom)

@@ -1,6 +1,7 @@
 // The Disag telegrams without a port: the check character, the receive side fed
 // in pieces, the shot records and the settings telegram.
 #include "machines/Rm3WinCom.h"
+#include "platform/TextCodec.h"
 
 #include <QtTest>
 
@@ -61,20 +62,38 @@ void TestRm3WinTelegramme::frame() {
 void TestRm3WinTelegramme::reception_data() {
     QTest::addColumn<QList<QByteArray>>("stuecke");
     QTest::addColumn<QStringList>("telegramme");
+    auto rahmen = [](const QByteArray& text) { return Rahmen(platform::fromWin1252(text)); };
+    const QByteArray schuss = rahmen("SCH=3;9.8;123.4;45.0;G");
     QTest::newRow("Schuss mit G in Stücken")
-        << QList<QByteArray>{"SCH=3;9.", "8;123.4;45.0;G", "x\r"}
+        << QList<QByteArray>{schuss.left(8), schuss.mid(8, 14), schuss.mid(22)}
         << QStringList{"SCH=3;9.8;123.4;45.0;G"};
     QTest::newRow("zwei in einem Stück, Rest bleibt")
-        << QList<QByteArray>{"STAx\rSCH=1;10.4;5.0;90.0;Vx\rWS", "Ex\r"}
+        << QList<QByteArray>{rahmen("STA") + rahmen("SCH=1;10.4;5.0;90.0;V") + "WS",
+                             rahmen("WSE").mid(2)}
         << QStringList{"STA", "SCH=1;10.4;5.0;90.0;V", "WSE"};
-    QTest::newRow("CR allein") << QList<QByteArray>{"\r"} << QStringList{""};
+    QTest::newRow("CR allein: ohne Prüfzeichen") << QList<QByteArray>{"\r"} << QStringList{};
     QTest::newRow("NUL übersprungen")
-        << QList<QByteArray>{QByteArray("ST\0A", 4), QByteArray("x\0\r", 3)} << QStringList{"STA"};
+        << QList<QByteArray>{QByteArray("ST\0A", 4), QByteArray(1, '\0') + rahmen("STA").mid(3)}
+        << QStringList{"STA"};
     QTest::newRow("späte Quittung vor dem Telegramm")
-        << QList<QByteArray>{"\x06\x02\x15STAx\r"} << QStringList{"STA"};
-    QTest::newRow("ACK als Prüfzeichen bleibt")
-        << QList<QByteArray>{"AB\x06\r"} << QStringList{"AB"};
+        << QList<QByteArray>{"\x06\x02\x15" + rahmen("STA")} << QStringList{"STA"};
+    QTest::newRow("ACK im Text bleibt")
+        << QList<QByteArray>{rahmen("A\x06B")} << QStringList{"A\x06B"};
     QTest::newRow("ohne CR nichts") << QList<QByteArray>{"SCH=1;9.0"} << QStringList{};
+    const QByteArray falsch =
+        schuss.left(schuss.size() - 2) + char(schuss.at(schuss.size() - 2) ^ 1) + "\r";
+    QTest::newRow("falsches Prüfzeichen verworfen")
+        << QList<QByteArray>{falsch, schuss} << QStringList{"SCH=3;9.8;123.4;45.0;G"};
+    const QByteArray ganz = rahmen("SCH=2;8.7;150.0;90.0;G");
+    QTest::newRow("Bruchstück vor dem ganzen Telegramm verworfen, die Wiederholung gelesen")
+        << QList<QByteArray>{"SCH=2;8.", ganz, ganz} << QStringList{"SCH=2;8.7;150.0;90.0;G"};
+    // Texts whose bytes XOR to 0xE0 and 0xED get NUL and CR as check character.
+    QTest::newRow("Prüfzeichen NUL, von der Leitung verworfen")
+        << QList<QByteArray>{rahmen(xorText(0xE0))}
+        << QStringList{platform::fromWin1252(xorText(0xE0))};
+    QTest::newRow("Prüfzeichen CR")
+        << QList<QByteArray>{rahmen(xorText(0xED)).chopped(1), "\r" + rahmen("STA")}
+        << QStringList{platform::fromWin1252(xorText(0xED)), "STA"};
 }
 
 void TestRm3WinTelegramme::reception() {
@@ -94,11 +113,12 @@ void TestRm3WinTelegramme::receptionOverflow() {
         QVERIFY(puffer.feed(QByteArray(100, 'x')).isEmpty());
     QVERIFY(puffer.size() <= Empfangspuffer::MaxZeile);
     // ... is dropped whole at its CR, and the next telegram comes out clean.
-    QCOMPARE(puffer.feed("\rSTAx\r"), QList<QString>{QStringLiteral("STA")});
+    QCOMPARE(puffer.feed("\r" + Rahmen(QStringLiteral("STA"))),
+             QList<QString>{QStringLiteral("STA")});
     // A fragment is gone after clear().
     puffer.feed("SCH=1;");
     puffer.clear();
-    QCOMPARE(puffer.feed("WSEx\r"), QList<QString>{QStringLiteral("WSE")});
+    QCOMPARE(puffer.feed(Rahmen(QStringLiteral("WSE"))), QList<QString>{QStringLiteral("WSE")});
 }
 
 void TestRm3WinTelegramme::shot_data() {

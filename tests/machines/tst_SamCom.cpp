@@ -8,7 +8,7 @@
 
 namespace {
 constexpr int kCom = 12;
-constexpr char ENQ = 0x05, ACK = 0x06;
+constexpr char STX = 0x02, ENQ = 0x05, ACK = 0x06;
 const char START = char(0xB2), END = char(0xB0);
 } // namespace
 
@@ -25,6 +25,8 @@ private slots:
     void silenceReportsAndKeepsPolling();
     void closeInTheMiddleOfAFrame();
     void closeBeforeTheAcknowledgement();
+    void silenceInsideAFrame();
+    void lineClosedInsideAFrame();
     void test_data();
     void test();
 
@@ -80,7 +82,8 @@ void TestSamCom::silenceReportsAndKeepsPolling() {
 }
 
 void TestSamCom::closeInTheMiddleOfAFrame() {
-    // The component waits for the frame's end without a limit: only the stop ends it.
+    // A machine silent inside a frame is waited for 10 s: only the stop ends it sooner.
+    TSamCom::Timings().silenceMs = 10000;
     QVERIFY(m_f.com->SetConnected(true));
     QVERIFY(
         m_f.waitFor([&] { return m_f.sim->polls() > 0; })); // a session's start drops a half frame
@@ -110,6 +113,51 @@ void TestSamCom::closeBeforeTheAcknowledgement() {
     QVERIFY(m_f.waitForPolls(5));
     QCOMPARE(m_f.events.size(), 1);
     QCOMPARE(m_f.sim->pending(), 0);
+}
+
+// The machine falls silent inside a frame: after the silence limit the half
+// frame is dropped unacknowledged and the silence reported. When the port has
+// been closed and opened again (the window's re-registering), the machine's
+// repeat of the whole frame is delivered once.
+void TestSamCom::silenceInsideAFrame() {
+    const QByteArray rahmen = buildSamFrame({frameShot(98, 1234, 10, -20)});
+    QVERIFY(m_f.com->SetConnected(true));
+    QVERIFY(
+        m_f.waitFor([&] { return m_f.sim->polls() > 0; })); // a session's start drops a half frame
+    m_f.sim->queueHalfFrame(rahmen);
+    m_f.sim->queueFrame(rahmen);
+    QVERIFY(m_f.waitUntilTaken(STX + rahmen.left(rahmen.size() / 2)));
+    QVERIFY(m_f.waitFor([&] { return !m_f.events.isEmpty(); }));
+    QCOMPARE(m_f.events.first(), QStringLiteral("F:0"));
+    QCOMPARE(m_f.sim->taken(), 0);
+
+    QVERIFY(m_f.com->SetConnected(false));
+    QVERIFY(m_f.com->SetConnected(true));
+    QVERIFY(m_f.waitFor([&] { return m_f.sim->taken() == 1; }));
+    QVERIFY(m_f.waitForPolls(3));
+    const QString text = QString::fromLatin1(rahmen).replace('\r', ';');
+    QCOMPARE(m_f.events.filter(QStringLiteral("D:")), QStringList{"D:" + text});
+    QCOMPARE(m_f.events.count(QStringLiteral("F:0")), 1);
+    QCOMPARE(m_f.sim->fromProgram().count(ACK), 1);
+}
+
+// The machine's end of the line is closed inside a frame: the silence is
+// reported, nothing is delivered or acknowledged, and the port closes at once.
+void TestSamCom::lineClosedInsideAFrame() {
+    const QByteArray rahmen = buildSamFrame({frameShot(98, 1234, 10, -20)});
+    QVERIFY(m_f.com->SetConnected(true));
+    QVERIFY(m_f.waitFor([&] { return m_f.sim->polls() > 0; }));
+    m_f.sim->queueHalfFrame(rahmen);
+    QVERIFY(m_f.waitUntilTaken(STX + rahmen.left(rahmen.size() / 2)));
+    m_f.sim->closeLine();
+    QVERIFY(m_f.waitFor([&] { return !m_f.events.isEmpty(); }));
+    QCOMPARE(m_f.events.filter(QStringLiteral("D:")), QStringList());
+    QCOMPARE(m_f.events.first(), QStringLiteral("F:0"));
+    const qint64 vorher = m_f.nowMs();
+    QVERIFY(m_f.com->SetConnected(false));
+    QVERIFY2(m_f.nowMs() - vorher < 2000, qPrintable(QString::number(m_f.nowMs() - vorher)));
+    QVERIFY(!m_f.com->Connected());
+    QVERIFY(!m_f.sim->fromProgram().contains(ACK));
 }
 
 void TestSamCom::test_data() {

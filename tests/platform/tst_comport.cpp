@@ -22,6 +22,7 @@ private slots:
     void openFails();
     void readWrite();
     void waiting();
+    void lineLost();
 };
 
 void TestComPort::device_data() {
@@ -124,6 +125,24 @@ void TestComPort::waiting() {
     QVERIFY(!port.waitForInput(5000, &stop));
     t.join();
     QVERIFY(uhr.elapsed() < 1000);
+}
+
+// A quiet line is not lost; one whose far end went away is, and stays so
+// until the port is opened again.
+void TestComPort::lineLost() {
+    DisagSimulator sim;
+    QVERIFY(sim.ok());
+    setComPortDeviceForTests(3, sim.portPath());
+    ComPort port;
+    QVERIFY(port.open("COM3", 38400));
+    QVERIFY(!port.waitForInput(200));
+    QCOMPARE(port.inputCount(), 0);
+    QVERIFY(!port.lineLost());
+    sim.closeLine();
+    QVERIFY(!port.waitForInput(200));
+    QVERIFY(port.lineLost());
+    QCOMPARE(port.inputCount(), 0);
+    QVERIFY(port.lineLost());
 }
 
 QTEST_GUILESS_MAIN(TestComPort)

@@ -80,6 +80,7 @@ private slots:
     void everyClosingTakesOverOnce_data();
     void everyClosingTakesOverOnce();
     void disagStripLandsInTheFile();
+    void disagFragmentIsNoShot();
     void printingFollowsTheBox();
     void frameOverTenShowsItsShotsBeforeTakeOver_data();
     void frameOverTenShowsItsShotsBeforeTakeOver();
@@ -341,6 +342,33 @@ void TestRingzaehler::disagStripLandsInTheFile() {
     QCOMPARE(wertImSatz(d, 0, Teiler, 15), 1520);
     QCOMPARE(serienText(4), QStringLiteral("92"));
     QCOMPARE(m_anzeige->count(), 11);
+    QVERIFY(m_fenster.ui->messages.isEmpty());
+}
+
+// The machine's line breaks off inside a shot telegram, then the machine sends
+// it whole: the fragment glued to it is not read as a shot (it was a miss with
+// Teiler -1.0 and a sum of 9); the machine's repeat is read once, as it was shot.
+void TestRingzaehler::disagFragmentIsNoShot() {
+    DisagSimulator sim;
+    sim.setWiederholungMs(2000);
+    platform::setComPortDeviceForTests(kCom, sim.portPath());
+    oeffne(1);
+    nummer(QStringLiteral("5"));
+    QTest::keyClick(m_eingabe, Qt::Key_F3);
+    QVERIFY(m_zaehler->Maschine() && m_zaehler->Maschine()->Connected());
+    QTRY_VERIFY_WITH_TIMEOUT(!letzteEinstellungen(sim).isEmpty(), 20000);
+    sim.sende(QList<QByteArray>{"STA", "SCH=1;9.8;123.4;45.0;G"});
+    QTRY_COMPARE_WITH_TIMEOUT(m_zaehler->EditRinge[0]->text(), QStringLiteral("9"), 20000);
+    sim.sendeRoh("SCH=2;8.");
+    QTRY_VERIFY_WITH_TIMEOUT(sim.unreadByProgram() == 0, 20000);
+    sim.sende("SCH=2;8.7;150.0;90.0;G");
+    QTRY_COMPARE_WITH_TIMEOUT(sim.quittiert(), 3, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_zaehler->EditRinge[1]->text(), QStringLiteral("8"), 20000);
+    QCOMPARE(sim.wiederholt(), 1);
+    QCOMPARE(m_zaehler->EditTeiler[1]->text(), QStringLiteral("150.0"));
+    QCOMPARE(m_zaehler->EditRsum->text(), QStringLiteral(" 17"));
+    QCOMPARE(m_zaehler->EditRinge[2]->text(), QStringLiteral("0 "));
+    QCOMPARE(m_anzeige->count(), 2);
     QVERIFY(m_fenster.ui->messages.isEmpty());
 }
 

@@ -1,5 +1,7 @@
 #include "DisagSimulator.h"
 
+#include <utility>
+
 namespace {
 constexpr char ENQ = 0x05, STX = 0x02, ACK = 0x06, NAK = 0x15, CR = 0x0D;
 // Without a telegram for this long, the machine gives up waiting for one.
@@ -82,7 +84,12 @@ void DisagSimulator::sende(const QByteArray& telegramm) {
 void DisagSimulator::sende(const QList<QByteArray>& telegramme) {
     QMutexLocker lock(&mutex());
     for (const QByteArray& t : telegramme)
-        m_ausgang.push_back(rahmen(t));
+        m_ausgang.push_back({rahmen(t), false});
+}
+
+void DisagSimulator::sendeGestoert(const QByteArray& telegramm) {
+    QMutexLocker lock(&mutex());
+    m_ausgang.push_back({rahmen(telegramm), true});
 }
 
 void DisagSimulator::sendeRoh(const QByteArray& bytes) {
@@ -148,7 +155,7 @@ void DisagSimulator::onBytes(const QByteArray& bytes) {
         }
         if (c == ACK && !m_empfangsModus && m_zeile.isEmpty()) {
             if (!m_ausgang.empty() && m_gesendetMs >= 0) {
-                const QByteArray quittiert = m_ausgang.front();
+                const QByteArray quittiert = m_ausgang.front().rahmen;
                 m_ausgang.pop_front();
                 ++m_quittiert;
                 m_gesendetMs = -1;
@@ -231,7 +238,9 @@ void DisagSimulator::onTick() {
     if (m_frontGesendet)
         ++m_wiederholt;
     // Like a serial line at 38400 Bd, the telegram arrives in pieces.
-    const QByteArray& t = m_ausgang.front();
+    QByteArray t = m_ausgang.front().rahmen;
+    if (std::exchange(m_ausgang.front().gestoert, false))
+        t[t.size() - 2] = char(t[t.size() - 2] ^ 0x01); // still no control byte
     const qsizetype mitte = t.size() / 2;
     write(t.left(mitte));
     writeAfter(1, t.mid(mitte));

@@ -45,6 +45,9 @@ public:
     void setNulDavor(bool nul);              // a NUL byte before every STX, ACK, NAK and model text
     void sende(const QByteArray& telegramm); // queue one of the machine's telegrams
     void sende(const QList<QByteArray>& telegramme);
+    // Queues one whose first sending has a wrong check character (a bit turned
+    // on the line); it is repeated right.
+    void sendeGestoert(const QByteArray& telegramm);
     void sendeRoh(const QByteArray& bytes); // as they stand, once
 
     // --- what happened
@@ -87,7 +90,11 @@ private:
     QList<Telegramm> m_empfangen;
 
     // sending
-    std::deque<QByteArray> m_ausgang;
+    struct Ausgang {
+        QByteArray rahmen;
+        bool gestoert; // the next sending carries a wrong check character
+    };
+    std::deque<Ausgang> m_ausgang;
     qint64 m_gesendetMs = -1;     // -1: the front telegram is (again) to be sent
     bool m_frontGesendet = false; // the front telegram went out at least once
     enum class Warten { Nichts, Edit, Einstellungen } m_warten = Warten::Nichts;

@@ -64,6 +64,11 @@ void MachineSimulator::loop() {
                 got = QByteArray(buffer, n);
         }
         QMutexLocker lock(&m_mutex);
+        if (m_closeLine && m_master >= 0) {
+            ::close(m_master.exchange(-1));
+            m_scheduled.clear();
+            continue;
+        }
         if (!got.isEmpty()) {
             logBytes(true, got);
             onBytes(got);
@@ -137,6 +142,14 @@ int MachineSimulator::unreadByProgram() const {
     if (m_keeper < 0 || ioctl(m_keeper, FIONREAD, &n) != 0)
         return -1;
     return n;
+}
+
+void MachineSimulator::closeLine() {
+    // The simulator's thread closes it, between two of its reads: the number
+    // of a descriptor closed under a read could already name another file.
+    m_closeLine = true;
+    while (m_master.load() >= 0 && m_thread.joinable())
+        usleep(1000);
 }
 
 void MachineSimulator::clearLog() {

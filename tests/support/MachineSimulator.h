@@ -41,6 +41,9 @@ public:
     // The log as lines "  12.345 > ENQ" (">" from the program), control bytes named.
     QString logText() const;
     void clearLog();
+    // The machine's end of the line goes away (a cable pulled): nothing is read
+    // or written from then on, and the program's reads of the line fail.
+    void closeLine();
 
     // Readable form of bytes: control bytes as <ENQ>, <CR>, <0x1F>.
     static QString readable(const QByteArray& bytes);
@@ -63,12 +66,13 @@ private:
     void loop();
     void logBytes(bool fromProgram, const QByteArray& bytes);
 
-    int m_master = -1;
+    std::atomic<int> m_master{-1};
     int m_keeper = -1; // keeps the line set up while the program has it closed
     QString m_portPath;
     QElapsedTimer m_clock;
     std::thread m_thread;
     std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_closeLine{false};
 
     mutable QMutex m_mutex;
     struct Scheduled {
