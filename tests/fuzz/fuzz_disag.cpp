@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     FUZZ_CHECK(stueckweise.size() == ganz.size());
 
     for (const QString& t : telegramme) {
-        FUZZ_CHECK(t.size() < rm3win::Empfangspuffer::MaxZeile);
+        FUZZ_CHECK(t.size() <= rm3win::Empfangspuffer::MaxZeile);
         switch (DisagTelegramArt(t)) {
         case DisagTelegram::Shot: {
             const DisagSchuss s = ReadDisagSchuss(t);

@@ -16,6 +16,8 @@
 
 inline const char* const kPolledHelp = "rahmen [n]        a data frame of n shots (default 10)\n"
                                        "halb [n]          half a frame, then nothing more of it\n"
+                                       "halbganz [n]      half a frame, then the same frame whole\n"
+                                       "trennen           the machine's end of the line closed\n"
                                        "still | laut      answer nothing / answer again\n"
                                        "spaet <ms>        every answer this late\n"
                                        "ende              quit\n";
@@ -63,6 +65,12 @@ inline int runPolledTool(PolledSimulator& sim, bool rika, const char* name,
             sim.queueFrame(frame(w.value(1, "10").toInt()));
         else if (cmd == "halb")
             sim.queueHalfFrame(frame(w.value(1, "10").toInt()));
+        else if (cmd == "halbganz") {
+            const QByteArray f = frame(w.value(1, "10").toInt());
+            sim.queueHalfFrame(f);
+            sim.queueFrame(f);
+        } else if (cmd == "trennen")
+            sim.closeLine();
         else if (cmd == "still" || cmd == "laut")
             sim.setSilent(cmd == "still");
         else if (cmd == "spaet")

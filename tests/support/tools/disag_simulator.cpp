@@ -21,6 +21,9 @@ const char* const kHilfe =
     "streifen [n] [pruefen]   start, n shots (default 10), strip change, strip end\n"
     "schuss [ring] [pruefen]  one shot (ring value such as 9.8)\n"
     "telegramm <text>         any telegram (check character and CR added)\n"
+    "roh <text>               bytes as they stand, once (no check character, no CR)\n"
+    "gestoert <text>          a telegram sent first with a wrong check character\n"
+    "trennen                  the machine's end of the line closed\n"
     "stx <k>                  STX on the k-th ENQ (0: never)\n"
     "antwort ack|nak|still    answer to the program's next telegrams\n"
     "modell [text]            the answer to TYP (without text: none)\n"
@@ -93,6 +96,12 @@ int main(int argc, char** argv) {
                              w.contains("pruefen")));
         } else if (befehl == "telegramm" && w.size() > 1) {
             sim.sende(QString::fromStdString(zeile).section(' ', 1).toLatin1());
+        } else if (befehl == "roh" && w.size() > 1) {
+            sim.sendeRoh(QString::fromStdString(zeile).section(' ', 1).toLatin1());
+        } else if (befehl == "gestoert" && w.size() > 1) {
+            sim.sendeGestoert(QString::fromStdString(zeile).section(' ', 1).toLatin1());
+        } else if (befehl == "trennen") {
+            sim.closeLine();
         } else if (befehl == "stx") {
             sim.setStxBeiEnq(w.value(1).toInt());
         } else if (befehl == "antwort") {
