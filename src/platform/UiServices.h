@@ -23,8 +23,9 @@ public:
     // File dialogs return an empty text when the user cancels.
     virtual QString openFileName(QWidget* parent, const QString& caption, const QString& dir,
                                  const QString& filter, QString* selectedFilter) = 0;
-    // A name typed without an extension gets `defaultSuffix` (when given) before
-    // the dialog asks whether an existing file may be overwritten.
+    // The name returned is the file to be written: it carries the extension of
+    // the chosen file type (saveNameForType), and the dialog asked about exactly
+    // that file when it exists. `defaultSuffix` serves a type without an extension.
     virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& dir,
                                  const QString& filter, QString* selectedFilter,
                                  const QString& defaultSuffix = QString()) = 0;
@@ -35,6 +36,14 @@ public:
     virtual bool printDialog(QWidget* parent, QPrinter* printer) = 0;
     virtual void beep() = 0;
 };
+
+// The name a save dialog writes: `name` keeps an extension of the chosen type
+// `typ` (an entry of `filter`, "Text(*.txt);;CSV (*.csv)"), in any case of
+// letters; the extension of another type of `filter` is replaced by the chosen
+// type's first one, and any other ending gets it appended. A type without an
+// extension appends `defaultSuffix` to a name without one.
+QString saveNameForType(const QString& name, const QString& filter, const QString& typ,
+                        const QString& defaultSuffix = QString());
 
 // The service in use; the real dialogs unless a test installed another one.
 UiServices& ui();

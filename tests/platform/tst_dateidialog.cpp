@@ -1,6 +1,6 @@
 // The real save dialog of the UI service, driven offscreen: a name typed
-// without an extension gets the default suffix, and an existing file of that
-// full name is only replaced after the dialog asked.
+// without an extension gets the chosen type's, and an existing file of that
+// full name is only replaced after the dialog asked; the rule of the name.
 #include "ModalDriver.h"
 #include "platform/UiServices.h"
 
@@ -14,6 +14,46 @@
 class TestDateiDialog : public QObject {
     Q_OBJECT
 private slots:
+    void saveNameForType_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("typ");
+        QTest::addColumn<QString>("ergebnis");
+        const QString stamm = QStringLiteral("csv-Dateii (*.csv);;QuenTlnStamm(*.dbf)");
+        const QString jw = QStringLiteral("Hypertext Markup Language(*.html);;Textdatei(*.txt);;"
+                                          "csv-Datei(*.csv);;Dbase-Datei(*.dbf)");
+        QTest::newRow("ohne Endung") << "/x/liste" << stamm << "QuenTlnStamm(*.dbf)"
+                                     << "/x/liste.dbf";
+        QTest::newRow("eigene Endung gross") << "/x/liste.CSV" << stamm << "csv-Dateii (*.csv)"
+                                             << "/x/liste.CSV";
+        QTest::newRow("eigene Endung gemischt") << "/x/liste.dBf" << stamm << "QuenTlnStamm(*.dbf)"
+                                                << "/x/liste.dBf";
+        QTest::newRow("andere Endung ersetzt")
+            << "/x/stamm_export.csv" << stamm << "QuenTlnStamm(*.dbf)"
+            << "/x/stamm_export.dbf";
+        QTest::newRow("andere Endung gross ersetzt") << "/x/liste.HTML" << jw << "Textdatei(*.txt)"
+                                                     << "/x/liste.txt";
+        QTest::newRow("fremde Endung bleibt davor") << "/x/liste.doc" << jw << "csv-Datei(*.csv)"
+                                                    << "/x/liste.doc.csv";
+        QTest::newRow("Punkt im Ordner") << "/x.dbf/liste" << stamm << "csv-Dateii (*.csv)"
+                                         << "/x.dbf/liste.csv";
+        QTest::newRow("Typ ohne Endung") << "/x/liste"
+                                         << "Alle Dateien (*)"
+                                         << "Alle Dateien (*)"
+                                         << "/x/liste.txt";
+        QTest::newRow("Typ ohne Endung, Name mit Endung") << "/x/liste.doc"
+                                                          << "Alle Dateien (*)"
+                                                          << "Alle Dateien (*)"
+                                                          << "/x/liste.doc";
+    }
+    void saveNameForType() {
+        QFETCH(QString, name);
+        QFETCH(QString, filter);
+        QFETCH(QString, typ);
+        QFETCH(QString, ergebnis);
+        QCOMPARE(platform::saveNameForType(name, filter, typ, QStringLiteral("txt")), ergebnis);
+    }
+
     void defaultSuffixAndOverwriteQuestion_data() {
         QTest::addColumn<bool>("vorhanden"); // "muster.css" exists already
         QTest::addColumn<bool>("ersetzen");  // the answer to the overwrite question

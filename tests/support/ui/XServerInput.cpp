@@ -41,3 +41,7 @@ bool xResize(const QWidget* w, const QSize& size) {
                     QString::number(w->window()->winId()), QString::number(size.width()),
                     QString::number(size.height())});
 }
+
+bool xType(const QString& text) {
+    return xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
+}

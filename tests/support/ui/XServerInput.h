@@ -18,3 +18,6 @@ bool xKeys(const QStringList& keys);
 // Resizes the window of `w` to the client size `size` through the X server, as
 // a person dragging its border does, and waits until the server has done it.
 bool xResize(const QWidget* w, const QSize& size);
+// Types a text (ASCII) character by character to the window that has the
+// keyboard focus.
+bool xType(const QString& text);
