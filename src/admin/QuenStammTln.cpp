@@ -368,9 +368,9 @@ void TStammTlnDlg::ButtonEntfernenClick() {
 
 void TStammTlnDlg::ImportClick() {
     QString filter;
-    const QString pfad = platform::ui().openFileName(
-        this, QString(), ZintDat.Datenverzeichnis,
-        QStringLiteral("(*.csv) (*.csv);;(*.dbf) (*.dbf);;(*.dat) (*.dat)"), &filter);
+    const QString pfad =
+        platform::ui().openFileName(this, QString(), ZintDat.Datenverzeichnis,
+                                    QStringLiteral("(*.csv);;(*.dbf);;(*.dat)"), &filter);
     if (pfad.isEmpty())
         return;
     const auto antwort = platform::ui().message(

@@ -57,6 +57,12 @@ public:
     void SetCell(int zeile, int spalte, const QString& text);
 
     bool IsSorted() const { return m_sorted; }
+    // A column of one result list in the unsorted view: as wide as its values, so
+    // that the lists of a period stand side by side; its title (the list's
+    // heading) may be cut.
+    bool IsListColumn(int spalte) const {
+        return !m_sorted && spalte >= m_firstValueColumn && spalte < m_firstValueColumn + m_lists;
+    }
     const std::vector<TJwSpalte>& Columns() const { return m_columns; }
     // The table row shown in view row `zeile`.
     const _jwtln& Row(int zeile) const;

@@ -367,13 +367,13 @@ void TestStammTln::import_data() {
     QTest::addColumn<QString>("fehler");
     const QStringList alt{"1", "2", "5"};
     QTest::newRow("csv replaces the master")
-        << "(*.csv) (*.csv)" << 1 << int(platform::Answer::Ok) << QStringList{"7", "8"} << "";
+        << "(*.csv)" << 1 << int(platform::Answer::Ok) << QStringList{"7", "8"} << "";
     QTest::newRow("dbf replaces the master")
-        << "(*.dbf) (*.dbf)" << 2 << int(platform::Answer::Ok) << QStringList{"7", "8"} << "";
+        << "(*.dbf)" << 2 << int(platform::Answer::Ok) << QStringList{"7", "8"} << "";
     QTest::newRow("question refused")
-        << "(*.csv) (*.csv)" << 1 << int(platform::Answer::Cancel) << alt << "";
-    QTest::newRow("unreadable file") << "(*.dbf) (*.dbf)" << 0 << int(platform::Answer::Ok) << alt
-                                     << "Fehler beim Einlesen der Datei";
+        << "(*.csv)" << 1 << int(platform::Answer::Cancel) << alt << "";
+    QTest::newRow("unreadable file")
+        << "(*.dbf)" << 0 << int(platform::Answer::Ok) << alt << "Fehler beim Einlesen der Datei";
 }
 
 void TestStammTln::import() {

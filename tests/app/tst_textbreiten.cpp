@@ -6,17 +6,22 @@
 // the build registers this test).
 #include "FensterBedienung.h"
 #include "ListenBuilder.h"
+#include "ModalDriver.h"
 #include "RecordingUi.h"
 #include "TestFolder.h"
 #include "TextFit.h"
+#include "admin/QuenEinstHtml.h"
+#include "admin/QuenStammTln.h"
 #include "annual/ui/QuenJahreswertung.h"
 #include "app/QuenForms.h"
 #include "app/QuenStart.h"
 #include "data/QuenEinstellungen.h"
 #include "data/QuenErgebnisliste.h"
 #include "data/QuenStammDaten.h"
+#include "evaluation/ui/QuenErgListXDruckAll.h"
 #include "evaluation/ui/QuenErgListXSortAusgb.h"
 #include "platform/Clock.h"
+#include "platform/UiServices.h"
 #include "scoring/QuenErgListXErgebniseingabe.h"
 #include "scoring/QuenRingzl_T.h"
 #include "scoring/QuenTraining.h"
@@ -26,6 +31,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
@@ -33,7 +39,10 @@
 #include <QWidget>
 #include <QtTest>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -86,6 +95,13 @@ QStringList fehlerIn(QWidget* fenster) {
     return fehler;
 }
 
+// Shows the annual ranking and waits until its opening has computed the view
+// (the period's number of lists is set last).
+bool zeigeAnnual(TQuenJahreswertungDlg* f) {
+    ZintDat.JwAnzahlBeste = -1;
+    return zeigeAktiv(f) && QTest::qWaitFor([] { return ZintDat.JwAnzahlBeste == 1; }, 10000);
+}
+
 } // namespace
 
 class TestTextbreiten : public QObject {
@@ -100,6 +116,8 @@ private slots:
     void resultEntryShowsTheWholeClass();
     void sortedOutputColumnsFitTheView();
     void annualNameColumnTakesTheRoom();
+    void annualSortedViewShowsItsTitlesWhole();
+    void fileDialogsShowTheirTextsOnceAndWhole();
     void trainingShowsTwelveRowsAcrossItsBox();
 
 private:
@@ -228,6 +246,65 @@ void TestTextbreiten::annualNameColumnTakesTheRoom() {
     QVERIFY2(breite > noetig, qPrintable(QStringLiteral("%1 <= %2").arg(breite).arg(noetig)));
     QCOMPARE(spalten, platz);
     QCOMPARE(breiter, breite + 100);
+}
+
+// The sorted annual view shows its column titles whole; the name column takes
+// only the room they leave.
+void TestTextbreiten::annualSortedViewShowsItsTitlesWhole() {
+    auto* f = static_cast<TQuenJahreswertungDlg*>(Formular(QuenJahreswertungDlg));
+    QVERIFY(zeigeAnnual(f));
+    ZintDat.JwSortiert = 1; // as after "Sortierte Ausgabe"
+    f->ZeigeSortierteJahreswertung(ZintDat.AktuelleScheibe);
+    QTest::qWait(0);
+    QTableView* v = f->ListView1;
+    const QString titel =
+        v->model()->headerData(v->model()->columnCount() - 1, Qt::Horizontal).toString();
+    const QList<TextMisfit> fehler = textsThatDoNotFit(f);
+    const int spalten = v->horizontalHeader()->length();
+    const int platz = v->viewport()->width();
+    f->hide();
+    QCOMPARE(titel, QStringLiteral("Schnitt gesamt"));
+    QStringList texte;
+    for (const TextMisfit& m : fehler)
+        texte << m.describe();
+    QVERIFY2(texte.isEmpty(), qPrintable(texte.join(u'\n')));
+    QCOMPARE(spalten, platz);
+}
+
+// The file dialogs of the program, as Qt shows them: each file type names its
+// patterns once, and the dialogs' texts fit.
+void TestTextbreiten::fileDialogsShowTheirTextsOnceAndWhole() {
+    auto* stamm = static_cast<TStammTlnDlg*>(Formular(StammTlnDlg));
+    auto* html = static_cast<TQuenEinstHtmlDlg*>(Formular(QuenEinstHtmlDlg));
+    auto* sortiert = static_cast<TQuenErgListXSortAusgbDlg*>(Formular(QuenErgListXSortAusgbDlg));
+    auto* komplett = static_cast<TQuenErgListXDruckAllDlg*>(Formular(QuenErgListXDruckAllDlg));
+    auto* jahr = static_cast<TQuenJahreswertungDlg*>(Formular(QuenJahreswertungDlg));
+    const std::vector<std::pair<QWidget*, std::function<void()>>> dialoge = {
+        {stamm, [stamm] { stamm->ImportClick(); }},
+        {stamm, [stamm] { stamm->ExportClick(); }},
+        {html, [html] { html->ButtonMusterCss->click(); }},
+        {html, [html] { html->ButtonAktivesCss->click(); }},
+        {sortiert, [sortiert] { sortiert->Datei1Click(); }},
+        {komplett, [komplett] { komplett->DateiButtonClick(); }},
+        {jahr, [jahr] { jahr->inDatei1Click(); }},
+    };
+    QStringList texte;
+    int gezeigt = 0;
+    for (const auto& [fenster, oeffne] : dialoge) {
+        QVERIFY(fenster == jahr ? zeigeAnnual(jahr) : zeigeAktiv(fenster));
+        platform::setUiServices(nullptr); // the real dialogs
+        onNextModal([&](QWidget* w) {
+            ++gezeigt;
+            for (const TextMisfit& m : textsThatDoNotFit(w))
+                texte << fenster->objectName() + u'/' + m.describe();
+            static_cast<QDialog*>(w)->reject();
+        });
+        oeffne();
+        platform::setUiServices(m_ui.get());
+        fenster->hide();
+    }
+    QCOMPARE(gezeigt, int(dialoge.size()));
+    QVERIFY2(texte.isEmpty(), qPrintable(texte.join(u'\n')));
 }
 
 // Training's grid shows its twelve rows without a scroll bar, and its five

@@ -303,9 +303,19 @@ void TQuenJahreswertungDlg::NachBerechnung() {
 }
 
 void TQuenJahreswertungDlg::SpaltenBreitenSetzen() {
+    // Every column but a list's shows its title whole ("Ergebnisse", "Schnitt
+    // gesamt" are wider than their values); the name column takes what is left.
+    const QHeaderView* kopf = ListView1->horizontalHeader();
+    const int rand = 2 * kopf->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, kopf);
     const auto& spalten = m_modell->Columns();
-    for (std::size_t c = 0; c < spalten.size(); ++c)
-        ListView1->setColumnWidth(static_cast<int>(c), spalten[c].breite);
+    for (std::size_t c = 0; c < spalten.size(); ++c) {
+        const int spalte = static_cast<int>(c);
+        int breite = spalten[c].breite;
+        if (!m_modell->IsListColumn(spalte))
+            breite =
+                std::max(breite, kopf->fontMetrics().horizontalAdvance(spalten[c].titel) + rand);
+        ListView1->setColumnWidth(spalte, breite);
+    }
     NamensspalteBreiteSetzen();
 }
 

@@ -123,6 +123,30 @@ bool eigenesTeil(const QWidget* w) {
     return w->objectName().startsWith(QLatin1String("qt_"));
 }
 
+// "A A": the same text twice, one blank between.
+bool repeatsItself(const QString& text) {
+    const qsizetype haelfte = text.size() / 2;
+    return text.size() % 2 == 1 && haelfte > 0 && text[haelfte] == u' ' &&
+           QStringView(text).left(haelfte) == QStringView(text).mid(haelfte + 1);
+}
+
+void pruefeDoppelt(const QWidget* w, QList<TextMisfit>& fehler) {
+    QStringList texte;
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        texte << l->text();
+    else if (auto* b = qobject_cast<const QAbstractButton*>(w))
+        texte << platform::withoutShortcutMarks(b->text());
+    else if (auto* c = qobject_cast<const QComboBox*>(w))
+        for (int i = 0; i < c->count(); ++i)
+            texte << c->itemText(i);
+    else if (auto* h = qobject_cast<const QHeaderView*>(w); h && h->model())
+        for (int i = 0; i < h->count(); ++i)
+            texte << h->model()->headerData(i, h->orientation(), Qt::DisplayRole).toString();
+    for (const QString& t : texte)
+        if (repeatsItself(t))
+            fehler.append({w->objectName(), t, 0, 0, true});
+}
+
 } // namespace
 
 QString WidgetOverlap::describe() const {
@@ -163,6 +187,8 @@ QList<WidgetOverlap> overlappingControls(QWidget* window) {
 }
 
 QString TextMisfit::describe() const {
+    if (twice)
+        return QStringLiteral("%1: \"%2\" doppelt").arg(control, text);
     return QStringLiteral("%1: \"%2\" braucht %3 px, hat %4 px")
         .arg(control, text)
         .arg(needed)
@@ -177,6 +203,7 @@ QList<TextMisfit> textsThatDoNotFit(QWidget* window) {
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (!gezeigt(w))
             continue;
+        pruefeDoppelt(w, fehler);
         if (auto* l = qobject_cast<QLabel*>(w))
             pruefeLabel(l, fehler);
         else if (auto* b = qobject_cast<QAbstractButton*>(w))

@@ -2,7 +2,9 @@
 // Whether a window shows its texts whole: every visible label, push button, check
 // box, radio button, column title and drop-down box entry of a window, measured
 // with the font it is drawn in (QFontMetrics::horizontalAdvance) against the width
-// its control leaves for the text; and whether its controls stand apart.
+// its control leaves for the text; and whether its controls stand apart. A text
+// shown twice over ("(*.csv) (*.csv)", also as a drop-down entry) does not pass
+// either.
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -10,10 +12,11 @@
 class QWidget;
 
 struct TextMisfit {
-    QString control; // objectName of the control (the header's view for a column title)
-    QString text;    // the text as shown
-    int needed = 0;  // pixels the text takes
-    int room = 0;    // pixels the control leaves for it
+    QString control;    // objectName of the control (the header's view for a column title)
+    QString text;       // the text as shown
+    int needed = 0;     // pixels the text takes
+    int room = 0;       // pixels the control leaves for it
+    bool twice = false; // the text is one text repeated, not too wide
 
     QString describe() const;
 };
