@@ -149,18 +149,20 @@ void TestStammTlnX11::imDialog(QFileDialog* d, const QString& ziel, QStringList&
     QCOMPARE(typ->currentText(), QStringLiteral("csv-Dateii (*.csv)"));
 
     QVERIFY(xClick(name));
-    QTRY_COMPARE(QApplication::focusWidget(), name);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), name, kFensterFristMs);
     QVERIFY(xType(ziel));
-    QTRY_COMPARE(name->text(), ziel);
+    QTRY_COMPARE_WITH_TIMEOUT(name->text(), ziel, kFensterFristMs);
     beantworte(fragen, QMessageBox::No);
     QVERIFY(xKeys({QStringLiteral("Return")}));
     QTRY_COMPARE_WITH_TIMEOUT(fragen.size(), 1, kFensterFristMs);
-    QTRY_COMPARE(QApplication::activeModalWidget(), d); // No: the dialog stays
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeModalWidget(), d, // No: the dialog stays
+                              kFensterFristMs);
 
     QVERIFY(xClick(typ));
-    QTRY_VERIFY(typ->view()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(typ->view()->isVisible(), kFensterFristMs);
     QVERIFY(xKeys({QStringLiteral("Down"), QStringLiteral("Return")}));
-    QTRY_COMPARE(d->selectedNameFilter(), QStringLiteral("QuenTlnStamm(*.dbf)"));
+    QTRY_COMPARE_WITH_TIMEOUT(d->selectedNameFilter(), QStringLiteral("QuenTlnStamm(*.dbf)"),
+                              kFensterFristMs);
     beantworte(fragen, QMessageBox::Yes);
     QVERIFY(xClick(speichern));
     QTRY_COMPARE_WITH_TIMEOUT(fragen.size(), 2, kFensterFristMs);
