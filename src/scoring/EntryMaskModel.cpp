@@ -175,6 +175,12 @@ void EntryRow::carryTeilerFrom(const EntryRow& before) {
     }
 }
 
+int JwTypingLength(bool tenths) {
+    // The largest series a series field takes: 999 whole rings, 999.9 in tenths.
+    const int32_t groessteSerie = tenths ? 9999 : 999;
+    return static_cast<int>(RingText(entry_row::Serien * groessteSerie, tenths).size());
+}
+
 int JwSerieCount(const _scheibe& s) {
     return std::min<int>(s.JwSerien, 12);
 }
@@ -186,7 +192,7 @@ void EntryMask::buildRow(EntryRow& z, int s, bool isMain) {
     z.tenths = sch.Zehntelwertung != 0;
     z.bezugsteiler = sch.Bezugsteiler;
     z.serieLength = z.tenths ? 5 : 3;
-    z.jwLength = z.tenths ? 6 : 3;
+    z.jwLength = JwTypingLength(z.tenths);
     z.serieFilter = z.tenths ? FieldFilter::Decimal : FieldFilter::Rings;
     z.jwVisible = !z.teiler && sch.ImStamm > 0;
     if (z.jwVisible)

@@ -34,7 +34,7 @@ struct EntryRow {
     int bezugsteiler = 0;
     bool jwVisible = false; // the annual-result field and its label are shown
     int serieLength = 3;    // max length of a series field
-    int jwLength = 3;
+    int jwLength = 5;
     FieldFilter serieFilter = FieldFilter::Rings;
     QString caption; // the row panel's caption
     QString title;   // the title panel (combination rows)
@@ -77,6 +77,11 @@ void TeilerSortieren(std::array<QString, entry_row::Fields>& texts, int bezugste
 // The same on a row of the mask, by the values the fields stand for; the sorted
 // fields keep their values.
 void TeilerSortieren(EntryRow& row);
+
+// How many characters typing may give an annual-result field: as many as the
+// addition of twelve series gives at most, so that every value it puts there can
+// be typed again (11988 whole rings, 11998.8 in tenths).
+int JwTypingLength(bool tenths);
 
 // The number of series of a target that count for the annual result (at most 12).
 int JwSerieCount(const _scheibe& s);

@@ -18,7 +18,8 @@ bool isControl(QChar c) {
 
 class PasteFilter : public QObject {
 public:
-    explicit PasteFilter(QLineEdit* field) : QObject(field), m_field(field) {}
+    PasteFilter(QLineEdit* field, std::function<bool()> takesPaste)
+        : QObject(field), m_field(field), m_takesPaste(std::move(takesPaste)) {}
 
 protected:
     bool eventFilter(QObject* obj, QEvent* event) override {
@@ -49,15 +50,18 @@ protected:
     }
 
 private:
+    bool takesPaste() const { return !m_field->isReadOnly() && (!m_takesPaste || m_takesPaste()); }
+
     void paste(QClipboard::Mode mode) {
-        if (!m_field->isReadOnly())
+        if (takesPaste())
             typeIntoField(m_field, QGuiApplication::clipboard()->text(mode));
     }
 
     // The field's own menu, with its paste typing the clipboard.
     void contextMenu(const QPoint& pos) {
         QPointer<QMenu> menu = m_field->createStandardContextMenu();
-        if (auto* einfuegen = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+        if (QAction* einfuegen = pasteAction(menu)) {
+            einfuegen->setEnabled(einfuegen->isEnabled() && takesPaste());
             disconnect(einfuegen, &QAction::triggered, nullptr, nullptr);
             connect(einfuegen, &QAction::triggered, this, [this] { paste(QClipboard::Clipboard); });
         }
@@ -66,9 +70,20 @@ private:
     }
 
     QLineEdit* m_field;
+    std::function<bool()> m_takesPaste;
 };
 
 } // namespace
+
+QAction* pasteAction(const QMenu* menu) {
+    // Newer Qt names the item; older Qt only gives it its translated text, to
+    // which the shortcut may be added after a tab.
+    for (QAction* a : menu->actions())
+        if (a->objectName() == QLatin1String("edit-paste") ||
+            (!a->isSeparator() && a->text().section(u'\t', 0, 0) == QLineEdit::tr("&Paste")))
+            return a;
+    return nullptr;
+}
 
 bool isEditingKey(const QKeyEvent* ke) {
     const QString t = ke->text();
@@ -90,7 +105,7 @@ void typeIntoField(QLineEdit* field, const QString& text) {
     }
 }
 
-void pasteAsTyping(QLineEdit* field) {
+void pasteAsTyping(QLineEdit* field, std::function<bool()> takesPaste) {
     field->setAcceptDrops(false);
-    field->installEventFilter(new PasteFilter(field));
+    field->installEventFilter(new PasteFilter(field, std::move(takesPaste)));
 }

@@ -3,8 +3,12 @@
 // than type, and text that comes from the clipboard, the middle button or a drop
 // taking the way of keys typed one by one, so that the field's key filter sees
 // every character of it.
+#include <functional>
+
+class QAction;
 class QKeyEvent;
 class QLineEdit;
+class QMenu;
 class QString;
 
 // A key that edits or moves instead of typing a character: no text, a control
@@ -16,7 +20,11 @@ bool isEditingKey(const QKeyEvent* ke);
 // release, as if typed at the caret.
 void typeIntoField(QLineEdit* field, const QString& text);
 
+// The paste item of a line edit's standard context menu, or null.
+QAction* pasteAction(const QMenu* menu);
+
 // Every way of pasting into the field (Ctrl+V, Shift+Insert, the context menu,
-// the middle button) types the pasted text instead; drops are not taken. Install
-// after the field's key filter, so that this one sees the events first.
-void pasteAsTyping(QLineEdit* field);
+// the middle button) types the pasted text instead; drops are not taken. While
+// `takesPaste` (if given) says no, pasting changes nothing. Install after the
+// field's key filter, so that this one sees the events first.
+void pasteAsTyping(QLineEdit* field, std::function<bool()> takesPaste = {});

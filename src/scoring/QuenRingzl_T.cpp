@@ -11,6 +11,7 @@
 #include "platform/NumText.h"
 #include "platform/TextCodec.h"
 #include "platform/UiServices.h"
+#include "scoring/FieldTyping.h"
 #include "scoring/OwnedWindow.h"
 #include "scoring/QuenErgListXErgebniseingabe.h"
 #include "scoring/QuenRzNameGross.h"
@@ -139,6 +140,8 @@ void TQuenRingzl_TlDlg::baueFelder() {
         r->setMaxLength(4);
         r->setFixedWidth(50);
         r->installEventFilter(this);
+        // Without a machine a ring field takes one shot per key, never a paste.
+        pasteAsTyping(r, [] { return CnfDat.Maschinentyp != 4; });
         connect(r, &QLineEdit::textChanged, this, [this, r] { ringfeldGeaendert(r); });
         EditRinge[i] = r;
     }
@@ -147,11 +150,13 @@ void TQuenRingzl_TlDlg::baueFelder() {
     EditRsum->setMaxLength(5);
     EditRsum->setFixedWidth(60);
     EditRsum->installEventFilter(this);
+    pasteAsTyping(EditRsum);
     for (int i = 0; i < 10; ++i) {
         auto* t = new QLineEdit(QStringLiteral("0.0"), GroupBox1);
         t->setObjectName(QStringLiteral("EditT%1").arg(i + 1));
         t->setFixedWidth(80);
         t->installEventFilter(this);
+        pasteAsTyping(t);
         t->setProperty("letzterText", t->text());
         connect(t, &QLineEdit::textEdited, this, [this, t] { teilerGeaendert(t); });
         EditTeiler[i] = t;
@@ -1085,10 +1090,9 @@ bool TQuenRingzl_TlDlg::eventFilter(QObject* obj, QEvent* event) {
     }
     const QString t = ke->text();
     const QChar c = t.isEmpty() ? QChar() : t[0];
-    // Keys that edit rather than type: Backspace, Ctrl with a key (pasting).
-    const bool steuerzeichen = ke->key() == Qt::Key_Backspace ||
-                               (ke->modifiers() & Qt::ControlModifier) ||
-                               (!t.isEmpty() && c.unicode() < 0x20);
+    // Keys that edit or move rather than type (Backspace, Delete, arrows, Ctrl
+    // with a key) pass to the field; pasting types through this filter.
+    const bool steuerzeichen = isEditingKey(ke);
     if (!steuerzeichen && (c == QLatin1Char('J') || c == QLatin1Char('j'))) {
         if (auto* e = eingabe(); e && e->Feld(0, entry_row::Jw)->isVisible()) {
             e->activateWindow();
@@ -1099,9 +1103,12 @@ bool TQuenRingzl_TlDlg::eventFilter(QObject* obj, QEvent* event) {
     const bool ringfeld = std::find(EditRinge.begin(), EditRinge.end(), feld) != EditRinge.end();
     const bool navigationsTaste =
         ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab || ke->key() == Qt::Key_Escape;
-    if (ohneMaschine && ringfeld && !navigationsTaste && (steuerzeichen || !t.isEmpty())) {
+    const bool aendert =
+        !t.isEmpty() || ke->key() == Qt::Key_Backspace || (ke->modifiers() & Qt::ControlModifier);
+    if (ohneMaschine && ringfeld && !navigationsTaste && aendert) {
         // One key, one shot: the field takes it and the next field comes. Any
-        // other key, Backspace and pasting included, changes nothing.
+        // other key, Backspace, Delete and pasting included, changes nothing;
+        // the caret keys still move.
         const auto schuss = steuerzeichen ? std::nullopt : HandSchuss(c);
         if (schuss) {
             feld->setText(*schuss);
@@ -1109,7 +1116,7 @@ bool TQuenRingzl_TlDlg::eventFilter(QObject* obj, QEvent* event) {
         }
         return true;
     }
-    if (t.isEmpty() || steuerzeichen)
+    if (steuerzeichen)
         return false;
     const bool dezimal = zehntel() || !(ringfeld || feld == EditRsum);
     if (c.isDigit() && c.unicode() < 0x80)

@@ -1,5 +1,6 @@
 // Result entry driven offscreen by keys: participants by number and chooser,
 // targets, the fields and their filters, and what ends up in the list file.
+#include "ContextMenuPaste.h"
 #include "EingabeListe.h"
 #include "FensterBedienung.h"
 #include "FreshWindows.h"
@@ -83,6 +84,8 @@ private slots:
     void oneChangeOneQuestion();
     void filledValuesShowWhole_data();
     void filledValuesShowWhole();
+    void annualFieldTakesWhatTheAdditionGives_data();
+    void annualFieldTakesWhatTheAdditionGives();
     void untouchedTeilerKeepTheirHundredths_data();
     void untouchedTeilerKeepTheirHundredths();
     void deleteAndPasteGoThroughTheFilter_data();
@@ -453,6 +456,57 @@ void TestErgebniseingabe::filledValuesShowWhole() {
     QCOMPARE(feld(m_dlg.get(), 0, 0)->text(), QStringLiteral("123"));
 }
 
+void TestErgebniseingabe::annualFieldTakesWhatTheAdditionGives_data() {
+    QTest::addColumn<int>("scheibe");
+    QTest::addColumn<int>("serie"); // each of the participant's twelve series as stored
+    QTest::addColumn<QString>("addiert");
+    QTest::addColumn<QString>("getippt"); // after End and Backspace in the annual field
+    QTest::addColumn<QString>("erwartet");
+    QTest::addColumn<int>("gespeichert");
+    QTest::newRow("ganze Ringe, vierstellig") << int(Ringe) << 94 << "1128"
+                                              << "2"
+                                              << "1122" << 1122;
+    QTest::newRow("ganze Ringe, zwölfmal 999") << int(Ringe) << 999 << "11988"
+                                               << "79"
+                                               << "11987" << 11987;
+    QTest::newRow("Zehntel, vierstellig") << int(Zehntel) << 1045 << "1254.0"
+                                          << "5"
+                                          << "1254.5" << 12545;
+    QTest::newRow("Zehntel, zwölfmal 999.9") << int(Zehntel) << 9999 << "11998.8"
+                                             << "79"
+                                             << "11998.7" << 119987;
+}
+
+// Whatever the addition puts into the annual field can be typed again: the last
+// digit replaced by hand, and typing stops at the longest such value.
+void TestErgebniseingabe::annualFieldTakesWhatTheAdditionGives() {
+    QFETCH(int, scheibe);
+    QFETCH(int, serie);
+    QFETCH(QString, addiert);
+    QFETCH(QString, getippt);
+    QFETCH(QString, erwartet);
+    QFETCH(int, gespeichert);
+    QByteArray liste = baueListe();
+    for (int i = 0; i < entry_row::Serien; ++i)
+        setzeImSatz(liste, 3, scheibe, i, serie);
+    oeffneListe(liste, scheibe);
+    ErgKopf.Scheiben[scheibe].ImStamm = 1;
+    ErgKopf.Scheiben[scheibe].JwSerien = 12;
+    m_dlg->ErgMaskeAufbauen();
+    nummer(QStringLiteral("5"));
+    QTest::keyClick(m_dlg.get(), Qt::Key_F5);
+    QLineEdit* jw = feld(m_dlg.get(), 0, entry_row::Jw);
+    QVERIFY(jw->isVisible());
+    QCOMPARE(jw->text(), addiert);
+    jw->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(jw, Qt::Key_End);
+    QTest::keyClick(jw, Qt::Key_Backspace);
+    QTest::keyClicks(jw, getippt);
+    QCOMPARE(jw->text(), erwartet);
+    QTest::keyClick(m_dlg.get(), Qt::Key_F9);
+    QCOMPARE(wertImSatz(m_ordner->read(kListe), 3, scheibe, entry_row::Jw), gespeichert);
+}
+
 void TestErgebniseingabe::untouchedTeilerKeepTheirHundredths_data() {
     QTest::addColumn<int>("scheibe");
     QTest::addColumn<QList<int>>("gespeichert");
@@ -505,17 +559,23 @@ void TestErgebniseingabe::deleteAndPasteGoThroughTheFilter_data() {
     QTest::addColumn<int>("child");         // of the main row; -1 the number field
     QTest::addColumn<QString>("einfuegen"); // the clipboard; empty: the Delete key
     QTest::addColumn<QString>("erwartet");
-    QTest::newRow("Entf in der Nummer") << int(Ringe) << -1 << QString() << "5";
-    QTest::newRow("Entf in einer Serie") << int(Ringe) << 0 << QString() << "1";
-    QTest::newRow("Entf im Teiler") << int(Teiler) << int(entry_row::Teiler) << QString() << ".1";
+    QTest::addColumn<bool>("kontextmenue"); // pasted through the context menu, not Ctrl+V
+    QTest::newRow("Entf in der Nummer") << int(Ringe) << -1 << QString() << "5" << false;
+    QTest::newRow("Entf in einer Serie") << int(Ringe) << 0 << QString() << "1" << false;
+    QTest::newRow("Entf im Teiler")
+        << int(Teiler) << int(entry_row::Teiler) << QString() << ".1" << false;
     QTest::newRow("Nummer") << int(Ringe) << -1 << "x1y"
-                            << "1";
+                            << "1" << false;
     QTest::newRow("ganze Ringe, drei Stellen") << int(Ringe) << 0 << "9,7 x1234"
-                                               << "971";
+                                               << "971" << false;
     QTest::newRow("Zehntel") << int(Zehntel) << 0 << "9,7x"
-                             << "9.7";
+                             << "9.7" << false;
     QTest::newRow("Teiler, eine Dezimale") << int(Teiler) << int(entry_row::Teiler) << "12,34"
-                                           << "12.3";
+                                           << "12.3" << false;
+    QTest::newRow("Serie, Kontextmenü") << int(Ringe) << 0 << "9,7 x"
+                                        << "97" << true;
+    QTest::newRow("Zehntel, Kontextmenü") << int(Zehntel) << 0 << "9,7x"
+                                          << "9.7" << true;
 }
 
 // Delete edits (under X11 it carries U+007F); a paste types what it brings, so
@@ -525,6 +585,7 @@ void TestErgebniseingabe::deleteAndPasteGoThroughTheFilter() {
     QFETCH(int, child);
     QFETCH(QString, einfuegen);
     QFETCH(QString, erwartet);
+    QFETCH(bool, kontextmenue);
     oeffne(scheibe);
     nummer(QStringLiteral("1"));
     QLineEdit* e = child < 0 ? m_dlg->EditSNr : feld(m_dlg.get(), 0, child);
@@ -544,9 +605,12 @@ void TestErgebniseingabe::deleteAndPasteGoThroughTheFilter() {
         e->selectAll();
         QTest::keyClick(e, Qt::Key_Backspace);
         QGuiApplication::clipboard()->setText(einfuegen);
-        QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+        if (kontextmenue)
+            pasteThroughContextMenu(e);
+        else
+            QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
     }
-    QCOMPARE(e->text(), erwartet);
+    QTRY_COMPARE(e->text(), erwartet); // Qt's own menu would paste after it shows
 }
 
 // Series and Teiler fields show the info colour, the one with the focus teal on

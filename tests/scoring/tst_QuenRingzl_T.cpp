@@ -1,6 +1,7 @@
 // The ring counter beside result entry: shots typed by hand, a Disag machine
 // simulated on a pseudo-terminal, SAM 4000 frames, and what reaches the list file
 // without a key pressed.
+#include "ContextMenuPaste.h"
 #include "CounterBesideEntry.h"
 #include "DisagSimulator.h"
 #include "EingabeListe.h"
@@ -45,6 +46,10 @@ using namespace eingabeliste;
 namespace {
 constexpr int kCom = 5; // Schnittstelle 4
 
+// The ways text gets into a field besides typing (the middle button: on an X
+// display, tst_QuenRingzl_T_x11).
+enum Weg { kStrgV, kUmschaltEinfg, kKontextmenue, kEntf };
+
 // The ways the counter is closed.
 enum Schliessen { kCancelBtn, kEsc, kF3, kSchliessfeld, kEingabeF11, kEingabeF12, kEingabeEnde };
 
@@ -76,6 +81,8 @@ private slots:
     void cleanup();
     void byHandNinePlusEight();
     void byHandOtherKeysChangeNothing_data();
+    void deleteAndPasteGoThroughTheFilter_data();
+    void deleteAndPasteGoThroughTheFilter();
     void byHandOtherKeysChangeNothing();
     void everyClosingTakesOverOnce_data();
     void everyClosingTakesOverOnce();
@@ -216,6 +223,73 @@ void TestRingzaehler::byHandOtherKeysChangeNothing() {
     QCOMPARE(feld->text(), QStringLiteral("9"));
     QCOMPARE(QApplication::focusWidget(), feld);
     QCOMPARE(m_zaehler->EditRsum->text(), QStringLiteral("  9"));
+}
+
+void TestRingzaehler::deleteAndPasteGoThroughTheFilter_data() {
+    QTest::addColumn<int>("scheibe");
+    QTest::addColumn<int>("feld");          // 0..9 a ring field, 10 the sum, 11 the first Teiler
+    QTest::addColumn<int>("weg");           // how the text gets in
+    QTest::addColumn<QString>("einfuegen"); // pasted over the field's text; Entf: typed after it
+    QTest::addColumn<QString>("erwartet");
+    QTest::newRow("Ring, Strg+V") << int(Ringe) << 0 << int(kStrgV) << "78ab"
+                                  << "78";
+    QTest::newRow("Ring, Umschalt+Einfg") << int(Ringe) << 3 << int(kUmschaltEinfg) << "0 ab"
+                                          << "0";
+    QTest::newRow("Ring, Kontextmenü") << int(Ringe) << 0 << int(kKontextmenue) << "9,7"
+                                       << "97";
+    QTest::newRow("Zehntelring, Strg+V") << int(Zehntel) << 0 << int(kStrgV) << "9,7x"
+                                         << "9.7";
+    QTest::newRow("Summe, Strg+V") << int(Ringe) << 10 << int(kStrgV) << "78ab"
+                                   << "78";
+    QTest::newRow("Summe, Kontextmenü") << int(Ringe) << 10 << int(kKontextmenue) << "x95"
+                                        << "95";
+    QTest::newRow("Teiler, Umschalt+Einfg") << int(Ringe) << 11 << int(kUmschaltEinfg) << "12,34"
+                                            << "12.3";
+    QTest::newRow("Ring, Entf") << int(Ringe) << 0 << int(kEntf) << "7"
+                                << "7";
+    QTest::newRow("Summe, Entf") << int(Ringe) << 10 << int(kEntf) << "7"
+                                 << "7";
+    QTest::newRow("Teiler, Entf") << int(Ringe) << 11 << int(kEntf) << "5"
+                                  << "5";
+}
+
+// With a machine the counter's fields take typing like result entry's: Delete
+// edits (under X11 it carries U+007F), and every way of pasting types what it
+// brings, so the field's filter sees every character.
+void TestRingzaehler::deleteAndPasteGoThroughTheFilter() {
+    QFETCH(int, scheibe);
+    QFETCH(int, feld);
+    QFETCH(int, weg);
+    QFETCH(QString, einfuegen);
+    QFETCH(QString, erwartet);
+    platform::setComPortDeviceForTests(kCom, QStringLiteral("/dev/quendo-gibt-es-nicht"));
+    oeffne(3, scheibe); // SAM 4000, its port missing: typed values only
+    nummer(QStringLiteral("5"));
+    QTest::keyClick(m_eingabe, Qt::Key_F3);
+    QTRY_COMPARE(QApplication::activeWindow(), m_zaehler);
+    QLineEdit* e = feld < 10    ? m_zaehler->EditRinge[static_cast<std::size_t>(feld)]
+                   : feld == 10 ? m_zaehler->EditRsum
+                                : m_zaehler->EditTeiler[0];
+    e->setFocus(Qt::MouseFocusReason);
+    e->setText(QStringLiteral("0"));
+    if (weg == kEntf) {
+        e->setCursorPosition(0);
+        QKeyEvent entf(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7F)));
+        QApplication::sendEvent(e, &entf);
+        QTest::keyClicks(e, einfuegen);
+        QCOMPARE(e->text(), erwartet);
+        return;
+    }
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Backspace);
+    QGuiApplication::clipboard()->setText(einfuegen);
+    if (weg == kStrgV)
+        QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+    else if (weg == kUmschaltEinfg)
+        QTest::keyClick(e, Qt::Key_Insert, Qt::ShiftModifier);
+    else
+        pasteThroughContextMenu(e);
+    QTRY_COMPARE(e->text(), erwartet); // Qt's own menu would paste after it shows
 }
 
 void TestRingzaehler::everyClosingTakesOverOnce_data() {

@@ -16,6 +16,7 @@
 #include "scoring/QuenErgListXErgebniseingabe.h"
 #include "scoring/QuenRingzl_T.h"
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -49,6 +50,7 @@ private slots:
     void mouseAndKeysBesideModalEntry();
     void valueTypedAfterTheCounterIsStored();
     void failedStoreUnderMachineInputKeepsTheSeries();
+    void middleButtonPastesThroughTheFilter();
 
 private:
     void oeffne(int maschinentyp);
@@ -233,6 +235,25 @@ void TestRingzaehlerX11::failedStoreUnderMachineInputKeepsTheSeries() {
     QCOMPARE(wertImSatz(d, 3, Teiler, 13), 4000);
     QCOMPARE(wertImSatz(d, 3, Teiler, 14), 5000);
     QCOMPARE(wertImSatz(d, 3, Teiler, 15), 6000);
+}
+
+// The selection pasted with the middle button goes through the field's filter
+// like typed keys: only digits reach the counter's ring and sum fields.
+void TestRingzaehlerX11::middleButtonPastesThroughTheFilter() {
+    platform::setComPortDeviceForTests(kCom, QStringLiteral("/dev/quendo-gibt-es-nicht"));
+    oeffne(3); // SAM 4000, its port missing: typed values only
+    alsPerson([this] {
+        QVERIFY(xKeys({QStringLiteral("5"), QStringLiteral("Return"), QStringLiteral("F3")}));
+        QTRY_VERIFY(m_zaehler->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(m_zaehler));
+        QVERIFY(QGuiApplication::clipboard()->supportsSelection());
+        for (QLineEdit* feld : {m_zaehler->EditRinge[0], m_zaehler->EditRsum}) {
+            feld->clear();
+            QGuiApplication::clipboard()->setText(QStringLiteral("7a8b"), QClipboard::Selection);
+            QVERIFY(xClick(feld, 2));
+            QTRY_COMPARE(feld->text(), QStringLiteral("78"));
+        }
+    });
 }
 
 QTEST_MAIN(TestRingzaehlerX11)

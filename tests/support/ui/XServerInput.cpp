@@ -25,10 +25,10 @@ bool xServerInputAvailable() {
            !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty();
 }
 
-bool xClick(const QWidget* w) {
+bool xClick(const QWidget* w, int button) {
     const QPoint p = w->mapToGlobal(w->rect().center());
     return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()),
-                    QString::number(p.y()), QStringLiteral("click"), QStringLiteral("1")});
+                    QString::number(p.y()), QStringLiteral("click"), QString::number(button)});
 }
 
 bool xKeys(const QStringList& keys) {

@@ -10,8 +10,9 @@ class QWidget;
 
 // True when the program runs on an X display and xdotool is there.
 bool xServerInputAvailable();
-// A left click at the middle of `w`.
-bool xClick(const QWidget* w);
+// A click at the middle of `w`, with the left button or the one given (X's
+// numbers: 2 the middle button).
+bool xClick(const QWidget* w, int button = 1);
 // Keys by their X names ("F3", "Return", "7"), one after another, to the window
 // that has the keyboard focus.
 bool xKeys(const QStringList& keys);
