@@ -211,7 +211,7 @@ void TQuenRingzl_TlDlg::baueLayout() {
     streifen->addStretch();
     streifen->addWidget(ComboBoxStreifentyp);
     auto* maschine = new QVBoxLayout(GroupBoxAWM);
-    maschine->setContentsMargins(6, 2, 6, 4);
+    maschine->setContentsMargins(6, 2, 6, 2);
     maschine->setSpacing(2);
     maschine->addWidget(Label1);
     maschine->addLayout(streifen);
@@ -223,10 +223,10 @@ void TQuenRingzl_TlDlg::baueLayout() {
     // the window fits below result entry on a small screen.
     auto spalte = [](QGroupBox* gruppe) {
         auto* l = new QVBoxLayout(gruppe);
-        l->setContentsMargins(6, 2, 6, 4);
+        l->setContentsMargins(6, 2, 6, 2);
         l->setSpacing(1);
         for (QWidget* feld : gruppe->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            feld->setFixedHeight(feld->fontMetrics().height() + 6);
+            feld->setFixedHeight(feld->fontMetrics().height() + 4);
             l->addWidget(feld);
         }
         l->addStretch();
@@ -243,6 +243,8 @@ void TQuenRingzl_TlDlg::baueLayout() {
         b.knopf->setMinimumWidth(platform::widthShowingWhole(
             b.knopf, {platform::withoutShortcutMarks(QString::fromUtf8(b.aktiv)),
                       QString::fromUtf8(b.inaktiv)}));
+    for (QPushButton* b : findChildren<QPushButton*>())
+        knopfHoehe(b);
     auto* reihe1 = new QHBoxLayout;
     for (QPushButton* b : {ButtonReset, ButtonHilfe, ButtonInfo})
         reihe1->addWidget(b);
@@ -252,7 +254,7 @@ void TQuenRingzl_TlDlg::baueLayout() {
 
     auto* fenster = new QVBoxLayout(this);
     fenster->setContentsMargins(4, 2, 4, 4);
-    fenster->setSpacing(2);
+    fenster->setSpacing(1);
     fenster->setSizeConstraint(QLayout::SetFixedSize);
     fenster->addWidget(GroupBoxAWM);
     fenster->addWidget(ButtonNeuerTln);
@@ -260,6 +262,13 @@ void TQuenRingzl_TlDlg::baueLayout() {
     fenster->addLayout(reihe1);
     fenster->addLayout(reihe2);
     fenster->addWidget(CancelBtn);
+}
+
+// A button as tall as its caption's lines, with a narrow frame: the counter's
+// many rows of buttons stay low.
+void TQuenRingzl_TlDlg::knopfHoehe(QPushButton* knopf) {
+    const auto zeilen = knopf->text().count(u'\n') + 1;
+    knopf->setFixedHeight(knopf->fontMetrics().height() * static_cast<int>(zeilen) + 6);
 }
 
 void TQuenRingzl_TlDlg::baueTasten() {
@@ -707,9 +716,11 @@ void TQuenRingzl_TlDlg::ButtonResetClick() {
     maschineSchliessen();
     QThread::msleep(static_cast<unsigned long>(Zeiten().resetWaitMs));
     MaschineEinstellen(ZintDat.EingabeScheibe);
-    if (maschineOeffnen() && rika && ButtonReset->text() == kRikaNeuAnmelden)
+    if (maschineOeffnen() && rika && ButtonReset->text() == kRikaNeuAnmelden) {
         ButtonReset->setText(isActiveWindow() ? QStringLiteral("&Reset F10")
                                               : QStringLiteral("Reset"));
+        knopfHoehe(ButtonReset);
+    }
 }
 
 void TQuenRingzl_TlDlg::ButtonInfoClick() {
@@ -1030,6 +1041,7 @@ void TQuenRingzl_TlDlg::MaschineError() {
             QStringLiteral("Ringlesemaschine Rika SAG 1\nan COM%1 nicht gefunden!").arg(com), this);
         ButtonReset->setEnabled(true);
         ButtonReset->setText(kRikaNeuAnmelden);
+        knopfHoehe(ButtonReset);
         ButtonReset->setFocus(Qt::OtherFocusReason);
         break;
     case 3:

@@ -119,6 +119,7 @@ private:
     void baueTasten();
     void baueLayout();
     void platzieren(); // at opening, below result entry
+    void knopfHoehe(QPushButton* knopf);
     // The captions of the buttons while the window is active and while it is not.
     struct Beschriftung {
         QPushButton* knopf;
