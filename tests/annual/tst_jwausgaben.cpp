@@ -241,6 +241,14 @@ private slots:
         QTest::newRow("Oktober 2016") << QDate(2016, 10, 1) << 9 << "01.09.16";
         QTest::newRow("Monat 0 wie 1") << QDate(2016, 3, 10) << 0 << "01.01.16";
         QTest::newRow("Januar 2000") << QDate(2000, 1, 5) << 2 << "01.02.99";
+        // Today in the sport year's first month: it began on the first of this month.
+        // A first month still to come began last year, one gone by this year.
+        QTest::newRow("1. September, Beginn September") << QDate(2016, 9, 1) << 9 << "01.09.16";
+        QTest::newRow("30. September, Beginn September") << QDate(2016, 9, 30) << 9 << "01.09.16";
+        QTest::newRow("September, Beginn August") << QDate(2016, 9, 15) << 8 << "01.08.16";
+        QTest::newRow("September, Beginn Oktober") << QDate(2016, 9, 15) << 10 << "01.10.15";
+        QTest::newRow("Januar 2000, Beginn Januar") << QDate(2000, 1, 1) << 1 << "01.01.00";
+        QTest::newRow("Dezember, Beginn Dezember") << QDate(2016, 12, 31) << 12 << "01.12.16";
     }
     void sportingYear() {
         QFETCH(QDate, heute);
