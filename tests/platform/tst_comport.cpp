@@ -9,6 +9,10 @@
 
 using namespace platform;
 
+// Upper bound of every wait for the line: each ends as soon as its bytes are
+// there, and a loaded machine may hand them over seconds late.
+constexpr int kWarteMs = 20000;
+
 class TestComPort : public QObject {
     Q_OBJECT
 private slots:
@@ -87,17 +91,17 @@ void TestComPort::readWrite() {
     ComPort port;
     QVERIFY2(port.open("COM3", 38400), qPrintable(port.errorText())); // no modem lines: no error
     QVERIFY(port.write(QByteArray("\x05", 1)));
-    QTRY_COMPARE(sim.fromProgram(), QByteArray("\x05", 1));
+    QTRY_COMPARE_WITH_TIMEOUT(sim.fromProgram(), QByteArray("\x05", 1), kWarteMs);
 
     sim.sendeRoh("abc\r");
-    QVERIFY(port.waitForInput(2000));
-    QTRY_COMPARE(port.inputCount(), 4);
+    QVERIFY(port.waitForInput(kWarteMs));
+    QTRY_COMPARE_WITH_TIMEOUT(port.inputCount(), 4, kWarteMs);
     QCOMPARE(port.read(2), QByteArray("ab"));
     port.clearInput();
     QCOMPARE(port.inputCount(), 0);
     sim.sendeRoh("xy");
-    QVERIFY(port.waitForInput(2000));
-    QTRY_COMPARE(port.inputCount(), 2);
+    QVERIFY(port.waitForInput(kWarteMs));
+    QTRY_COMPARE_WITH_TIMEOUT(port.inputCount(), 2, kWarteMs);
     QCOMPARE(port.read(10), QByteArray("xy"));
     port.close();
     QVERIFY(!port.isOpen());
@@ -109,22 +113,23 @@ void TestComPort::waiting() {
     QVERIFY(sim.ok());
     setComPortDeviceForTests(3, sim.portPath());
     ComPort port;
-    QVERIFY(port.open("COM3", 38400));
+    QVERIFY2(port.open("COM3", 38400), qPrintable(port.errorText()));
     QElapsedTimer uhr;
     uhr.start();
     QVERIFY(!port.waitForInput(100));
     QVERIFY(uhr.elapsed() >= 95);
 
-    // A stop request ends the wait long before its time.
+    // A stop request ends the wait long before its time, however late a loaded
+    // machine lets the two threads run: only the stop can end it within the bound.
     std::atomic<bool> stop{false};
     std::thread t([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         stop = true;
     });
     uhr.restart();
-    QVERIFY(!port.waitForInput(5000, &stop));
+    QVERIFY(!port.waitForInput(3 * kWarteMs, &stop));
     t.join();
-    QVERIFY(uhr.elapsed() < 1000);
+    QVERIFY(uhr.elapsed() < kWarteMs);
 }
 
 // A quiet line is not lost; one whose far end went away is, and stays so

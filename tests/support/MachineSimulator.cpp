@@ -1,5 +1,9 @@
 #include "MachineSimulator.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -8,20 +12,55 @@
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
+#include <vector>
+
+namespace {
+
+// The serial library of the port layer locks a line with a file "LCK..<name>" in
+// the first usable of these folders and removes it only after it has closed the
+// line. A neighbouring test that has just let go of its pseudo-terminal may so
+// still hold the lock of the number this simulator is handed next, and the
+// program's port would refuse to open.
+bool lockedByAnother(const char* device) {
+    QString name = QString::fromLocal8Bit(device);
+    if (name.startsWith(QLatin1String("/dev/")))
+        name.remove(0, 5);
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    QStringList folders = {"/var/lock", "/etc/locks", "/var/spool/locks",  "/var/spool/uucp",
+                           "/tmp",      "/var/tmp",   "/var/lock/lockdev", "/run/lock"};
+    folders << QDir::tempPath();
+    return std::any_of(folders.begin(), folders.end(), [&](const QString& folder) {
+        return QFileInfo::exists(folder + QStringLiteral("/LCK..") + name);
+    });
+}
+
+} // namespace
 
 MachineSimulator::MachineSimulator() {
     m_clock.start();
-    m_master = posix_openpt(O_RDWR | O_NOCTTY);
+    // A number still locked by a neighbour is held open (so that it is not handed
+    // out again) until a free one is found.
+    std::vector<int> passedOver;
+    for (int attempt = 0; attempt < 32 && m_master < 0; ++attempt) {
+        const int master = posix_openpt(O_RDWR | O_NOCTTY);
+        if (master < 0)
+            break;
+        const char* name =
+            grantpt(master) == 0 && unlockpt(master) == 0 ? ptsname(master) : nullptr;
+        if (!name) {
+            ::close(master);
+            break;
+        }
+        if (lockedByAnother(name))
+            passedOver.push_back(master);
+        else
+            m_master = master;
+    }
+    for (const int fd : passedOver)
+        ::close(fd);
     if (m_master < 0)
         return;
-    if (grantpt(m_master) != 0 || unlockpt(m_master) != 0) {
-        ::close(m_master);
-        m_master = -1;
-        return;
-    }
     const char* name = ptsname(m_master);
-    if (!name)
-        return;
     m_keeper = ::open(name, O_RDWR | O_NOCTTY);
     if (m_keeper < 0)
         return;
