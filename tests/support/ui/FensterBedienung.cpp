@@ -14,7 +14,7 @@
 
 bool zeigeAktiv(QWidget* w) {
     w->show();
-    return QTest::qWaitForWindowActive(w);
+    return waitUntilActive(w);
 }
 
 void klicke(QListWidget* l, int row) {
@@ -71,7 +71,7 @@ void wennSichtbar(QWidget* fenster, std::function<void()> aktion) {
                 // Keys reach a window's shortcuts once it is the active window.
                 driveModal(fenster, [&] {
                     fenster->activateWindow();
-                    if (!QTest::qWaitForWindowActive(fenster, kAktivFristMs))
+                    if (!waitUntilActive(fenster, kAktivFristMs))
                         qWarning() << "window not active:" << fenster->objectName();
                     aktion();
                 });
@@ -110,7 +110,7 @@ bool aktiviere(QWidget* w) {
     const QDeadlineTimer frist(kFensterFristMs);
     do {
         w->activateWindow();
-        if (QTest::qWaitForWindowActive(w, 100))
+        if (waitUntilActive(w, 100))
             return true;
     } while (!frist.hasExpired());
     return false;

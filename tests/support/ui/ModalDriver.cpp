@@ -75,6 +75,11 @@ ModalCloseBound::~ModalCloseBound() {
     closeBoundMs = m_before;
 }
 
+bool waitUntilActive(QWidget* window, int timeoutMs) {
+    const QPointer<QWidget> w(window);
+    return QTest::qWaitFor([&w] { return !w || w->isActiveWindow(); }, timeoutMs) && w;
+}
+
 void driveModal(QWidget* window, const std::function<void()>& action) {
     driven().append(window);
     action();
@@ -102,7 +107,7 @@ void onNextModal(std::function<void(QWidget*)> action, int timeoutMs) {
             // active window, which a loaded machine may make it a moment late.
             // Acts anyway after the wait: the action's own checks then report.
             driveModal(modal, [&] {
-                if (!modal->isActiveWindow() && !QTest::qWaitForWindowActive(modal, kAktivFristMs))
+                if (!waitUntilActive(modal, kAktivFristMs))
                     qWarning("the modal window did not become active");
                 action(modal);
             });

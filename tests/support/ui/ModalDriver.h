@@ -26,6 +26,12 @@ constexpr int kAktivFristMs = 5000;
 
 void onNextModal(std::function<void(QWidget*)> action, int timeoutMs = kFensterFristMs);
 
+// Waits until `window` is itself the active window, the one whose shortcuts keys
+// reach (false when it is not within `timeoutMs`). QTest::qWaitForWindowActive
+// does not tell that for a dialog: its window counts as active as soon as the
+// window it belongs to is, before its own activation has arrived.
+[[nodiscard]] bool waitUntilActive(QWidget* window, int timeoutMs = kFensterFristMs);
+
 // Runs `action` with the modal `window` marked as driven, so that the watch
 // leaves it open while the action works in it (the drivers call this).
 void driveModal(QWidget* window, const std::function<void()>& action);
