@@ -1,6 +1,7 @@
 // The machine settings dialog, driven offscreen against simulated machines on
 // pseudo-terminals and an injected list of ports.
 #include "DisagSimulator.h"
+#include "ModalDriver.h"
 #include "RecordingUi.h"
 #include "RikaSimulator.h"
 #include "SamSimulator.h"
@@ -90,7 +91,7 @@ void TestQuenEinstAWM::oeffne(const QList<std::pair<int, QString>>& ports) {
     }
     m_dlg = std::make_unique<TQuenEinstAWMDlg>();
     m_dlg->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_dlg.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_dlg.get(), kFensterFristMs));
 }
 
 void TestQuenEinstAWM::showsSettingsAndOkStoresThem() {

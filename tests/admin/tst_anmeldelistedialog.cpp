@@ -3,6 +3,7 @@
 // asks for the printer and prints the master titled by where it was opened
 // from; "Abbrechen" and Esc store nothing; the help topic follows the opener.
 #include "FreshWindows.h"
+#include "ModalDriver.h"
 #include "PdfLesen.h"
 #include "RecordingUi.h"
 #include "admin/QuenEinstAnmldListe.h"
@@ -152,7 +153,7 @@ private slots:
         ZintDat.AnmeldelisteQuelle = static_cast<uint8_t>(quelle);
         TQuenEinstAnmldListeDlg d;
         d.show();
-        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QVERIFY(waitUntilActive(&d));
         QTest::mouseClick(d.ButtonHilfe, Qt::LeftButton);
         QTest::keyClick(&d, Qt::Key_F1);
         platform::setHilfeHookForTests({});

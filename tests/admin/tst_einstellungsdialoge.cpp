@@ -1,6 +1,7 @@
 // The small settings dialogs, driven offscreen: what O&K stores into the
 // settings block (and nothing else), that A&bbrechen and Esc store nothing,
 // that every opening shows the block afresh, and their help topics.
+#include "ModalDriver.h"
 #include "RecordingUi.h"
 #include "SoundDateien.h"
 #include "admin/QuenEinstAnzg.h"
@@ -188,7 +189,7 @@ const std::vector<Fall>& faelle() {
 std::unique_ptr<QDialog> zeige(const Fall& fall) {
     auto d = fall.erzeuge();
     d->show();
-    if (!QTest::qWaitForWindowExposed(d.get()))
+    if (!QTest::qWaitForWindowExposed(d.get(), kFensterFristMs))
         qFatal("window not shown");
     return d;
 }

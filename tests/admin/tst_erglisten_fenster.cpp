@@ -82,7 +82,7 @@ class TestErgListenFenster : public QObject {
     TFormErgebnisListen* zeigeUebersicht() {
         FormErgebnisListen->show();
         FormErgebnisListen->activateWindow();
-        if (!QTest::qWaitForWindowActive(FormErgebnisListen))
+        if (!waitUntilActive(FormErgebnisListen))
             qWarning("overview not active");
         return FormErgebnisListen;
     }
@@ -193,7 +193,7 @@ private slots:
         QVERIFY(!QuenErgListDlg->isVisible());
         QVERIFY(w->isVisible());
         w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(waitUntilActive(w));
         QTest::keyClick(w, Qt::Key_F2);
         QVERIFY(!w->isVisible());
     }
@@ -655,7 +655,7 @@ private slots:
                 // Each key once the list window is active again.
                 auto taste = [w](Qt::Key k, Qt::KeyboardModifiers m = {}) {
                     w->activateWindow();
-                    QVERIFY(QTest::qWaitForWindowActive(w));
+                    QVERIFY(waitUntilActive(w));
                     QTest::keyClick(w, k, m);
                 };
                 if (maschine == 4) {

@@ -55,7 +55,7 @@ private slots:
 private:
     void zeigen(QDialog& d) {
         d.show();
-        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QVERIFY(waitUntilActive(&d));
     }
     void listeSchreiben(const std::vector<_ergsatz>& saetze) {
         ErgKopf = fixture::ergKopf(fixture::kV0704, QStringLiteral("Vereinsabend"));

@@ -1,5 +1,6 @@
 // Texts of the list windows are not cut off: the list window's menu bar shows
 // every item, the overview's status panel its whole text.
+#include "ModalDriver.h"
 #include "TestFolder.h"
 #include "admin/QuenErgListAll.h"
 #include "admin/QuenErgListX.h"
@@ -23,7 +24,7 @@ private slots:
         TFormErgebnisListen d;
         d.StatusPanel->setText(QStringLiteral("gesamt 400 Ergebnislisten gefunden"));
         d.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QVERIFY(QTest::qWaitForWindowExposed(&d, kFensterFristMs));
         const int noetig = d.StatusPanel->fontMetrics().horizontalAdvance(d.StatusPanel->text());
         QVERIFY2(d.StatusPanel->width() >= noetig,
                  qPrintable(QStringLiteral("%1 < %2").arg(d.StatusPanel->width()).arg(noetig)));

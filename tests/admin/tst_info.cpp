@@ -1,5 +1,6 @@
 // The info window: its compiled-in picture decoded and stretched to the panel,
 // and the user's name and data folder.
+#include "ModalDriver.h"
 #include "admin/QuenInfo.h"
 #include "data/QuenEinstellungen.h"
 #include "platform/TextCodec.h"
@@ -34,7 +35,7 @@ private slots:
         ZintDat.Datenverzeichnis = QStringLiteral("/daten/verein");
         TQuenInfoDlg dlg;
         dlg.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg, kFensterFristMs));
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Info"));
         QStringList festeTexte;
         for (const QLabel* l : dlg.Panel1->findChildren<QLabel*>())

@@ -1,6 +1,7 @@
 // The sound settings dialog: its test buttons load the typed folder and play
 // the right sound, O&K loads the chosen folder afresh, and the folder browser's
 // choice is taken as the program needs it.
+#include "ModalDriver.h"
 #include "RecordingSound.h"
 #include "RecordingUi.h"
 #include "SoundDateien.h"
@@ -69,7 +70,7 @@ private slots:
         RecordingSound sound;
         TQuenEinstSoundPfadDlg d;
         d.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QVERIFY(QTest::qWaitForWindowExposed(&d, kFensterFristMs));
         QCOMPARE(d.RadioGroup1->itemIndex(), 1 - ton);
         tippe(d.EditPfadSound, ordner.path());
         QTest::mouseClick(d.findChild<QPushButton*>(knopf), Qt::LeftButton);
@@ -94,7 +95,7 @@ private slots:
         RecordingSound sound;
         TQuenEinstSoundPfadDlg d;
         d.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QVERIFY(QTest::qWaitForWindowExposed(&d, kFensterFristMs));
         tippe(d.EditPfadSound, voll.path());
         QTest::mouseClick(d.ButtonGR, Qt::LeftButton);
         QCOMPARE(CnfDat.SoundAnzahl, uint8_t(0));
@@ -133,7 +134,7 @@ private slots:
             ui.fileNames << gewaehlt;
         TQuenEinstSoundPfadDlg d;
         d.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QVERIFY(QTest::qWaitForWindowExposed(&d, kFensterFristMs));
         QTest::mouseClick(d.ButtonSoundPfad, Qt::LeftButton);
         QCOMPARE(ui.fileDialogs.size(), 1);
         QCOMPARE(ui.fileDialogs[0].kind, QStringLiteral("dir"));

@@ -60,7 +60,7 @@ private slots:
 private:
     void zeigen(QDialog& d) {
         d.show();
-        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QVERIFY(waitUntilActive(&d));
     }
     // The master as it is on disk.
     _tln2 ausDatei(int nr) {

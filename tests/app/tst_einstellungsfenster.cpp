@@ -23,7 +23,7 @@ void starte() {
     ResetEinstellungen();
     ProgrammStarten();
     QuenForm1->show();
-    QVERIFY(QTest::qWaitForWindowActive(QuenForm1));
+    QVERIFY(waitUntilActive(QuenForm1));
 }
 
 QAction* aktion(const char* name) {

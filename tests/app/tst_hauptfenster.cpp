@@ -71,7 +71,7 @@ void starte(const std::function<void()>& vorDemZeigen = {}) {
     if (vorDemZeigen)
         vorDemZeigen();
     QuenForm1->show();
-    QVERIFY(QTest::qWaitForWindowActive(QuenForm1));
+    QVERIFY(waitUntilActive(QuenForm1));
 }
 
 QWidget* hilfeFenster() {
@@ -710,7 +710,7 @@ void TestHauptfenster::exceptionInHandler() {
         throw 42;
     });
     knopf.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&knopf));
+    QVERIFY(QTest::qWaitForWindowExposed(&knopf, kFensterFristMs));
     QTest::mouseClick(&knopf, Qt::LeftButton);
     QTest::mouseClick(&knopf, Qt::LeftButton);
     QCOMPARE(runden, 2);

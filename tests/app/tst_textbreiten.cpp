@@ -150,7 +150,7 @@ void TestTextbreiten::everyWindowShowsItsTextsWhole_data() {
 void TestTextbreiten::everyWindowShowsItsTextsWhole() {
     QFETCH(QWidget*, fenster);
     fenster->show();
-    QVERIFY(QTest::qWaitForWindowExposed(fenster));
+    QVERIFY(QTest::qWaitForWindowExposed(fenster, kFensterFristMs));
     const QStringList fehler = fehlerIn(fenster);
     fenster->hide();
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(u'\n')));

@@ -91,7 +91,7 @@ void TestWettkampftag::aDayFromFirstStartToRestart() {
     ResetEinstellungen();
     ProgrammStarten();
     QuenForm1->show();
-    QVERIFY(QTest::qWaitForWindowActive(QuenForm1));
+    QVERIFY(waitUntilActive(QuenForm1));
     QCOMPARE(QuenForm1->windowTitle(), QStringLiteral("Testanwender"));
     QMenuBar* hauptmenue = QuenForm1->menuBar();
 
@@ -364,7 +364,7 @@ void TestWettkampftag::aDayFromFirstStartToRestart() {
 
     // The overview lists the day's list under its new title and opens it again.
     QuenForm1->show();
-    QVERIFY(QTest::qWaitForWindowActive(QuenForm1));
+    QVERIFY(waitUntilActive(QuenForm1));
     bool wiederGeoeffnet = false;
     imFenster<TFormErgebnisListen>([&](TFormErgebnisListen* o) {
         QCOMPARE(o->ListView1->topLevelItemCount(), 1);

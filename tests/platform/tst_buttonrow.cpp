@@ -1,4 +1,5 @@
 // A dialog's button row: texts, names, order, Enter and help as asked.
+#include "ModalDriver.h"
 #include "platform/ButtonRow.h"
 #include "platform/Hilfe.h"
 
@@ -74,7 +75,7 @@ void TestButtonRow::enterPressesTheDefaultOrTheFocusedButton() {
     for (QPushButton* b : row.buttons)
         connect(b, &QPushButton::clicked, &d, [&gedrueckt, b] { gedrueckt = b->objectName(); });
     d.show();
-    QVERIFY(QTest::qWaitForWindowActive(&d));
+    QVERIFY(waitUntilActive(&d));
     QWidget* ziel = focusOnSecond ? static_cast<QWidget*>(row[1]) : feld;
     ziel->setFocus();
     QTest::keyClick(ziel, Qt::Key_Return);
@@ -102,7 +103,7 @@ void TestButtonRow::alignment() {
     layout->addLayout(row.layout);
     d.resize(400, 100);
     d.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QVERIFY(QTest::qWaitForWindowExposed(&d, kFensterFristMs));
     const QRect r = row[0]->geometry();
     const int rand = d.layout()->contentsMargins().left();
     QCOMPARE(r.left() > rand + 10, stretchBefore);
@@ -133,7 +134,7 @@ void TestButtonRow::helpOnClickAndF1OnlyWhenAsked() {
                              .helpOnF1 = onF1});
     layout->addLayout(row.layout);
     d.show();
-    QVERIFY(QTest::qWaitForWindowActive(&d));
+    QVERIFY(waitUntilActive(&d));
     QTest::mouseClick(row[1], Qt::LeftButton);
     QTest::keyClick(&d, Qt::Key_F1);
     platform::setHilfeHookForTests({});

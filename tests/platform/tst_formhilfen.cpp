@@ -1,4 +1,5 @@
 // Enter to the next field, leaving a field, and window keys.
+#include "ModalDriver.h"
 #include "platform/FormHilfen.h"
 
 #include <QDialog>
@@ -27,7 +28,7 @@ void TestFormHilfen::enterMovesToNextField() {
         l->addWidget(w);
     platform::enterWechseltFeld(&d, {keep});
     d.show();
-    QVERIFY(QTest::qWaitForWindowActive(&d));
+    QVERIFY(waitUntilActive(&d));
     a->setFocus();
     QTest::keyClick(a, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), b);
@@ -48,7 +49,7 @@ void TestFormHilfen::leavingCallsHandlerOnlyForRealMoves() {
     int verlassen = 0;
     platform::beimVerlassen(a, [&] { ++verlassen; });
     d.show();
-    QVERIFY(QTest::qWaitForWindowActive(&d));
+    QVERIFY(waitUntilActive(&d));
     a->setFocus();
     QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
     QApplication::sendEvent(a, &popup);
@@ -71,7 +72,7 @@ void TestFormHilfen::windowKeyWorksWhileButtonDisabled() {
     int gedrueckt = 0;
     platform::fensterTaste(&d, Qt::Key_F6, [&] { ++gedrueckt; });
     d.show();
-    QVERIFY(QTest::qWaitForWindowActive(&d));
+    QVERIFY(waitUntilActive(&d));
     e->setFocus();
     QTest::keyClick(e, Qt::Key_F6);
     QCOMPARE(gedrueckt, 1);

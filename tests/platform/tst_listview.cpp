@@ -1,4 +1,5 @@
 // Scrolling a report-style list view to one of its rows.
+#include "ModalDriver.h"
 #include "platform/ListView.h"
 
 #include <QScrollBar>
@@ -29,7 +30,7 @@ private slots:
             new QTreeWidgetItem(&v, {QString::number(i), QStringLiteral("Zeile")});
         v.resize(300, 200);
         v.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&v));
+        QVERIFY(QTest::qWaitForWindowExposed(&v, kFensterFristMs));
 
         QTreeWidgetItem* weit = v.topLevelItem(120);
         QVERIFY(!sichtbar(v, weit));

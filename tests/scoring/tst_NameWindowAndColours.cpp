@@ -61,7 +61,7 @@ void TestNameWindowAndColours::nameAsTallAsTheWindow() {
     ZintDat.AktuellerTlnName = QStringLiteral("Müller, Hans");
     TQuenRzNameGrossDlg w;
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QTest::qWaitForWindowExposed(&w, kFensterFristMs));
     QCOMPARE(w.LabelNameGross->text(), QStringLiteral("Müller, Hans"));
     QCOMPARE(w.LabelNameGross->font().pixelSize(), w.height());
     const int vorher = w.LabelNameGross->font().pixelSize();

@@ -726,7 +726,7 @@ void TestErgebniseingabe::chooserWindow() {
     QCOMPARE(m_dlg->StaticTextName->text(), QStringLiteral("Huber, Anna"));
 
     m_dlg->activateWindow(); // as the user's click on it does
-    QVERIFY(QTest::qWaitForWindowActive(m_dlg.get()));
+    QVERIFY(waitUntilActive(m_dlg.get()));
     onNextModal([](QWidget* w) {
         auto* d = static_cast<TQuenErgListXTlnZeigenDlg*>(w);
         for (int r = 0; r < d->ListView1->topLevelItemCount(); ++r)

@@ -45,6 +45,9 @@ using namespace eingabeliste;
 
 namespace {
 constexpr int kCom = 5; // Schnittstelle 4
+// Upper bound of a wait for the machine's line: each ends as soon as what it waits
+// for is there, and a loaded machine may be seconds late.
+constexpr int kWarteMs = 20000;
 
 // The ways text gets into a field besides typing (the middle button: on an X
 // display, tst_QuenRingzl_T_x11).
@@ -520,14 +523,17 @@ void TestRingzaehler::tenthsTargetShowsTheSeriesInTenths() {
 void TestRingzaehler::rikaSignsOnAgainAfterError() {
     RikaSimulator sim;
     platform::setComPortDeviceForTests(kCom, sim.portPath());
-    TRikaCom::Timings().silenceMs = 300;
+    // Silence is reported after 2 s: longer than a loaded machine lets an answer
+    // wait while the counter signs on, short against the wait for the report.
+    TRikaCom::Timings().silenceMs = 2000;
     oeffne(2);
     nummer(QStringLiteral("5"));
     QTest::keyClick(m_eingabe, Qt::Key_F3);
     QVERIFY(m_zaehler->Maschine()->Connected());
-    QTRY_COMPARE(sim.commands().size(), 9); // the five at opening, then the target's
+    // the five at opening, then the target's
+    QTRY_COMPARE_WITH_TIMEOUT(sim.commands().size(), 9, kWarteMs);
     sim.setSilent(true);
-    QTRY_VERIFY(!m_fenster.ui->messages.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_fenster.ui->messages.isEmpty(), kWarteMs);
     QCOMPARE(m_fenster.ui->texts(),
              QStringList{QStringLiteral("Ringlesemaschine Rika SAG 1\nan COM5 nicht gefunden!")});
     QVERIFY(!m_zaehler->Maschine()->Connected());
@@ -537,8 +543,8 @@ void TestRingzaehler::rikaSignsOnAgainAfterError() {
     QTest::mouseClick(m_zaehler->ButtonReset, Qt::LeftButton);
     QVERIFY(m_zaehler->Maschine()->Connected());
     // Signed on in a new session, and the target's settings sent again.
-    QTRY_COMPARE(sim.sessions(), 2);
-    QTRY_COMPARE(sim.commands().size(), 14);
+    QTRY_COMPARE_WITH_TIMEOUT(sim.sessions(), 2, kWarteMs);
+    QTRY_COMPARE_WITH_TIMEOUT(sim.commands().size(), 14, kWarteMs);
     QCOMPARE(sim.commands().mid(9), (QStringList{"S010", "T0500", "F01", "U1", "Z2"}));
     QVERIFY(!m_zaehler->ButtonReset->text().contains(QStringLiteral("anmelden")));
     QCOMPARE(m_fenster.ui->messages.size(), 1);

@@ -104,7 +104,7 @@ void TestRingzaehlerX11::mouseAndKeysBesideModalEntry() {
         QTRY_COMPARE(m_eingabe->AktuellerSatz, 3);
         QVERIFY(xKeys({QStringLiteral("F3")}));
         QTRY_VERIFY(m_zaehler->isVisible());
-        QVERIFY(QTest::qWaitForWindowExposed(m_zaehler));
+        QVERIFY(QTest::qWaitForWindowExposed(m_zaehler, kFensterFristMs));
         // It stands below result entry, which it would otherwise cover.
         QVERIFY(m_zaehler->frameGeometry().top() > m_eingabe->frameGeometry().bottom());
 
@@ -245,7 +245,7 @@ void TestRingzaehlerX11::middleButtonPastesThroughTheFilter() {
     alsPerson([this] {
         QVERIFY(xKeys({QStringLiteral("5"), QStringLiteral("Return"), QStringLiteral("F3")}));
         QTRY_VERIFY(m_zaehler->isVisible());
-        QVERIFY(QTest::qWaitForWindowExposed(m_zaehler));
+        QVERIFY(QTest::qWaitForWindowExposed(m_zaehler, kFensterFristMs));
         QVERIFY(QGuiApplication::clipboard()->supportsSelection());
         for (QLineEdit* feld : {m_zaehler->EditRinge[0], m_zaehler->EditRsum}) {
             feld->clear();

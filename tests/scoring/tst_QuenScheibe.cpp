@@ -66,7 +66,7 @@ void TestQuenScheibe::shotsAreDrawnAsTheyCome() {
     TQuenScheibeDlg d;
     d.Spiegeltyp = 0;
     d.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QVERIFY(QTest::qWaitForWindowExposed(&d, kFensterFristMs));
     d.ClearSchuesse();
     QCOMPARE(d.windowTitle(), QStringLiteral("Luftgewehr"));
     QCOMPARE(d.bild().size(), d.size());
@@ -94,7 +94,7 @@ void TestQuenScheibe::deleteAndClearRepaint() {
     TestFolder ordner;
     TQuenScheibeDlg d;
     d.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QVERIFY(QTest::qWaitForWindowExposed(&d, kFensterFristMs));
     d.AddSchuss(300, -200, 75, 0);
     d.AddSchuss(-300, 200, 99, 0);
     d.DeleteSchuss(1);
@@ -119,7 +119,7 @@ void TestQuenScheibe::hiddenDisplayKeepsShotsAndPaintsNothing() {
     QVERIFY(d.bild().isNull());
     d.Spiegeltyp = 9;
     d.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QVERIFY(QTest::qWaitForWindowExposed(&d, kFensterFristMs));
     QCOMPARE(d.windowTitle(), QStringLiteral("QuenScheibeDlg")); // no face: the caption stays
     // Without a face the shot is drawn at scale 1 on white.
     const int m = d.bild().width() / 2;
@@ -131,7 +131,7 @@ void TestQuenScheibe::clientAreaStaysSquare() {
     TestFolder ordner;
     TQuenScheibeDlg d;
     d.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QVERIFY(QTest::qWaitForWindowExposed(&d, kFensterFristMs));
     d.resize(450, 300);
     QCOMPARE(d.width(), d.height());
     d.resize(300, 380);
@@ -168,7 +168,7 @@ void TestQuenScheibe::hidingStoresGeometryAndUnticksBoxes() {
     {
         TQuenScheibeDlg d;
         d.showFor(&zaehler.fenster);
-        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QVERIFY(QTest::qWaitForWindowExposed(&d, kFensterFristMs));
         QCOMPARE(d.parentWidget(), &zaehler.fenster);
         d.resize(320, 320);
         d.move(60, 70);
@@ -192,7 +192,7 @@ void TestQuenScheibe::serienWertNeedsAShownDisplay() {
     TQuenScheibeDlg d;
     d.RingSummeQuelle = [] { return 19.5f; };
     d.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QVERIFY(QTest::qWaitForWindowExposed(&d, kFensterFristMs));
     d.ZeigeSerienWert(0, 95, kNoBestTeiler, false);
     d.ZeigeSerienWert(1, 1003, 5230, true);
     QCOMPARE(d.LetzteZeile, 1);

@@ -4,6 +4,7 @@
 // is reported, and a training run writes no file.
 #include "DisagSimulator.h"
 #include "FrameBuilder.h"
+#include "ModalDriver.h"
 #include "RecordingSound.h"
 #include "RecordingUi.h"
 #include "RikaSimulator.h"
@@ -108,7 +109,7 @@ void TestQuenTraining::cleanup() {
 
 void TestQuenTraining::starte(TQuenTrainingDlg& d) {
     d.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QVERIFY(QTest::qWaitForWindowExposed(&d, kFensterFristMs));
 }
 
 void TestQuenTraining::disagColumnsDisplayAndReset() {

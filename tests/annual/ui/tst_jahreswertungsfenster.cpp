@@ -217,7 +217,7 @@ private slots:
 
         // Only participants with a value.
         CnfDat.JwAusgabe = 1;
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(waitUntilActive(&w));
         QTest::keyClick(&w, Qt::Key_F4);
         QCOMPARE(m->rowCount(), 1);
         QCOMPARE(m->Text(0, 0), QStringLiteral("3"));
@@ -249,7 +249,7 @@ private slots:
         QCOMPARE(w.Modell()->rowCount(), 3);
         klicke(w.ListBoxKlassen, 2);
         QCOMPARE(w.Modell()->rowCount(), 0);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(waitUntilActive(&w));
         QTest::keyClick(w.ListView1, Qt::Key_F4);
         QVERIFY(!w.StaticText3->isVisible());
         QCOMPARE(w.Modell()->rowCount(), 2); // participants 3 (class 3) and 4 (class 4)
@@ -297,7 +297,7 @@ private slots:
         ZintDat.JwAnzahlBeste = 2;
         CnfDat.Scheiben[1].Zehntelwertung = 1;
         ZintDat.AktuelleScheibe = 1;
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(waitUntilActive(&w));
         QTest::keyClick(&w, Qt::Key_F4);
         QCOMPARE(m->rowCount(), 1);
         QCOMPARE(zeile(m, 0), (QStringList{"1", "3", "Schütze 3 Vorname", "SV 3", "123.45", "61.73",
@@ -436,7 +436,7 @@ private slots:
             QCOMPARE(w.Modell()->rowCount(), 60);
             QCOMPARE(zeile(w.Modell(), 59).mid(0, 3),
                      (QStringList{"60", "Schütze 60 Vorname", " 80"}));
-            QVERIFY(QTest::qWaitForWindowActive(&w));
+            QVERIFY(waitUntilActive(&w));
             QVERIFY(waehle(w.MainMenu1, {QStringLiteral("Ende")}));
             QTRY_VERIFY(!w.isVisible());
         }
@@ -462,7 +462,7 @@ private slots:
         QCOMPARE(ZintDat.AnzeigeScheibe, 1);
         QCOMPARE(w.ListView1->columnWidth(2), 60); // a Teiler target's column
         QCOMPARE(zeile(w.Modell(), 1).mid(0, 3), (QStringList{"2", "Schütze 2 Vorname", " 123.4"}));
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(waitUntilActive(&w));
         QTest::keyClick(w.ListBoxScheiben, Qt::Key_Up);
         QCOMPARE(ZintDat.AktuelleScheibe, 0);
         QCOMPARE(zeile(w.Modell(), 0).mid(0, 3), (QStringList{"1", "Schütze 1 Vorname", " 90"}));
@@ -491,7 +491,7 @@ private slots:
         RecordingUi ui;
         QDir(dir.path()).mkdir(QStringLiteral("belegt.pdf"));
         druckeInPdf(dir.file(QStringLiteral("belegt.pdf")));
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(waitUntilActive(&w));
         QVERIFY(waehle(w.MainMenu1, {QStringLiteral("Drucken")}));
         QCOMPARE(ui.printDialogs, 1);
         QCOMPARE(ui.texts(), QStringList{QStringLiteral("Fehler beim Schreiben der Datei")});

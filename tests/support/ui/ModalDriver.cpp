@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QList>
 #include <QPointer>
 #include <QTest>
@@ -77,7 +78,14 @@ ModalCloseBound::~ModalCloseBound() {
 
 bool waitUntilActive(QWidget* window, int timeoutMs) {
     const QPointer<QWidget> w(window);
-    return QTest::qWaitFor([&w] { return !w || w->isActiveWindow(); }, timeoutMs) && w;
+    // The application's active window, or the window with the focus itself (a
+    // window shown again keeps the focus without being made active anew).
+    const auto active = [&w] {
+        return !w || w->isActiveWindow() ||
+               (w->window()->windowHandle() &&
+                QGuiApplication::focusWindow() == w->window()->windowHandle());
+    };
+    return QTest::qWaitFor(active, timeoutMs) && w;
 }
 
 void driveModal(QWidget* window, const std::function<void()>& action) {
