@@ -12,37 +12,39 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <map>
 #include <memory>
 
 namespace {
 
 constexpr int kTeilnehmer = 999;
+constexpr int kListen = 365;
+const QDate kErster(2016, 1, 1);
 
-// One data folder per number of lists, written once per run.
-std::map<int, std::unique_ptr<QTemporaryDir>> gOrdner;
+// One data folder of a list a day from 1 January 2016, written once per run: a
+// period of n lists is its first n days (the files of the larger period are not
+// written a second time for the smaller one).
+std::unique_ptr<QTemporaryDir> gOrdner;
 
-QString ordnerMitListen(int listen) {
-    auto& ordner = gOrdner[listen];
-    if (ordner)
-        return ordner->path();
-    ordner = std::make_unique<QTemporaryDir>();
+QString ordnerMitListen() {
+    if (gOrdner)
+        return gOrdner->path();
+    gOrdner = std::make_unique<QTemporaryDir>();
     fixture::JwListe vorlage{QString(), QString()};
     for (int nr = 1; nr <= kTeilnehmer; ++nr)
         vorlage.wert(nr, 0);
-    const QDate erster(2016, 1, 1);
-    for (int i = 0; i < listen; ++i) {
-        const QDate d = erster.addDays(i);
+    for (int i = 0; i < kListen; ++i) {
+        const QDate d = kErster.addDays(i);
         fixture::JwListe l(d.toString(QStringLiteral("'Ze'yyMMdd'.erg'")),
                            QStringLiteral("Liste %1").arg(i));
         l.saetze() = vorlage.saetze();
         for (int nr = 1; nr <= kTeilnehmer; ++nr)
             l.saetze()[static_cast<std::size_t>(nr - 1)].Bloecke[0].JwErgebnis =
                 (nr * 37 + i * 11) % 101; // 0 now and then: no result
-        l.schreibe(ordner->path());
+        l.schreibe(gOrdner->path());
     }
-    return ordner->path();
+    return gOrdner->path();
 }
 
 void bereite(int listen) {
@@ -51,9 +53,10 @@ void bereite(int listen) {
     SetStandardEinstellungen();
     ResetStammTln();
     fixture::stammMitTeilnehmern(kTeilnehmer);
-    ZintDat.Datenverzeichnis = ordnerMitListen(listen);
-    platform::toFeld(CnfDat.JwVonDatum, QStringLiteral("01.01.16"));
-    platform::toFeld(CnfDat.JwBisDatum, QStringLiteral("31.12.17"));
+    ZintDat.Datenverzeichnis = ordnerMitListen();
+    platform::toFeld(CnfDat.JwVonDatum, kErster.toString(QStringLiteral("dd.MM.yy")));
+    platform::toFeld(CnfDat.JwBisDatum,
+                     kErster.addDays(listen - 1).toString(QStringLiteral("dd.MM.yy")));
     SammleJwErgebnislisten();
     ZintDat.JwAnzahlBeste = 10;
     ZintDat.JwMindestanzahl = 5;
@@ -61,9 +64,10 @@ void bereite(int listen) {
 }
 
 void BM_RohLesen(benchmark::State& state) {
-    const QString ordner = ordnerMitListen(static_cast<int>(state.range(0)));
+    const QString ordner = ordnerMitListen();
+    const int listen = static_cast<int>(state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(fixture::readFolderRaw(ordner));
+        benchmark::DoNotOptimize(fixture::readFolderRaw(ordner, listen));
 }
 BENCHMARK(BM_RohLesen)->Arg(200)->Arg(365)->Unit(benchmark::kMillisecond);
 
@@ -78,7 +82,7 @@ void BM_Jahreswertung(benchmark::State& state) {
     for (int i = 0; i < 3; ++i) {
         QElapsedTimer t;
         t.start();
-        fixture::readFolderRaw(ZintDat.Datenverzeichnis);
+        fixture::readFolderRaw(ZintDat.Datenverzeichnis, listen);
         rohNs = i == 0 ? t.nsecsElapsed() : std::min(rohNs, t.nsecsElapsed());
     }
     qint64 summeNs = 0;
@@ -88,7 +92,8 @@ void BM_Jahreswertung(benchmark::State& state) {
         const TJwErgebnis e = BerechneJahreswertung(ein);
         summeNs += t.nsecsElapsed();
         if (!e.berechnet || e.zeilen.empty() ||
-            e.zeilen.front().Ergebnis.size() != static_cast<std::size_t>(listen))
+            e.zeilen.front().Ergebnis.size() != static_cast<std::size_t>(listen) ||
+            static_cast<int>(JwDateiListe.size()) != listen)
             state.SkipWithError("the table is not complete");
     }
     state.counters["x_roh"] = static_cast<double>(summeNs) /
@@ -103,6 +108,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    gOrdner.clear();
+    gOrdner.reset();
     return 0;
 }

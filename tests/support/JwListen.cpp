@@ -52,9 +52,12 @@ void stammMitTeilnehmern(int n, int klassen) {
                          .mitKlasse(nr % klassen));
 }
 
-qint64 readFolderRaw(const QString& folder) {
+qint64 readFolderRaw(const QString& folder, int files) {
     qint64 bytes = 0;
-    for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+    QStringList names = QDir(folder).entryList(QDir::Files, QDir::Name);
+    if (files >= 0)
+        names = names.mid(0, files);
+    for (const QString& name : names) {
         QFile f(QDir(folder).filePath(name));
         if (f.open(QIODevice::ReadOnly))
             bytes += f.readAll().size();

@@ -31,9 +31,10 @@ private:
     std::vector<_ergsatz> m_saetze;
 };
 
-// Every file of the folder read whole, as plainly as it gets: the yardstick the
-// annual benchmarks set their own reading against. Returns the bytes read.
-qint64 readFolderRaw(const QString& folder);
+// Every file of the folder (or its first `files` by name) read whole, as plainly
+// as it gets: the yardstick the annual benchmarks set their own reading against.
+// Returns the bytes read.
+qint64 readFolderRaw(const QString& folder, int files = -1);
 
 // The annual period in the settings ("TT.MM.JJ" texts), not bound to today.
 void setzeJwPeriode(const QString& von, const QString& bis);
