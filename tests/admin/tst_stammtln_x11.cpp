@@ -72,7 +72,7 @@ void beantworte(QStringList& fragen, QMessageBox::StandardButton antwort) {
         auto* box = qobject_cast<QMessageBox*>(w);
         QVERIFY(box);
         fragen << box->text();
-        QVERIFY(QTest::qWaitForWindowExposed(box));
+        QVERIFY(QTest::qWaitForWindowExposed(box, kFensterFristMs));
         QVERIFY(xClick(box->button(antwort)));
     });
 }
@@ -140,7 +140,7 @@ void TestStammTlnX11::typedPathInAnotherFolderTakesTheChosenType() {
 
 void TestStammTlnX11::imDialog(QFileDialog* d, const QString& ziel, QStringList& fragen) {
     QVERIFY(d);
-    QVERIFY(QTest::qWaitForWindowExposed(d));
+    QVERIFY(QTest::qWaitForWindowExposed(d, kFensterFristMs));
     QVERIFY(d->directory() != QFileInfo(ziel).dir());
     auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     auto* typ = d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));

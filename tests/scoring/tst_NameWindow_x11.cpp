@@ -64,10 +64,10 @@ void TestNameWindowX11::alsPerson() {
     QVERIFY(xKeys({QStringLiteral("5"), QStringLiteral("Return"), QStringLiteral("F3")}));
     TQuenRingzl_TlDlg* zaehler = m_fenster.counter;
     QTRY_VERIFY(zaehler->isVisible());
-    QVERIFY(QTest::qWaitForWindowExposed(zaehler));
+    QVERIFY(QTest::qWaitForWindowExposed(zaehler, kFensterFristMs));
     QVERIFY(xClick(zaehler->CheckBoxNameWindow));
     QTRY_VERIFY(m_name && m_name->isVisible());
-    QVERIFY(QTest::qWaitForWindowExposed(m_name));
+    QVERIFY(QTest::qWaitForWindowExposed(m_name, kFensterFristMs));
     QVERIFY(!m_name->LabelNameGross->text().isEmpty());
     const QSize gegeben = m_name->size();
     QVERIFY2(gegeben.width() < 640 && gegeben.width() > 600,
