@@ -63,6 +63,8 @@ private slots:
         QTest::newRow("dBASE") << "Jw.dbf" << Schreiber(SpeichereJwDbf);
     }
     void exportsKeepTheOldFile() {
+        if (!sweepInThisShard())
+            QSKIP("swept by another shard");
         QFETCH(QString, datei);
         QFETCH(Schreiber, schreiber);
         TestFolder dir;
@@ -77,6 +79,8 @@ private slots:
 
     // Four bytes in place: a cut anywhere before their end leaves the list whole.
     void supplementKeepsTheList() {
+        if (!sweepInThisShard())
+            QSKIP("swept by another shard");
         TestFolder dir;
         FreshGlobals g;
         fixture::JwListe liste("Ze160301.erg", "März");

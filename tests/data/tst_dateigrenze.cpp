@@ -190,6 +190,8 @@ void TestDateigrenze::fullDisksKeepEveryFile_data() {
 }
 
 void TestDateigrenze::fullDisksKeepEveryFile() {
+    if (!sweepInThisShard())
+        QSKIP("swept by another shard");
     QFETCH(Vorbereitung, vorbereitung);
     QFETCH(Schreiber, schreiber);
     const qint64 bedarf = vorbereitung(*m_folder);

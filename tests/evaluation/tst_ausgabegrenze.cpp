@@ -83,6 +83,8 @@ private slots:
         });
     }
     void fullDisksKeepTheOldOutput() {
+        if (!sweepInThisShard())
+            QSKIP("swept by another shard");
         QFETCH(QString, datei);
         QFETCH(Ausgabe, ausgabe);
         TestFolder dir;

@@ -62,12 +62,16 @@ Snapshot snapshot(const QString& folder) {
     return s;
 }
 
-void restore(const QString& folder, const Snapshot& s) {
+// Puts the folder back from `now` (what it holds) to `s`: only what differs is
+// written or removed.
+void restore(const QString& folder, const Snapshot& s, const Snapshot& now) {
     const QDir dir(folder);
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden))
-        if (!s.contains(name))
-            QFile::remove(dir.filePath(name));
+    for (auto it = now.begin(); it != now.end(); ++it)
+        if (!s.contains(it.key()))
+            QFile::remove(dir.filePath(it.key()));
     for (auto it = s.begin(); it != s.end(); ++it) {
+        if (now.value(it.key()) == it.value() && now.contains(it.key()))
+            continue;
         QFile f(dir.filePath(it.key()));
         f.setPermissions(f.permissions() | QFileDevice::WriteOwner);
         if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -126,12 +130,13 @@ WriteLimitSweep sweepWriteLimits(const QString& folder, const std::function<int(
             if (before.value(it.key()) != it.value() || !before.contains(it.key()))
                 needs = std::max<qint64>(needs, it.value().size());
     }
-    restore(folder, before);
+    restore(folder, before, written);
 
     for (const qint64 limit : limitsBelow(needs)) {
         ++r.limits;
         const int result = runWithWriteLimit(limit, work);
-        const QString diff = difference(before, snapshot(folder));
+        const Snapshot after = snapshot(folder);
+        const QString diff = difference(before, after);
         if (result != 0 || !diff.isEmpty()) {
             r.failure = QStringLiteral("limit %1 of %2 bytes: result %3%4")
                             .arg(limit)
@@ -140,7 +145,7 @@ WriteLimitSweep sweepWriteLimits(const QString& folder, const std::function<int(
                             .arg(diff.isEmpty() ? QString() : QStringLiteral(", ") + diff);
             return r;
         }
-        restore(folder, before); // a ".bak" the writer kept goes again
+        restore(folder, before, after); // a ".bak" the writer kept goes again
     }
     ++r.limits;
     if (runWithWriteLimit(needs, work) != 1) {
@@ -150,4 +155,17 @@ WriteLimitSweep sweepWriteLimits(const QString& folder, const std::function<int(
     if (snapshot(folder) != written)
         r.failure = QStringLiteral("with the limit it needs the writer wrote something else");
     return r;
+}
+
+bool sweepInThisShard() {
+    static int calls = 0;
+    const int row = calls++;
+    const QByteArray shard = qgetenv("QUENDO_SWEEP_SHARD");
+    const qsizetype slash = shard.indexOf('/');
+    bool kOk = false, nOk = false;
+    const int k = shard.left(slash).toInt(&kOk);
+    const int n = shard.mid(slash + 1).toInt(&nOk);
+    if (slash < 0 || !kOk || !nOk || n < 1 || k < 1 || k > n)
+        return true;
+    return row % n == k - 1;
 }

@@ -51,3 +51,11 @@ struct WriteLimitSweep {
 };
 WriteLimitSweep sweepWriteLimits(const QString& folder, const std::function<int()>& work,
                                  qint64 needs = -1);
+
+// The rows of a sweep program can run as several processes side by side: with
+// QUENDO_SWEEP_SHARD="<k>/<n>" (tests/CMakeLists.txt sets it) the i-th call of
+// this process (from 0, one per row, in the order the rows run) is true only when
+// i % n == k - 1; without it, always. A sweep test asks first and skips its row
+// when another process sweeps it:
+//   if (!sweepInThisShard()) QSKIP("swept by another shard");
+bool sweepInThisShard();
