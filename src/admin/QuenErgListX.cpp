@@ -3,7 +3,6 @@
 #include "admin/QuenErgListStatistik.h"
 #include "data/QuenEinstellungen.h"
 #include "data/QuenErgebnisliste.h"
-#include "data/UnreadableFiles.h"
 #include "forms/QuenForms.h"
 #include "platform/Farben.h"
 #include "platform/FormHilfen.h"
@@ -126,17 +125,17 @@ TQuenErgListDlg::TQuenErgListDlg() {
 int TQuenErgListDlg::exec() {
     m_offen = false;
     setWindowTitle(ZintDat.ErgDateiPfad);
-    bool abgeschnitten = false;
-    if (const int gelesen = ReadErgebnisliste(ZintDat.ErgDateiPfad, &abgeschnitten); gelesen != 1) {
-        platform::fehler(gelesen < 0 ? QStringLiteral("Fehler beim Schreiben der Datei!")
+    ListReadNotes befund;
+    if (const int gelesen = ReadErgebnisliste(ZintDat.ErgDateiPfad, &befund); gelesen != 1) {
+        platform::fehler(gelesen < 0 ? platform::schreibFehlerText()
                                      : QStringLiteral("Fehler beim Einlesen der Datei"),
                          this);
         return QDialog::Rejected;
     }
-    // The whole records open; the scorer learns that the rest is missing and
-    // where the file as it was will be kept.
-    if (abgeschnitten)
-        platform::fehler(unreadableFileMessage(ZintDat.ErgDateiPfad), this);
+    // The list opens with what it could take; the scorer learns what is missing
+    // and where the file as it was is kept.
+    if (befund.any())
+        platform::fehler(listReadMessage(ZintDat.ErgDateiPfad, befund), this);
     m_offen = true;
     return QDialog::exec();
 }

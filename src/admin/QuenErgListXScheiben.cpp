@@ -1,8 +1,10 @@
 #include "admin/QuenErgListXScheiben.h"
 
+#include "data/QuenEinstellungen.h"
 #include "data/QuenErgebnisliste.h"
 #include "forms/QuenForms.h"
 #include "platform/TextCodec.h"
+#include "platform/UiServices.h"
 
 TQuenErgListXScheibenDlg::TQuenErgListXScheibenDlg(QWidget* parent)
     : TargetEditorWindow(TargetTable::OpenList, parent), RadioGroupZehntel(RadioGroupZehntelWahl) {}
@@ -22,7 +24,8 @@ void TQuenErgListXScheibenDlg::KombinationenOeffnen() {
     ZeigeModal(QuenErgListXSchbKbnDlg);
 }
 
-// The header in place, or the whole list after a removal; a failure is not reported.
+// The header in place, or the whole list after a removal; a failure is told.
 void TQuenErgListXScheibenDlg::schreiben() {
-    m_modell.write();
+    if (!m_modell.write())
+        platform::fehler(platform::schreibFehlerText(ZintDat.ErgDateiPfad), this);
 }

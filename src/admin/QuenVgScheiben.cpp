@@ -1,5 +1,6 @@
 #include "admin/QuenVgScheiben.h"
 
+#include "admin/SettingsFile.h"
 #include "forms/QuenForms.h"
 
 TQuenVgScheibenDlg::TQuenVgScheibenDlg(QWidget* parent)
@@ -18,7 +19,8 @@ void TQuenVgScheibenDlg::KombinationenOeffnen() {
     ZeigeModal(QuenVgSchbKbnDlg);
 }
 
-// The settings file is written whole; a failure is not reported.
+// The settings file is written whole; a failure is told.
 void TQuenVgScheibenDlg::schreiben() {
-    m_modell.write();
+    if (!m_modell.write())
+        reportSettingsWriteFailure(this);
 }

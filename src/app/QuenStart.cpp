@@ -1,5 +1,6 @@
 #include "app/QuenStart.h"
 
+#include "admin/SettingsFile.h"
 #include "annual/QuenJahreswertungDaten.h"
 #include "app/QuenAMain.h"
 #include "app/QuenForms.h"
@@ -8,6 +9,7 @@
 #include "data/QuenSortliste.h"
 #include "data/QuenSounds.h"
 #include "data/QuenStammDaten.h"
+#include "data/SaveLeftovers.h"
 #include "data/UnreadableFiles.h"
 #include "platform/FormHilfen.h"
 #include "platform/NumText.h"
@@ -55,6 +57,8 @@ void ProgrammStarten() {
     CreateJwDateiListe();
 
     InitLaufzeitDaten();
+    // What a cut-off save of an earlier run left beside the data files goes first.
+    removeSaveLeftovers(ZintDat.Datenverzeichnis);
     resetUnreadableFiles();
     LadeEinstellungen(platform::bildschirmGroesse());
     gEinstellungenGeladen = true;
@@ -75,8 +79,10 @@ void ProgrammStarten() {
 }
 
 void ProgrammBeenden() {
+    // A failed write is told once, and the program still ends.
+    const SettingsWriteOccasion ende;
     if (gEinstellungenGeladen)
-        WriteEinstellungen(ZintDat.KfgDateiPfad); // a failed write is not reported
+        saveSettings();
     gEinstellungenGeladen = false;
     // The lists are freed before the windows go.
     ErgebnisListe.Clear();

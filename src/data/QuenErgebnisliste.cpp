@@ -32,17 +32,21 @@ bool dateiInAktuellemFormat(const QString& path) {
 // Takes a file's records into the open list. A record whose number repeats the
 // one just before it (0 before the first) is dropped, in either layout, so that
 // a converted older list shows what every later opening of the rewritten file
-// shows. Records of the current layout remember their slot, so storing one
-// never lands on another's bytes; converted ones get theirs when the file is
-// rewritten.
-void uebernimmSaetze(const std::vector<_ergsatz>& saetze, bool mitSlots) {
+// shows; the numbers dropped are returned. Records of the current layout
+// remember their slot, so storing one never lands on another's bytes; converted
+// ones get theirs when the file is rewritten.
+QList<int> uebernimmSaetze(const std::vector<_ergsatz>& saetze, bool mitSlots) {
+    QList<int> ausgelassen;
     int32_t vorige = 0;
     for (std::size_t slot = 0; slot < saetze.size(); ++slot) {
         const _ergsatz& satz = saetze[slot];
         if (satz.TlnNr != vorige)
             ErgebnisListe.Add(satz, mitSlots ? static_cast<int>(slot) : -1);
+        else
+            ausgelassen.append(satz.TlnNr);
         vorige = satz.TlnNr;
     }
+    return ausgelassen;
 }
 
 } // namespace
@@ -66,9 +70,9 @@ void FreeErgebnisListe() {
     ErgebnisListe.Clear();
 }
 
-int ReadErgebnisliste(const QString& path, bool* cutInsideRecord) {
-    if (cutInsideRecord)
-        *cutInsideRecord = false;
+int ReadErgebnisliste(const QString& path, ListReadNotes* notes) {
+    if (notes)
+        *notes = ListReadNotes();
     leereKopf();
     ClearErgebnisListe();
     TErgebnislisteDatei datei = LeseErgebnislisteDatei(path, ErgLesen::MitSaetzen);
@@ -76,16 +80,17 @@ int ReadErgebnisliste(const QString& path, bool* cutInsideRecord) {
         datei.version == ErgVersion::Unbekannt)
         return 0;
 
-    // The records after a cut are gone from memory; the file as it stands is kept
-    // as "<name>.bak" before the first whole write over it.
-    if (datei.satzAbgeschnitten) {
-        markUnreadableIfPresent(path);
-        if (cutInsideRecord)
-            *cutInsideRecord = true;
-    }
     ErgKopf = datei.kopf;
     const bool aktuell = datei.version == ErgVersion::V0704;
-    uebernimmSaetze(datei.saetze, aktuell);
+    ListReadNotes befund;
+    befund.cutInsideRecord = datei.satzAbgeschnitten;
+    befund.leftOut = uebernimmSaetze(datei.saetze, aktuell);
+    // What the open list leaves out is gone from memory; the file as it stands is
+    // kept beside before the first whole write over it (a conversion's at once).
+    if (befund.any())
+        markUnreadableIfPresent(path);
+    if (notes)
+        *notes = befund;
     if (!aktuell) {
         platform::toFeld(ErgKopf.Kennung, ZintDat.ErgKennung0704);
         if (WriteErgebnisliste(path) != 1) {
@@ -97,6 +102,21 @@ int ReadErgebnisliste(const QString& path, bool* cutInsideRecord) {
         }
     }
     return 1;
+}
+
+QString listReadMessage(const QString& path, const ListReadNotes& notes) {
+    if (!notes.any())
+        return QString();
+    QString grund;
+    if (!notes.leftOut.isEmpty()) {
+        QStringList nummern;
+        for (int nr : notes.leftOut)
+            nummern << QString::number(nr);
+        grund = QStringLiteral("Nicht übernommen, da die Nummer den Eintrag davor wiederholt: "
+                               "Nr. %1")
+                    .arg(nummern.join(QStringLiteral(", ")));
+    }
+    return unreadableFileMessage(path, grund);
 }
 
 int WriteErgebnisliste(const QString& path) {

@@ -4,6 +4,7 @@
 // `ErgebnisListe`).
 #include "data/QuenEinstellungen.h"
 
+#include <QList>
 #include <QString>
 
 #include <cstdint>
@@ -123,16 +124,26 @@ void CreateErgebnisListe();
 void ClearErgebnisListe();
 void FreeErgebnisListe();
 
+// What an opening found in the file that the open list does not show.
+struct ListReadNotes {
+    bool cutInsideRecord = false; // the file ends inside a record
+    QList<int> leftOut;           // numbers of the records left out, in file order
+    bool any() const { return cutInsideRecord || !leftOut.isEmpty(); }
+};
+
 // Reads the list file into ErgKopf and ErgebnisListe. An older V0601 file is
 // converted and at once rewritten in the current layout (atomically).
 // 1 when a list was read; 0 when the file cannot be opened or is no list; -1 when
 // an older list could not be rewritten (the file then stays as it was). Unless 1,
 // the header is zeroed and the list is empty. A record whose number repeats the
-// one before it is dropped, in either layout. A partial last record is ignored:
-// `cutInsideRecord` then says so, and the file is remembered as unreadable
-// (data/UnreadableFiles.h), so that it is kept as "<name>.bak" before the first
-// whole write over it.
-int ReadErgebnisliste(const QString& path, bool* cutInsideRecord = nullptr);
+// one before it is dropped, in either layout, and a partial last record is
+// ignored: `notes` then say so, and the file is remembered as unreadable
+// (data/UnreadableFiles.h), so that it is kept as "<name>.bak" (or the next free
+// backup name) before the first whole write over it; a converted file at once.
+int ReadErgebnisliste(const QString& path, ListReadNotes* notes = nullptr);
+// The message ("Fehler") for what an opening left out of `path`: the numbers left
+// out and where the file as it was is kept; empty when nothing was left out.
+QString listReadMessage(const QString& path, const ListReadNotes& notes);
 
 // Writes the whole open list atomically: 1, or 0 when the header lacks the current
 // version text, a file remembered as unreadable could not be kept as "<name>.bak"

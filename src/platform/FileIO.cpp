@@ -61,6 +61,20 @@ bool writeWholeFile(const QString& path, const QByteArray& data, ReadOnlyFile re
     return f.commit();
 }
 
+QString saveLeftoverTarget(const QString& fileName) {
+    // QSaveFile's temporary name: the target's name, a dot and six letters A-Z, a-z.
+    constexpr qsizetype platzhalter = 6;
+    const qsizetype punkt = fileName.size() - platzhalter - 1;
+    if (punkt < 1 || fileName.at(punkt) != u'.')
+        return QString();
+    for (qsizetype i = punkt + 1; i < fileName.size(); ++i) {
+        const char16_t c = fileName.at(i).unicode();
+        if (!((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')))
+            return QString();
+    }
+    return fileName.left(punkt);
+}
+
 bool writeAt(const QString& path, qint64 offset, const void* data, qint64 size,
              ReadOnlyFile readOnly) {
     if (offset < 0 || size < 0)

@@ -22,6 +22,12 @@ enum class ReadOnlyFile { Clear, Keep };
 bool writeWholeFile(const QString& path, const QByteArray& data,
                     ReadOnlyFile readOnly = ReadOnlyFile::Clear);
 
+// A whole-file write works in a temporary file beside its target, named
+// "<name>.XXXXXX" (six letters), and renames it over the target at the end; a
+// process killed in between leaves it behind. For such a name this gives the
+// target's file name ("Quenstd.kfg" for "Quenstd.kfg.jTGNzI"), else "".
+QString saveLeftoverTarget(const QString& fileName);
+
 // Writes `size` bytes at `offset` of an existing file. False when the file
 // cannot be opened (with Keep also when it is read-only), when
 // [offset, offset+size) is not inside the file, or when not every byte was written.

@@ -61,5 +61,9 @@ Answer frage(const QString& title, const QString& text, Buttons buttons = Button
 inline QString schreibFehlerText() {
     return QStringLiteral("Fehler beim Schreiben der Datei!");
 }
+// The same, naming the file that could not be written.
+inline QString schreibFehlerText(const QString& path) {
+    return schreibFehlerText() + QLatin1Char('\n') + path;
+}
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "admin/QuenErgListX.h"
 #include "admin/QuenErgListXTlnZeigen.h"
+#include "admin/SettingsFile.h"
 #include "data/QuenEinstellungen.h"
 #include "data/QuenErgebnisliste.h"
 #include "data/QuenStammDaten.h"
@@ -811,10 +812,11 @@ void TQuenErgListXErgebniseingabeDlg::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
     if (event->spontaneous())
         return;
+    const SettingsWriteOccasion schliessen;
     ErgMaskeAuslesen();
     if (zaehlerSichtbar())
         zaehler()->CancelBtn->click();
-    WriteEinstellungen(ZintDat.KfgDateiPfad);
+    saveSettings(this);
 }
 
 void TQuenErgListXErgebniseingabeDlg::reject() {

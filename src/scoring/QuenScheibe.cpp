@@ -1,5 +1,6 @@
 #include "scoring/QuenScheibe.h"
 
+#include "admin/SettingsFile.h"
 #include "data/QuenEinstellungen.h"
 #include "forms/QuenForms.h"
 #include "platform/Hilfe.h"
@@ -186,5 +187,5 @@ void TQuenScheibeDlg::FormHide() {
     CnfDat.SpiegelGroesse = width();
     CnfDat.SpiegelLeft = x();
     CnfDat.SpiegelTop = y();
-    WriteEinstellungen(ZintDat.KfgDateiPfad); // a failed write is not reported
+    saveSettings(this);
 }

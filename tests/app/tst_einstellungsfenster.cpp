@@ -3,6 +3,7 @@
 // their changes written to the settings file at exit; and the sounds of the
 // sound folder loaded at start and released at exit.
 #include "ModalDriver.h"
+#include "RecordingUi.h"
 #include "SoundDateien.h"
 #include "TestFolder.h"
 #include "app/QuenAMain.h"
@@ -35,7 +36,12 @@ QAction* aktion(const char* name) {
 class TestEinstellungsFenster : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { ProgrammBeenden(); }
+    void cleanup() {
+        // A test's folder is gone by now: the settings cannot be written there,
+        // and the box that says so goes to a recorder.
+        RecordingUi ui;
+        ProgrammBeenden();
+    }
 
     void menuOpensTheWindowModally_data() {
         QTest::addColumn<QString>("befehl");

@@ -107,7 +107,9 @@ private slots:
     void firstStartAndExit();
     void whatWasReadIsKeptAtExit();
     void failedStartOverwritesNothing();
+    void unreadableFilesAreKept_data();
     void unreadableFilesAreKept();
+    void leftoversOfCutSavesGoAtStart();
     void listsEmptyAtStartAndExit();
     void windowAndText();
     void resultListsFromTheMainWindow();
@@ -137,6 +139,9 @@ void TestHauptfenster::cleanup() {
         h->hide();
     RegistriereFormular(&QuenTrainingDlg, nullptr);
     RegistriereFormular(&QuenEinstAWMDlg, nullptr);
+    // A test's folder is gone by now: the settings cannot be written there, and
+    // the box that says so goes to a recorder.
+    RecordingUi ui;
     ProgrammBeenden();
     QVERIFY(QuenForm1 == nullptr);
 }
@@ -227,11 +232,30 @@ void TestHauptfenster::failedStartOverwritesNothing() {
     QCOMPARE(ordner.read("Quenstd.kfg"), gut);
 }
 
+void TestHauptfenster::unreadableFilesAreKept_data() {
+    // Copies an earlier run kept; none of them is ever replaced.
+    QTest::addColumn<QStringList>("fruehereKopien");
+    QTest::addColumn<QString>("kopieEinstellungen");
+    QTest::addColumn<QString>("kopieStamm");
+    QTest::newRow("keine früheren Kopien") << QStringList{} << "Quenstd.kfg.bak"
+                                           << "QuenStammTln.dbf.bak";
+    QTest::newRow("frühere Kopien bleiben")
+        << QStringList{"Quenstd.kfg.bak", "QuenStammTln.dbf.bak", "QuenStammTln.dbf.1.bak"}
+        << "Quenstd.kfg.1.bak"
+        << "QuenStammTln.dbf.2.bak";
+}
+
 void TestHauptfenster::unreadableFilesAreKept() {
     // A master with one damaged header byte and a settings file with a damaged
     // identifier: the program starts empty and with the defaults, says which files
-    // it could not read, and keeps each as ".bak" before it first writes over it.
+    // it could not read, and keeps each under a free backup name before it first
+    // writes over it.
+    QFETCH(QStringList, fruehereKopien);
+    QFETCH(QString, kopieEinstellungen);
+    QFETCH(QString, kopieStamm);
     TestFolder ordner;
+    for (const QString& k : fruehereKopien)
+        ordner.write(k, "frühere Kopie " + k.toUtf8());
     QByteArray einstellungen = einstellungsDatei(QStringLiteral("SV Tell"), 1);
     einstellungen[3] = 'X';
     ordner.write("Quenstd.kfg", einstellungen);
@@ -250,20 +274,24 @@ void TestHauptfenster::unreadableFilesAreKept() {
     QCOMPARE(ui.messages.size(), 2);
     for (const auto& m : ui.messages)
         QCOMPARE(m.title, QStringLiteral("Fehler"));
-    QVERIFY(ui.messages[0].text.startsWith(
-        QStringLiteral("Fehler beim Einlesen der Datei\n%1\n").arg(ordner.file("Quenstd.kfg"))));
-    QVERIFY(ui.messages[1].text.contains(ordner.file("QuenStammTln.dbf") + ".bak"));
+    QCOMPARE(ui.messages[0].text,
+             QStringLiteral("Fehler beim Einlesen der Datei\n%1\n\n"
+                            "Sie wird vor dem ersten Speichern als\n%2\naufbewahrt.")
+                 .arg(ordner.file("Quenstd.kfg"), ordner.file(kopieEinstellungen)));
+    QVERIFY(ui.messages[1].text.contains(ordner.file(kopieStamm) + "\naufbewahrt."));
 
     // The first save of the master and the exit keep the old files beside.
     StammTln[3] = fixture::stammTln(fixture::Tln(3, QStringLiteral("Neu, Nina")));
     QCOMPARE(WriteStammTln(2, ZintDat.StammDbfPfad), 1);
-    QCOMPARE(ordner.read("QuenStammTln.dbf.bak"), stamm);
+    QCOMPARE(ordner.read(kopieStamm), stamm);
     QCOMPARE(WriteStammTln(2, ZintDat.StammDbfPfad), 1); // later saves leave the copy
-    QCOMPARE(ordner.read("QuenStammTln.dbf.bak"), stamm);
+    QCOMPARE(ordner.read(kopieStamm), stamm);
     ProgrammBeenden();
-    QCOMPARE(ordner.read("Quenstd.kfg.bak"), einstellungen);
+    QCOMPARE(ordner.read(kopieEinstellungen), einstellungen);
     QCOMPARE(ordner.read("Quenstd.kfg").size(), 7820);
     QVERIFY(ordner.read("Quenstd.kfg").startsWith("Quendo_cnfdat_V06.01"));
+    for (const QString& k : fruehereKopien)
+        QCOMPARE(ordner.read(k), "frühere Kopie " + k.toUtf8());
 
     // Readable files give no message and no copy.
     RecordingUi zweiter;
@@ -271,7 +299,45 @@ void TestHauptfenster::unreadableFilesAreKept() {
     QCOMPARE(zweiter.messages.size(), 0);
     QCOMPARE(StammTln[3].TlnNr, 3);
     ProgrammBeenden();
-    QCOMPARE(ordner.read("Quenstd.kfg.bak"), einstellungen);
+    QCOMPARE(ordner.read(kopieEinstellungen), einstellungen);
+    QCOMPARE(QDir(ordner.path()).entryList({"*.bak"}).size(), fruehereKopien.size() + 2);
+}
+
+void TestHauptfenster::leftoversOfCutSavesGoAtStart() {
+    // A save cut off by a kill or a power cut leaves its temporary file beside the
+    // data file; the next start removes those of the program's own data files and
+    // nothing else.
+    TestFolder ordner;
+    QStringList reste;
+    for (const char* ziel : {"Quenstd.kfg", "QuenStammTln.dbf", "Ze260307.erg", "Ze260307.erg.bak",
+                             "Quenstd.kfg.1.bak", "ALT.ERG"}) {
+        // Named as a whole-file write names its temporary file.
+        QTemporaryFile rest(ordner.file(QString::fromLatin1(ziel)));
+        rest.setAutoRemove(false);
+        QVERIFY(rest.open());
+        rest.write("halb");
+        reste << QFileInfo(rest.fileName()).fileName();
+        QVERIFY(QFile::exists(rest.fileName()));
+    }
+    const QStringList bleiben{"Quenstd.kfg.bak",     "Ze260307.erg",       "Notizen.txt.jTGNzI",
+                              "Liste.html.AbCdEf",   "Quenstd.kfg.AbC1Ef", "Quenstd.kfg.AbCdE",
+                              "Ze260307.erg.Kopie1", "Quenstd.kfgAbCdEf",  "Quenstd.cnf.jTGNzI"};
+    for (const QString& name : bleiben)
+        ordner.write(name, name.toUtf8());
+
+    RecordingUi ui;
+    starte();
+    QCOMPARE(ui.texts(), QStringList());
+    QStringList da = QDir(ordner.path()).entryList(QDir::Files);
+    da.sort();
+    QStringList soll = bleiben;
+    soll.sort();
+    QCOMPARE(da, soll);
+    for (const QString& name : bleiben)
+        QCOMPARE(ordner.read(name), name.toUtf8());
+    for (const QString& rest : reste)
+        QVERIFY2(!QFile::exists(ordner.file(rest)), qPrintable(rest));
+    ProgrammBeenden();
 }
 
 void TestHauptfenster::listsEmptyAtStartAndExit() {

@@ -164,6 +164,58 @@ private slots:
         QCOMPARE(datei(), soll);
     }
 
+    // Converting an older list that leaves out a record repeating the number before
+    // it keeps the older file beside, byte for byte, under a backup name that no
+    // earlier copy holds, and says which numbers were left out and where the
+    // original is.
+    void conversionLeavingOutKeepsTheOlderFile_data() {
+        QTest::addColumn<QStringList>("fruehereKopien");
+        QTest::addColumn<QString>("kopie");
+        QTest::newRow("keine frühere Kopie") << QStringList{} << "Ze260307.erg.bak";
+        QTest::newRow("eine frühere Kopie")
+            << QStringList{"Ze260307.erg.bak"} << "Ze260307.erg.1.bak";
+        QTest::newRow("zwei frühere Kopien")
+            << QStringList{"Ze260307.erg.bak", "Ze260307.erg.1.bak"} << "Ze260307.erg.2.bak";
+    }
+    void conversionLeavingOutKeepsTheOlderFile() {
+        QFETCH(QStringList, fruehereKopien);
+        QFETCH(QString, kopie);
+        _ergsatz zehn = fixture::ergSatz(Tln(10, QStringLiteral("Erster, Zehn")));
+        _ergsatz elfA = fixture::ergSatz(Tln(11, QStringLiteral("Zweiter, Elf A")));
+        elfA.Bloecke[0].Serien[0] = 81;
+        elfA.Bloecke[0].Serien[1] = 82;
+        _ergsatz elfB = fixture::ergSatz(Tln(11, QStringLiteral("Dritter, Elf B")));
+        elfB.Bloecke[0].Serien[0] = 71;
+        elfB.Bloecke[0].Serien[1] = 72;
+        _ergsatz zwoelf = fixture::ergSatz(Tln(12, QStringLiteral("Vierter, Zwölf")));
+        const QByteArray alt = fixture::ergListe0601(
+            kopf(fixture::kV0601), {fixture::alsSatz0601(zehn), fixture::alsSatz0601(elfA),
+                                    fixture::alsSatz0601(elfB), fixture::alsSatz0601(zwoelf)});
+        schreibe(alt);
+        for (const QString& k : fruehereKopien)
+            schreibe("frühere Kopie " + k.toUtf8(), k);
+
+        ListReadNotes befund;
+        QCOMPARE(ReadErgebnisliste(pfad(), &befund), 1);
+        QCOMPARE(nummern(), (QList<int>{10, 11, 12}));
+        QCOMPARE(datei(), fixture::ergListe(kopf(fixture::kV0704), {zehn, elfA, zwoelf}));
+        QCOMPARE(befund.leftOut, QList<int>{11});
+        QCOMPARE(datei(kopie), alt);
+        for (const QString& k : fruehereKopien)
+            QCOMPARE(datei(k), "frühere Kopie " + k.toUtf8());
+        QCOMPARE(listReadMessage(pfad(), befund),
+                 QStringLiteral("Fehler beim Einlesen der Datei\n%1\n\n"
+                                "Nicht übernommen, da die Nummer den Eintrag davor wiederholt: "
+                                "Nr. 11\n\nDie ursprüngliche Datei ist als\n%2\naufbewahrt.")
+                     .arg(pfad(), pfad(kopie)));
+
+        // The rewritten file opens whole, with nothing more to say or to keep.
+        QCOMPARE(ReadErgebnisliste(pfad(), &befund), 1);
+        QVERIFY(!befund.any());
+        QCOMPARE(nummern(), (QList<int>{10, 11, 12}));
+        QCOMPARE(QDir(m_folder->path()).entryList({"*.bak"}).size(), fruehereKopien.size() + 1);
+    }
+
     // A list cut inside a record opens with its whole records; the caller is told,
     // and the file as it was is kept beside before the first whole write over it.
     void listCutInsideARecordIsKept() {
@@ -174,9 +226,10 @@ private slots:
             fixture::ergListe(kopf(fixture::kV0704), saetze).left(4572); // inside record 3
         schreibe(geschnitten);
 
-        bool abgeschnitten = false;
-        QCOMPARE(ReadErgebnisliste(pfad(), &abgeschnitten), 1);
-        QVERIFY(abgeschnitten);
+        ListReadNotes befund;
+        QCOMPARE(ReadErgebnisliste(pfad(), &befund), 1);
+        QVERIFY(befund.cutInsideRecord);
+        QVERIFY(befund.leftOut.isEmpty());
         QCOMPARE(nummern(), (QList<int>{1, 2}));
         QCOMPARE(datei(), geschnitten);
         QVERIFY(!QFile::exists(pfad() + ".bak"));
@@ -197,8 +250,9 @@ private slots:
         QCOMPARE(datei(QStringLiteral("Ze260307.erg.bak")), geschnitten);
 
         // A whole list is no cut one.
-        QCOMPARE(ReadErgebnisliste(pfad(), &abgeschnitten), 1);
-        QVERIFY(!abgeschnitten);
+        QCOMPARE(ReadErgebnisliste(pfad(), &befund), 1);
+        QVERIFY(!befund.any());
+        QVERIFY(listReadMessage(pfad(), befund).isEmpty());
     }
 
     void readCurrentList_data() {

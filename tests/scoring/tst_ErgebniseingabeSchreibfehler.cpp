@@ -82,7 +82,13 @@ void TestErgebniseingabeSchreibfehler::failedStoreKeepsTheValues() {
         } else {
             QTest::keyClick(&dlg, Qt::Key_Escape);
         }
-        const RecordingUi::Message frage = ui.messages.last();
+        // Closing writes the settings too, which the full disk refuses as well.
+        const bool geschlossen = verwerfen && wechsel == QLatin1String("Schliessen");
+        if (geschlossen)
+            QCOMPARE(ui.messages.last().text,
+                     QStringLiteral("Fehler beim Schreiben der Datei!\n") + ZintDat.KfgDateiPfad);
+        const RecordingUi::Message frage =
+            ui.messages.at(ui.messages.size() - (geschlossen ? 2 : 1));
         QCOMPARE(frage.title, QStringLiteral("Fehler"));
         QCOMPARE(frage.text,
                  QStringLiteral("Fehler beim Schreiben der Datei!\n\rDie Ergebnisse von "

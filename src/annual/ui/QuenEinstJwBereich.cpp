@@ -1,5 +1,6 @@
 #include "annual/ui/QuenEinstJwBereich.h"
 
+#include "admin/SettingsFile.h"
 #include "annual/QuenJahreswertungDaten.h"
 #include "data/QuenEinstellungen.h"
 #include "platform/FormHilfen.h"
@@ -151,5 +152,5 @@ void TQuenJwBereichDlg::OkClick() {
     CnfDat.JwBeginnSportjahr = CheckBox2->isChecked() ? 1 : 0;
     CnfDat.JwBisSystemdatum = CheckBox1->isChecked() ? 1 : 0;
     RadioGroup2->speichere(CnfDat.JwAusgabe);
-    WriteEinstellungen(ZintDat.KfgDateiPfad); // a failed write is not reported
+    saveSettings(this);
 }
