@@ -334,6 +334,42 @@ private slots:
             QCOMPARE(dir->read("Ze160101.erg"), alt);
     }
 
+    // An older list that repeats a number opens converted without the repeated
+    // record; before the window shows, the scorer learns which number was left
+    // out and where the original file is kept.
+    void olderListWithRepeatedNumber() {
+        std::vector<_ergsatz0601> alt;
+        for (const auto& [nr, name] : {std::pair{10, "Erster, Zehn"},
+                                       {11, "Zweiter, Elf A"},
+                                       {11, "Dritter, Elf B"},
+                                       {12, "Vierter, Zwölf"}})
+            alt.push_back(
+                fixture::alsSatz0601(fixture::ergSatz(fixture::Tln(nr, QString::fromUtf8(name)))));
+        const QByteArray original =
+            fixture::ergListe0601(listenKopf(fixture::kV0601, QStringLiteral("Neujahr")), alt);
+        dir->write("Ze160101.erg", original);
+        TFormErgebnisListen* w = zeigeUebersicht();
+        int gezeigt = -1;
+        qsizetype meldungen = -1;
+        wennSichtbar(QuenErgListDlg, [&] {
+            gezeigt = ErgebnisListe.Count();
+            meldungen = ui->messages.size();
+            QTest::keyClick(QuenErgListDlg, Qt::Key_F2);
+        });
+        QTest::keyClick(w->ListView1, Qt::Key_Return);
+        QCOMPARE(gezeigt, 3);
+        QCOMPARE(meldungen, 1);
+        QCOMPARE(ui->messages.size(), 1);
+        QCOMPARE(ui->messages[0].title, "Fehler");
+        const QString pfad = dir->file("Ze160101.erg");
+        QVERIFY(ui->messages[0].text.startsWith(
+            QStringLiteral("Fehler beim Einlesen der Datei\n%1\n").arg(pfad)));
+        QVERIFY(ui->messages[0].text.contains(QStringLiteral("Nr. 11\n")));
+        QVERIFY(ui->messages[0].text.endsWith(
+            QStringLiteral("Die ursprüngliche Datei ist als\n%1.bak\naufbewahrt.").arg(pfad)));
+        QCOMPARE(dir->read("Ze160101.erg.bak"), original);
+    }
+
     // A list cut inside a record opens with its whole records, and the scorer is
     // told which file lost the rest and where it will be kept.
     void listCutInsideARecord() {
