@@ -334,10 +334,23 @@ private slots:
             QCOMPARE(dir->read("Ze160101.erg"), alt);
     }
 
-    // An older list that repeats a number opens converted without the repeated
-    // record; before the window shows, the scorer learns which number was left
-    // out and where the original file is kept.
-    void olderListWithRepeatedNumber() {
+    // A list that holds more than it can show opens with what it can: a list cut
+    // inside a record with its whole records, an older list that repeats a number
+    // converted without the repeated record. Before the window shows, the scorer
+    // learns which file it was, what was left out and where the file as it was is
+    // kept (the converted one at once, the cut one before the first whole write).
+    void listWithLeftOutRecords_data() {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<int>("gezeigt");
+        QTest::addColumn<QString>("grund"); // the line naming the numbers left out
+        QTest::addColumn<QString>("kopie");
+        std::vector<_ergsatz> s;
+        for (int i = 1; i <= 5; ++i)
+            s.push_back(fixture::ergSatz(fixture::Tln(i, QStringLiteral("Tln%1, A").arg(i))));
+        QTest::newRow("mitten im Satz abgeschnitten")
+            << fixture::ergListe(listenKopf(fixture::kV0704, QStringLiteral("Neujahr")), s)
+                   .left(4572) // inside the third record
+            << 2 << QString() << "Sie wird vor dem ersten Speichern als\n%1.bak\naufbewahrt.";
         std::vector<_ergsatz0601> alt;
         for (const auto& [nr, name] : {std::pair{10, "Erster, Zehn"},
                                        {11, "Zweiter, Elf A"},
@@ -345,58 +358,38 @@ private slots:
                                        {12, "Vierter, Zwölf"}})
             alt.push_back(
                 fixture::alsSatz0601(fixture::ergSatz(fixture::Tln(nr, QString::fromUtf8(name)))));
-        const QByteArray original =
-            fixture::ergListe0601(listenKopf(fixture::kV0601, QStringLiteral("Neujahr")), alt);
-        dir->write("Ze160101.erg", original);
-        TFormErgebnisListen* w = zeigeUebersicht();
-        int gezeigt = -1;
-        qsizetype meldungen = -1;
-        wennSichtbar(QuenErgListDlg, [&] {
-            gezeigt = ErgebnisListe.Count();
-            meldungen = ui->messages.size();
-            QTest::keyClick(QuenErgListDlg, Qt::Key_F2);
-        });
-        QTest::keyClick(w->ListView1, Qt::Key_Return);
-        QCOMPARE(gezeigt, 3);
-        QCOMPARE(meldungen, 1);
-        QCOMPARE(ui->messages.size(), 1);
-        QCOMPARE(ui->messages[0].title, "Fehler");
-        const QString pfad = dir->file("Ze160101.erg");
-        QVERIFY(ui->messages[0].text.startsWith(
-            QStringLiteral("Fehler beim Einlesen der Datei\n%1\n").arg(pfad)));
-        QVERIFY(ui->messages[0].text.contains(QStringLiteral("Nr. 11\n")));
-        QVERIFY(ui->messages[0].text.endsWith(
-            QStringLiteral("Die ursprüngliche Datei ist als\n%1.bak\naufbewahrt.").arg(pfad)));
-        QCOMPARE(dir->read("Ze160101.erg.bak"), original);
+        QTest::newRow("ältere Liste mit wiederholter Nummer")
+            << fixture::ergListe0601(listenKopf(fixture::kV0601, QStringLiteral("Neujahr")), alt)
+            << 3 << "Nicht übernommen, da die Nummer den Eintrag davor wiederholt: Nr. 11\n\n"
+            << "Die ursprüngliche Datei ist als\n%1.bak\naufbewahrt.";
     }
-
-    // A list cut inside a record opens with its whole records, and the scorer is
-    // told which file lost the rest and where it will be kept.
-    void listCutInsideARecord() {
-        std::vector<_ergsatz> s;
-        for (int i = 1; i <= 5; ++i)
-            s.push_back(fixture::ergSatz(fixture::Tln(i, QStringLiteral("Tln%1, A").arg(i))));
-        const QByteArray ganz =
-            fixture::ergListe(listenKopf(fixture::kV0704, QStringLiteral("Neujahr")), s);
-        dir->write("Ze160101.erg", ganz.left(4572)); // inside the third record
+    void listWithLeftOutRecords() {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(int, gezeigt);
+        QFETCH(QString, grund);
+        QFETCH(QString, kopie);
+        dir->write("Ze160101.erg", inhalt);
         TFormErgebnisListen* w = zeigeUebersicht();
-        int gezeigt = -1;
+        int imFenster = -1;
         qsizetype meldungen = -1;
         wennSichtbar(QuenErgListDlg, [&] {
-            gezeigt = ErgebnisListe.Count();
+            imFenster = ErgebnisListe.Count();
             meldungen = ui->messages.size();
             QTest::keyClick(QuenErgListDlg, Qt::Key_F2);
         });
         QTest::keyClick(w->ListView1, Qt::Key_Return);
-        QCOMPARE(gezeigt, 2);
+        QCOMPARE(imFenster, gezeigt);
         QCOMPARE(meldungen, 1); // before the window shows
         QCOMPARE(ui->messages.size(), 1);
         QCOMPARE(ui->messages[0].title, "Fehler");
         const QString pfad = dir->file("Ze160101.erg");
-        QVERIFY(ui->messages[0].text.startsWith(
-            QStringLiteral("Fehler beim Einlesen der Datei\n%1\n").arg(pfad)));
-        QVERIFY(ui->messages[0].text.contains(pfad + ".bak"));
-        QCOMPARE(dir->read("Ze160101.erg"), ganz.left(4572));
+        QCOMPARE(ui->messages[0].text,
+                 QStringLiteral("Fehler beim Einlesen der Datei\n%1\n\n").arg(pfad) + grund +
+                     kopie.arg(pfad));
+        if (grund.isEmpty())
+            QCOMPARE(dir->read("Ze160101.erg"), inhalt);
+        else
+            QCOMPARE(dir->read("Ze160101.erg.bak"), inhalt);
     }
 
     void newList_data() {
