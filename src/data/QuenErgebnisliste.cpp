@@ -112,7 +112,7 @@ QString listReadMessage(const QString& path, const ListReadNotes& notes) {
         QStringList nummern;
         for (int nr : notes.leftOut)
             nummern << QString::number(nr);
-        grund = QStringLiteral("Nicht übernommen, da die Nummer den Eintrag davor wiederholt: "
+        grund = QStringLiteral("Nicht übernommen, da die Nummer den Eintrag davor wiederholt:\n"
                                "Nr. %1")
                     .arg(nummern.join(QStringLiteral(", ")));
     }

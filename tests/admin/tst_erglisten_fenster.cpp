@@ -360,7 +360,7 @@ private slots:
                 fixture::alsSatz0601(fixture::ergSatz(fixture::Tln(nr, QString::fromUtf8(name)))));
         QTest::newRow("ältere Liste mit wiederholter Nummer")
             << fixture::ergListe0601(listenKopf(fixture::kV0601, QStringLiteral("Neujahr")), alt)
-            << 3 << "Nicht übernommen, da die Nummer den Eintrag davor wiederholt: Nr. 11\n\n"
+            << 3 << "Nicht übernommen, da die Nummer den Eintrag davor wiederholt:\nNr. 11\n\n"
             << "Die ursprüngliche Datei ist als\n%1.bak\naufbewahrt.";
     }
     void listWithLeftOutRecords() {

@@ -205,7 +205,7 @@ private slots:
             QCOMPARE(datei(k), "frühere Kopie " + k.toUtf8());
         QCOMPARE(listReadMessage(pfad(), befund),
                  QStringLiteral("Fehler beim Einlesen der Datei\n%1\n\n"
-                                "Nicht übernommen, da die Nummer den Eintrag davor wiederholt: "
+                                "Nicht übernommen, da die Nummer den Eintrag davor wiederholt:\n"
                                 "Nr. 11\n\nDie ursprüngliche Datei ist als\n%2\naufbewahrt.")
                      .arg(pfad(), pfad(kopie)));
 
