@@ -22,8 +22,17 @@ QStringList removeSaveLeftovers(const QString& dir) {
     const QDir ordner(dir);
     for (const QString& name : ordner.entryList(QDir::Files | QDir::Hidden)) {
         const QString ziel = platform::saveLeftoverTarget(name);
-        if (!ziel.isEmpty() && eigeneDatei(ziel) && QFile::remove(ordner.filePath(name)))
+        if (!ziel.isEmpty() && eigeneDatei(ziel) && !endingReadsAsWord(name.mid(ziel.size() + 1)) &&
+            QFile::remove(ordner.filePath(name)))
             entfernt << name;
     }
     return entfernt;
+}
+
+bool endingReadsAsWord(const QString& ending) {
+    if (ending.isEmpty())
+        return false;
+    const QString rest = ending.mid(1);
+    return ending == ending.toLower() || ending == ending.toUpper() ||
+           (ending.at(0).isUpper() && rest == rest.toLower());
 }

@@ -17,6 +17,7 @@
 #include "data/QuenErgebnisliste.h"
 #include "data/QuenSortliste.h"
 #include "data/QuenStammDaten.h"
+#include "data/SaveLeftovers.h"
 #include "platform/Hilfe.h"
 #include "platform/NumText.h"
 #include "platform/Screen.h"
@@ -311,17 +312,28 @@ void TestHauptfenster::leftoversOfCutSavesGoAtStart() {
     QStringList reste;
     for (const char* ziel : {"Quenstd.kfg", "QuenStammTln.dbf", "Ze260307.erg", "Ze260307.erg.bak",
                              "Quenstd.kfg.1.bak", "ALT.ERG"}) {
-        // Named as a whole-file write names its temporary file.
-        QTemporaryFile rest(ordner.file(QString::fromLatin1(ziel)));
-        rest.setAutoRemove(false);
-        QVERIFY(rest.open());
-        rest.write("halb");
-        reste << QFileInfo(rest.fileName()).fileName();
-        QVERIFY(QFile::exists(rest.fileName()));
+        // Named as a whole-file write names its temporary file. An ending that
+        // happens to read as a word is drawn again: such a name is kept as a
+        // copy made by hand (below).
+        QString name;
+        do {
+            if (!name.isEmpty())
+                QVERIFY(QFile::remove(ordner.file(name)));
+            QTemporaryFile rest(ordner.file(QString::fromLatin1(ziel)));
+            rest.setAutoRemove(false);
+            QVERIFY(rest.open());
+            rest.write("halb");
+            name = QFileInfo(rest.fileName()).fileName();
+        } while (endingReadsAsWord(name.right(6)));
+        reste << name;
+        QVERIFY(QFile::exists(ordner.file(name)));
     }
-    const QStringList bleiben{"Quenstd.kfg.bak",     "Ze260307.erg",       "Notizen.txt.jTGNzI",
-                              "Liste.html.AbCdEf",   "Quenstd.kfg.AbC1Ef", "Quenstd.kfg.AbCdE",
-                              "Ze260307.erg.Kopie1", "Quenstd.kfgAbCdEf",  "Quenstd.cnf.jTGNzI"};
+    const QStringList bleiben{"Quenstd.kfg.bak",         "Ze260307.erg",
+                              "Notizen.txt.jTGNzI",      "Liste.html.AbCdEf",
+                              "Quenstd.kfg.AbC1Ef",      "Quenstd.kfg.AbCdE",
+                              "Ze260307.erg.Kopie1",     "Quenstd.kfgAbCdEf",
+                              "Quenstd.cnf.jTGNzI",      "Quenstd.kfg.backup",
+                              "QuenStammTln.dbf.KOPIEN", "Ze260307.erg.Sicher"};
     for (const QString& name : bleiben)
         ordner.write(name, name.toUtf8());
 
