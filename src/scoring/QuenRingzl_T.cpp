@@ -51,8 +51,12 @@ void setzeScheibentyp(TRm3WinInitstring& e, int streifentyp) {
         e.SetScheibentyp(kTyp[streifentyp]);
 }
 
-// The reset button's caption after a Rika error.
-const QString kRikaNeuAnmelden = QStringLiteral("Rika SAG 1\nneu anmelden");
+// The reset button's caption after an error of a polled machine: it signs the
+// machine on again.
+QString neuAnmeldenText(int typ) {
+    return typ == 2 ? QStringLiteral("Rika SAG 1\nneu anmelden")
+                    : QStringLiteral("SAM 4000\nneu anmelden");
+}
 
 bool istDisag(int typ) {
     return typ == 0 || typ == 1;
@@ -478,6 +482,11 @@ void TQuenRingzl_TlDlg::showEvent(QShowEvent* event) {
     CheckBoxScheibe->setVisible(maschine);
     GroupBox3->setVisible(typ < 3);
     ButtonReset->setVisible(typ < 3);
+    // A sign-on offered after an error of the last opening is done by this one.
+    if (neuAnmelden()) {
+        ButtonReset->setText(QStringLiteral("&Reset F10"));
+        knopfHoehe(ButtonReset);
+    }
     Label1->clear();
     Label1->hide();
     CheckBoxScheibendrucker->setVisible(maschine);
@@ -708,19 +717,28 @@ void TQuenRingzl_TlDlg::ButtonEditClick() {
 }
 
 void TQuenRingzl_TlDlg::ButtonResetClick() {
-    // The Disag machine gets its settings again; the Rika SAG 1 is signed on
-    // again (after an error its port was closed), which sends its settings too.
-    const bool rika = qobject_cast<TRikaCom*>(m_maschine.get()) != nullptr;
-    if (!rika && !qobject_cast<TRm3WinCom*>(m_maschine.get()))
+    // The Disag machine gets its settings again; the Rika SAG 1 and the SAM 4000
+    // are signed on again (after an error their port was closed), the Rika with
+    // its settings. What the counter holds stays: the machine's next shots
+    // continue the series.
+    if (!m_maschine)
         return;
     maschineSchliessen();
     QThread::msleep(static_cast<unsigned long>(Zeiten().resetWaitMs));
     MaschineEinstellen(ZintDat.EingabeScheibe);
-    if (maschineOeffnen() && rika && ButtonReset->text() == kRikaNeuAnmelden) {
-        ButtonReset->setText(isActiveWindow() ? QStringLiteral("&Reset F10")
-                                              : QStringLiteral("Reset"));
-        knopfHoehe(ButtonReset);
+    if (!maschineOeffnen() || !neuAnmelden())
+        return;
+    ButtonReset->setText(isActiveWindow() ? QStringLiteral("&Reset F10") : QStringLiteral("Reset"));
+    knopfHoehe(ButtonReset);
+    // The SAM's button is there only to sign it on again, as at the opening.
+    if (CnfDat.Maschinentyp == 3) {
+        ButtonReset->hide();
+        ButtonReset->setEnabled(false);
     }
+}
+
+bool TQuenRingzl_TlDlg::neuAnmelden() const {
+    return ButtonReset->text().endsWith(QStringLiteral("neu anmelden"));
 }
 
 void TQuenRingzl_TlDlg::ButtonInfoClick() {
@@ -1037,17 +1055,19 @@ void TQuenRingzl_TlDlg::MaschineError() {
                          this);
         break;
     case 2:
-        platform::fehler(
-            QStringLiteral("Ringlesemaschine Rika SAG 1\nan COM%1 nicht gefunden!").arg(com), this);
-        ButtonReset->setEnabled(true);
-        ButtonReset->setText(kRikaNeuAnmelden);
-        knopfHoehe(ButtonReset);
-        ButtonReset->setFocus(Qt::OtherFocusReason);
-        break;
     case 3:
-        platform::fehler(
-            QStringLiteral("Ringlesemaschine SAM 4000\nan COM%1 nicht gefunden!").arg(com), this);
-        ButtonReset->setEnabled(false);
+        platform::fehler(QStringLiteral("Ringlesemaschine %1\nan COM%2 nicht gefunden!")
+                             .arg(CnfDat.Maschinentyp == 2 ? QStringLiteral("Rika SAG 1")
+                                                           : QStringLiteral("SAM 4000"))
+                             .arg(com),
+                         this);
+        // The button (and F10) signs the machine on again; the series in the
+        // counter stays and the machine's next shots continue it.
+        ButtonReset->setText(neuAnmeldenText(CnfDat.Maschinentyp));
+        knopfHoehe(ButtonReset);
+        ButtonReset->setEnabled(true);
+        ButtonReset->show();
+        ButtonReset->setFocus(Qt::OtherFocusReason);
         break;
     default:
         break;
@@ -1187,7 +1207,7 @@ void TQuenRingzl_TlDlg::changeEvent(QEvent* event) {
         return;
     const bool aktiv = isActiveWindow();
     for (const Beschriftung& b : beschriftungen())
-        if (b.knopf != ButtonReset || ButtonReset->text() != kRikaNeuAnmelden)
+        if (b.knopf != ButtonReset || !neuAnmelden())
             b.knopf->setText(QString::fromUtf8(aktiv ? b.aktiv : b.inaktiv));
     Label1->setVisible(aktiv && CnfDat.Maschinentyp == 4);
 }

@@ -131,6 +131,8 @@ private:
     bool maschineOeffnen();
     void maschineSchliessen();
     void SetStreifentyp(int streifentyp);
+    // The reset button offers to sign a polled machine on again after its error.
+    bool neuAnmelden() const;
     // While one lives, the machine's readings wait; when the last one ends, those
     // that arrived meanwhile are handled in their order.
     class HeldReadings {

@@ -5,13 +5,16 @@
 #include "CounterBesideEntry.h"
 #include "DisagSimulator.h"
 #include "FensterBedienung.h"
+#include "FrameBuilder.h"
 #include "FreshGlobals.h"
 #include "PosixWriteLimit.h"
 #include "RecordingUi.h"
+#include "SamSimulator.h"
 #include "TestFolder.h"
 #include "XServerInput.h"
 #include "machines/MachineComponent.h"
 #include "machines/Rm3WinCom.h"
+#include "machines/SamCom.h"
 #include "platform/ComPort.h"
 #include "scoring/QuenErgListXErgebniseingabe.h"
 #include "scoring/QuenRingzl_T.h"
@@ -50,6 +53,8 @@ private slots:
     void mouseAndKeysBesideModalEntry();
     void valueTypedAfterTheCounterIsStored();
     void failedStoreUnderMachineInputKeepsTheSeries();
+    void samSignsOnAgainInsideASeries_data();
+    void samSignsOnAgainInsideASeries();
     void middleButtonPastesThroughTheFilter();
 
 private:
@@ -77,6 +82,7 @@ void TestRingzaehlerX11::init() {
 void TestRingzaehlerX11::cleanup() {
     m_fenster.destroy();
     TRm3WinCom::Zeiten() = TRm3WinZeiten{};
+    TSamCom::Timings() = SamTimings{};
     TQuenRingzl_TlDlg::Zeiten() = RingCounterTimings{};
     platform::clearComPortDevicesForTests();
     m_fenster.end();
@@ -235,6 +241,82 @@ void TestRingzaehlerX11::failedStoreUnderMachineInputKeepsTheSeries() {
     QCOMPARE(wertImSatz(d, 3, Teiler, 13), 4000);
     QCOMPARE(wertImSatz(d, 3, Teiler, 14), 5000);
     QCOMPARE(wertImSatz(d, 3, Teiler, 15), 6000);
+}
+
+void TestRingzaehlerX11::samSignsOnAgainInsideASeries_data() {
+    QTest::addColumn<bool>("perTaste"); // F10, else a click on the button
+    QTest::newRow("Knopf") << false;
+    QTest::newRow("F10") << true;
+}
+
+// The SAM 4000 breaks off inside a frame and falls silent after three shots of a
+// series: the counter reports it, the scorer signs the machine on again in the
+// counter, and the machine sends the frame whole. The counter's three shots and
+// the seven that follow are one series in the file (not 24 and 64).
+void TestRingzaehlerX11::samSignsOnAgainInsideASeries() {
+    QFETCH(bool, perTaste);
+    SamSimulator sim;
+    platform::setComPortDeviceForTests(kCom, sim.portPath());
+    // Silence is reported after 2 s: longer than a loaded machine lets an answer
+    // wait, short against the waits for the report.
+    TSamCom::Timings() = SamTimings{1, 2, 2000, 10, 60};
+    oeffne(3);
+    m_fenster.ui.reset(); // the real boxes, modal as the scorer meets them
+    QList<machines::FrameShot> drei, sieben;
+    for (int i = 0; i < 3; ++i)
+        drei << frameShot(80, 3000 + 100 * i, 10 * i, 5 * i);
+    for (int i = 0; i < 7; ++i)
+        sieben << frameShot(i == 6 ? 100 : 90, 2000 + 100 * i, -10 * i, 5 * i);
+    const QByteArray rest = buildSamFrame(sieben);
+    int boxen = 0;
+    alsPerson([&] {
+        QVERIFY(xKeys({QStringLiteral("5"), QStringLiteral("Return")})); // Schmid, empty
+        QTRY_COMPARE(m_eingabe->AktuellerSatz, 3);
+        QVERIFY(xKeys({QStringLiteral("F3")}));
+        QTRY_VERIFY(m_zaehler->isVisible());
+        QVERIFY(m_zaehler->Maschine() && m_zaehler->Maschine()->Connected());
+        sim.queueFrame(buildSamFrame(drei));
+        QTRY_COMPARE(m_zaehler->EditRsum->text(), QStringLiteral(" 24"));
+
+        onNextModal([&](QWidget* w) {
+            ++boxen;
+            auto* box = qobject_cast<QMessageBox*>(w);
+            QVERIFY(box);
+            QCOMPARE(box->text(), QStringLiteral("Ringlesemaschine SAM 4000\nan COM5 nicht "
+                                                 "gefunden!"));
+            QVERIFY(!m_zaehler->Maschine()->Connected());
+            sim.queueFrame(rest); // switched on again, the machine has the frame whole
+            QVERIFY(xKeys({QStringLiteral("Return")}));
+        });
+        sim.queueHalfFrame(rest); // then nothing more: silence inside the frame
+        QTRY_VERIFY_WITH_TIMEOUT(boxen == 1 &&
+                                     !QApplication::activeModalWidget()->inherits("QMessageBox"),
+                                 kFensterFristMs);
+        QCOMPARE(m_zaehler->EditRsum->text(), QStringLiteral(" 24")); // the counter kept them
+        if (perTaste) {
+            // Without a window manager no window is active after the box: the
+            // scorer clicks into the counter first.
+            QVERIFY(xClick(m_zaehler->EditRinge[5]));
+            QTRY_COMPARE(QApplication::activeWindow(), m_zaehler);
+            QVERIFY(xKeys({QStringLiteral("F10")}));
+        } else {
+            QVERIFY(m_zaehler->ButtonReset->isVisible() && m_zaehler->ButtonReset->isEnabled());
+            QCOMPARE(m_zaehler->ButtonReset->text(), QStringLiteral("SAM 4000\nneu anmelden"));
+            QVERIFY(xClick(m_zaehler->ButtonReset));
+        }
+        QTRY_VERIFY(m_zaehler->Maschine()->Connected());
+        QTRY_COMPARE(m_zaehler->EditRsum->text(), QStringLiteral(" 88"));
+        QCOMPARE(sim.sessions(), 2);
+        QVERIFY(!m_zaehler->ButtonReset->text().contains(QStringLiteral("anmelden")));
+        QVERIFY(xKeys({QStringLiteral("F3")})); // the counter ends and takes the series over
+        QTRY_VERIFY(!m_zaehler->isVisible());
+    });
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(boxen, 1);
+    const QByteArray d = m_fenster.folder->read(kListe);
+    QCOMPARE(wertImSatz(d, 3, Ringe, 0), 88);
+    QCOMPARE(wertImSatz(d, 3, Ringe, 1), 0);
 }
 
 // The selection pasted with the middle button goes through the field's filter
