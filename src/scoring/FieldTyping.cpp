@@ -1,9 +1,10 @@
 #include "scoring/FieldTyping.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -14,6 +15,29 @@ namespace {
 
 bool isControl(QChar c) {
     return c.unicode() < 0x20 || c.unicode() == 0x7F;
+}
+
+void sendKey(QWidget* target, QChar c) {
+    const int key = c.unicode() < 0x7F ? c.toUpper().unicode() : int(Qt::Key_unknown);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+    QCoreApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+    QCoreApplication::sendEvent(target, &release);
+}
+
+// Text an input method commits (a dead key and the key after it, a compose
+// sequence) goes key by key to the line edit of the field's window that has the
+// focus, as typing would: a field that moves the focus on after a key hands the
+// next character to the next field.
+void typeAtFocus(QLineEdit* field, const QString& text) {
+    QWidget* const window = field->window();
+    for (const QChar c : text) {
+        auto* target = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (!target || target->window() != window)
+            return;
+        if (!isControl(c))
+            sendKey(target, c);
+    }
 }
 
 class PasteFilter : public QObject {
@@ -30,6 +54,11 @@ protected:
             if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste))
                 return false;
             paste(QClipboard::Clipboard);
+            return true;
+        case QEvent::InputMethod:
+            // Nothing is composed inside the field; what the input method
+            // commits is typed through the filters.
+            typeAtFocus(m_field, static_cast<QInputMethodEvent*>(event)->commitString());
             return true;
         case QEvent::ContextMenu:
             contextMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
@@ -95,13 +124,8 @@ void typeIntoField(QLineEdit* field, const QString& text) {
     for (const QChar c : text) {
         if (!f)
             return;
-        if (isControl(c))
-            continue;
-        const int key = c.unicode() < 0x7F ? c.toUpper().unicode() : int(Qt::Key_unknown);
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(f, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(f, &release);
+        if (!isControl(c))
+            sendKey(f, c);
     }
 }
 

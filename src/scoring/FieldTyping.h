@@ -1,8 +1,8 @@
 #pragma once
 // Typing into the filtered number fields of live scoring: which keys edit rather
-// than type, and text that comes from the clipboard, the middle button or a drop
-// taking the way of keys typed one by one, so that the field's key filter sees
-// every character of it.
+// than type, and text that comes from the clipboard, the middle button, a drop or
+// an input method taking the way of keys typed one by one, so that the field's
+// key filter sees every character of it.
 #include <functional>
 
 class QAction;
@@ -25,6 +25,8 @@ QAction* pasteAction(const QMenu* menu);
 
 // Every way of pasting into the field (Ctrl+V, Shift+Insert, the context menu,
 // the middle button) types the pasted text instead; drops are not taken. While
-// `takesPaste` (if given) says no, pasting changes nothing. Install after the
-// field's key filter, so that this one sees the events first.
+// `takesPaste` (if given) says no, pasting changes nothing. Text from an input
+// method (a dead key and a digit, a compose sequence) is typed key by key as
+// well, whatever `takesPaste` says. Install after the field's key filter, so
+// that this one sees the events first.
 void pasteAsTyping(QLineEdit* field, std::function<bool()> takesPaste = {});

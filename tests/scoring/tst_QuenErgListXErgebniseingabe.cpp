@@ -554,38 +554,52 @@ void TestErgebniseingabe::untouchedTeilerKeepTheirHundredths() {
     QCOMPARE(m_ordner->read(kListe), d);
 }
 
+// The ways text gets into a field besides typing keys.
+enum Einfuegen { kStrgV, kKontextmenue, kEingabemethode };
+
 void TestErgebniseingabe::deleteAndPasteGoThroughTheFilter_data() {
     QTest::addColumn<int>("scheibe");
     QTest::addColumn<int>("child");         // of the main row; -1 the number field
-    QTest::addColumn<QString>("einfuegen"); // the clipboard; empty: the Delete key
+    QTest::addColumn<QString>("einfuegen"); // the text brought; empty: the Delete key
     QTest::addColumn<QString>("erwartet");
-    QTest::addColumn<bool>("kontextmenue"); // pasted through the context menu, not Ctrl+V
-    QTest::newRow("Entf in der Nummer") << int(Ringe) << -1 << QString() << "5" << false;
-    QTest::newRow("Entf in einer Serie") << int(Ringe) << 0 << QString() << "1" << false;
+    QTest::addColumn<int>("weg"); // Einfuegen
+    QTest::newRow("Entf in der Nummer") << int(Ringe) << -1 << QString() << "5" << int(kStrgV);
+    QTest::newRow("Entf in einer Serie") << int(Ringe) << 0 << QString() << "1" << int(kStrgV);
     QTest::newRow("Entf im Teiler")
-        << int(Teiler) << int(entry_row::Teiler) << QString() << ".1" << false;
+        << int(Teiler) << int(entry_row::Teiler) << QString() << ".1" << int(kStrgV);
     QTest::newRow("Nummer") << int(Ringe) << -1 << "x1y"
-                            << "1" << false;
+                            << "1" << int(kStrgV);
     QTest::newRow("ganze Ringe, drei Stellen") << int(Ringe) << 0 << "9,7 x1234"
-                                               << "971" << false;
+                                               << "971" << int(kStrgV);
     QTest::newRow("Zehntel") << int(Zehntel) << 0 << "9,7x"
-                             << "9.7" << false;
+                             << "9.7" << int(kStrgV);
     QTest::newRow("Teiler, eine Dezimale") << int(Teiler) << int(entry_row::Teiler) << "12,34"
-                                           << "12.3" << false;
+                                           << "12.3" << int(kStrgV);
     QTest::newRow("Serie, Kontextmenü") << int(Ringe) << 0 << "9,7 x"
-                                        << "97" << true;
+                                        << "97" << int(kKontextmenue);
     QTest::newRow("Zehntel, Kontextmenü") << int(Zehntel) << 0 << "9,7x"
-                                          << "9.7" << true;
+                                          << "9.7" << int(kKontextmenue);
+    QTest::newRow("Nummer, Eingabemethode") << int(Ringe) << -1 << "\u00b41"
+                                            << "1" << int(kEingabemethode);
+    QTest::newRow("Serie, Eingabemethode") << int(Ringe) << 0 << "x9@"
+                                           << "9" << int(kEingabemethode);
+    QTest::newRow("Zehntel, Eingabemethode") << int(Zehntel) << 0 << "ab,9"
+                                             << ".9" << int(kEingabemethode);
+    QTest::newRow("Teiler, Eingabemethode") << int(Teiler) << int(entry_row::Teiler) << "^12,34"
+                                            << "12.3" << int(kEingabemethode);
+    QTest::newRow("Jahreswertung, Eingabemethode") << int(Zehntel) << int(entry_row::Jw) << "2^88,5"
+                                                   << "288.5" << int(kEingabemethode);
 }
 
-// Delete edits (under X11 it carries U+007F); a paste types what it brings, so
-// the field's filter sees every character.
+// Delete edits (under X11 it carries U+007F); a paste types what it brings, and
+// so does an input method (a dead key and a digit), so the field's filter sees
+// every character.
 void TestErgebniseingabe::deleteAndPasteGoThroughTheFilter() {
     QFETCH(int, scheibe);
     QFETCH(int, child);
     QFETCH(QString, einfuegen);
     QFETCH(QString, erwartet);
-    QFETCH(bool, kontextmenue);
+    QFETCH(int, weg);
     oeffne(scheibe);
     nummer(QStringLiteral("1"));
     QLineEdit* e = child < 0 ? m_dlg->EditSNr : feld(m_dlg.get(), 0, child);
@@ -605,10 +619,13 @@ void TestErgebniseingabe::deleteAndPasteGoThroughTheFilter() {
         e->selectAll();
         QTest::keyClick(e, Qt::Key_Backspace);
         QGuiApplication::clipboard()->setText(einfuegen);
-        if (kontextmenue)
+        if (weg == kKontextmenue) {
             pasteThroughContextMenu(e);
-        else
+        } else if (weg == kEingabemethode) {
+            commitThroughInputMethod(e, einfuegen);
+        } else {
             QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+        }
     }
     QTRY_COMPARE(e->text(), erwartet); // Qt's own menu would paste after it shows
 }

@@ -51,7 +51,7 @@ constexpr int kWarteMs = 20000;
 
 // The ways text gets into a field besides typing (the middle button: on an X
 // display, tst_QuenRingzl_T_x11).
-enum Weg { kStrgV, kUmschaltEinfg, kKontextmenue, kEntf };
+enum Weg { kStrgV, kUmschaltEinfg, kKontextmenue, kEntf, kEingabemethode };
 
 // The ways the counter is closed.
 enum Schliessen { kCancelBtn, kEsc, kF3, kSchliessfeld, kEingabeF11, kEingabeF12, kEingabeEnde };
@@ -203,14 +203,18 @@ void TestRingzaehler::byHandNinePlusEight() {
 void TestRingzaehler::byHandOtherKeysChangeNothing_data() {
     QTest::addColumn<int>("taste");
     QTest::addColumn<int>("umschalter");
-    QTest::newRow("Rücktaste") << int(Qt::Key_Backspace) << int(Qt::NoModifier);
-    QTest::newRow("Einfügen Strg+V") << int(Qt::Key_V) << int(Qt::ControlModifier);
-    QTest::newRow("Buchstabe") << int(Qt::Key_X) << int(Qt::NoModifier);
+    QTest::addColumn<QString>("eingabemethode"); // text committed by an input method instead
+    QTest::newRow("Rücktaste") << int(Qt::Key_Backspace) << int(Qt::NoModifier) << QString();
+    QTest::newRow("Einfügen Strg+V") << int(Qt::Key_V) << int(Qt::ControlModifier) << QString();
+    QTest::newRow("Buchstabe") << int(Qt::Key_X) << int(Qt::NoModifier) << QString();
+    QTest::newRow("Eingabemethode, Akzent") << 0 << 0 << QStringLiteral("\u00b4");
+    QTest::newRow("Eingabemethode, hochgestellte Ziffer") << 0 << 0 << QStringLiteral("\u2079");
 }
 
 void TestRingzaehler::byHandOtherKeysChangeNothing() {
     QFETCH(int, taste);
     QFETCH(int, umschalter);
+    QFETCH(QString, eingabemethode);
     oeffne(4);
     nummer(QStringLiteral("5"));
     QTest::keyClick(m_eingabe, Qt::Key_F3);
@@ -221,7 +225,10 @@ void TestRingzaehler::byHandOtherKeysChangeNothing() {
     feld->setFocus(Qt::MouseFocusReason);
     feld->end(false);
     QApplication::clipboard()->setText(QStringLiteral("7"));
-    QTest::keyClick(feld, Qt::Key(taste), Qt::KeyboardModifiers(umschalter));
+    if (eingabemethode.isEmpty())
+        QTest::keyClick(feld, Qt::Key(taste), Qt::KeyboardModifiers(umschalter));
+    else
+        commitThroughInputMethod(feld, eingabemethode);
     // A key that is no shot is swallowed: the field keeps its shot and the focus.
     QCOMPARE(feld->text(), QStringLiteral("9"));
     QCOMPARE(QApplication::focusWidget(), feld);
@@ -254,6 +261,15 @@ void TestRingzaehler::deleteAndPasteGoThroughTheFilter_data() {
                                  << "7";
     QTest::newRow("Teiler, Entf") << int(Ringe) << 11 << int(kEntf) << "5"
                                   << "5";
+    QTest::newRow("Ring, Eingabemethode") << int(Ringe) << 0 << int(kEingabemethode) << "x9@"
+                                          << "9";
+    QTest::newRow("Zehntelring, Eingabemethode")
+        << int(Zehntel) << 0 << int(kEingabemethode) << "ab,9"
+        << ".9";
+    QTest::newRow("Summe, Eingabemethode") << int(Ringe) << 10 << int(kEingabemethode) << "^95"
+                                           << "95";
+    QTest::newRow("Teiler, Eingabemethode") << int(Ringe) << 11 << int(kEingabemethode) << "1x2,3"
+                                            << "12.3";
 }
 
 // With a machine the counter's fields take typing like result entry's: Delete
@@ -285,6 +301,11 @@ void TestRingzaehler::deleteAndPasteGoThroughTheFilter() {
     }
     e->selectAll();
     QTest::keyClick(e, Qt::Key_Backspace);
+    if (weg == kEingabemethode) {
+        commitThroughInputMethod(e, einfuegen);
+        QCOMPARE(e->text(), erwartet);
+        return;
+    }
     QGuiApplication::clipboard()->setText(einfuegen);
     if (weg == kStrgV)
         QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
