@@ -338,7 +338,6 @@ void TQuenErgListXErgebniseingabeDlg::ErgMaskeFuellen() {
     m_maske.fill(r);
     felderAusMaske();
     farbenSetzen();
-    m_showsRecord = true;
 }
 
 void TQuenErgListXErgebniseingabeDlg::ErgMaskeLoeschen() {
@@ -364,21 +363,26 @@ TQuenErgListXErgebniseingabeDlg::Speicherung
 TQuenErgListXErgebniseingabeDlg::maskeSpeichern(bool zaehlerFragen, bool fehlerMelden) {
     if (MaskeGeaendert < 1)
         return Speicherung::Gespeichert;
-    // A mask that still shows its record as filled or last stored holds nothing
-    // of the scorer's: storing it again loses nothing, so the counter's question
-    // does not come (the change that filled it has asked already).
-    if (zaehlerFragen && !m_showsRecord && !RingzaehlerPruefen(1)) {
-        zeigeScheibenzeile();
-        if (zaehlerSichtbar())
-            zaehler()->ButtonUebernehmen->setFocus(Qt::OtherFocusReason);
-        return Speicherung::Abgelehnt;
+    // The question is about the counter's results, once for each change: the
+    // store that completes a participant change (the new participant's mask, as
+    // the focus moves on from the number) does not ask again what the scorer has
+    // just answered for the same change.
+    if (zaehlerFragen && !std::exchange(m_zaehlerFrageBeantwortet, false)) {
+        const bool fragt = zaehlerHaeltErgebnisse();
+        if (!RingzaehlerPruefen(1)) {
+            zeigeScheibenzeile();
+            if (zaehlerSichtbar())
+                zaehler()->ButtonUebernehmen->setFocus(Qt::OtherFocusReason);
+            return Speicherung::Abgelehnt;
+        }
+        m_zaehlerFrageBeantwortet = fragt;
     }
     if (AktuellerSatz < 0 || AktuellerSatz >= ErgebnisListe.Count()) {
         statistikAnzeigen();
         return Speicherung::Gespeichert;
     }
     if (CnfDat.JwBerechnung < 1)
-        JwAddieren();
+        jwAddieren();
     maskeAusFeldern();
     // Stored under the target the mask was built for, whatever the box shows.
     _ergsatz& satz = ErgebnisListe[AktuellerSatz];
@@ -395,7 +399,6 @@ TQuenErgListXErgebniseingabeDlg::maskeSpeichern(bool zaehlerFragen, bool fehlerM
         return Speicherung::Fehler;
     }
     MaskeGeaendert = 0;
-    m_showsRecord = true;
     statistikAnzeigen();
     return Speicherung::Gespeichert;
 }
@@ -498,6 +501,9 @@ void TQuenErgListXErgebniseingabeDlg::zeigeScheibenzeile() {
 }
 
 void TQuenErgListXErgebniseingabeDlg::ComboBoxScheibenChange(int row) {
+    // A target change asks its own question; what was answered before is no
+    // answer for the next participant change.
+    m_zaehlerFrageBeantwortet = false;
     if (!RingzaehlerPruefen(3)) {
         zeigeScheibenzeile();
         if (zaehlerSichtbar())
@@ -537,6 +543,8 @@ void TQuenErgListXErgebniseingabeDlg::Teilnehmer1Click() {
         wechselAbgelehnt();
         return;
     }
+    // The chooser asks its own question below.
+    m_zaehlerFrageBeantwortet = false;
     if (!RingzaehlerPruefen(2)) {
         zeigeScheibenzeile();
         if (zaehlerSichtbar())
@@ -579,8 +587,9 @@ void TQuenErgListXErgebniseingabeDlg::Teilnehmer1Click() {
 
 void TQuenErgListXErgebniseingabeDlg::NaechstesFeld(bool vorwaerts) {
     focusNextPrevChild(vorwaerts);
-    if (CnfDat.JwBerechnung < 1)
-        JwAddieren();
+    // An annual value the addition changed is shown, so it is stored too.
+    if (CnfDat.JwBerechnung < 1 && jwAddieren())
+        MaskeGeaendert = 1;
 }
 
 int TQuenErgListXErgebniseingabeDlg::fokusFeldHauptzeile() const {
@@ -592,20 +601,33 @@ int TQuenErgListXErgebniseingabeDlg::fokusFeldHauptzeile() const {
 }
 
 void TQuenErgListXErgebniseingabeDlg::JwAddieren() {
-    maskeAusFeldern();
-    m_maske.addJw(CnfDat.JwSummierung, fokusFeldHauptzeile());
-    felderAusMaske();
+    // An annual value added on the scorer's key is his entry like a typed one:
+    // it is stored on the next occasion.
+    if (jwAddieren())
+        markEdited();
 }
 
-bool TQuenErgListXErgebniseingabeDlg::RingzaehlerPruefen(int modus) {
+bool TQuenErgListXErgebniseingabeDlg::jwAddieren() {
+    maskeAusFeldern();
+    const EntryMask vorher = m_maske;
+    m_maske.addJw(CnfDat.JwSummierung, fokusFeldHauptzeile());
+    felderAusMaske();
+    return maskeAnders(vorher);
+}
+
+bool TQuenErgListXErgebniseingabeDlg::zaehlerHaeltErgebnisse() const {
     QWidget* fenster = Formular(QuenRingzl_TlDlg);
     if (!fenster || !fenster->isVisible())
-        return true;
+        return false;
     int summe = 0;
     for (const char* name : {"EditRsum", "EditT1", "EditT2", "EditT3"})
         if (auto* e = fenster->findChild<QLineEdit*>(QLatin1String(name)))
             summe += LeadingNumber(e->text());
-    if (summe < 1)
+    return summe >= 1;
+}
+
+bool TQuenErgListXErgebniseingabeDlg::RingzaehlerPruefen(int modus) {
+    if (!zaehlerHaeltErgebnisse())
         return true;
     static const char* const kFrage[] = {
         "Ergebniseingabe trotzdem beenden ?", "Teilnehmer   trotzdem wechseln ?",
@@ -672,9 +694,8 @@ void TQuenErgListXErgebniseingabeDlg::ZaehlerUebernahme(const QString& summe,
             EntryMask::takeSerie(z, summe);
         }
     }
-    for (int n = 0; n <= EntryMask::KombiRows; ++n)
-        if (m_maske.row(n).texts != vorher.row(n).texts)
-            markEdited();
+    if (maskeAnders(vorher))
+        markEdited();
     felderAusMaske();
     if (!h.teiler && isVisible())
         m_felder[0][m_maske.lowestSerie()]->setFocus(Qt::OtherFocusReason);
@@ -850,7 +871,15 @@ void TQuenErgListXErgebniseingabeDlg::EditEnter(QLineEdit* feld) {
 
 void TQuenErgListXErgebniseingabeDlg::markEdited() {
     MaskeGeaendert = 1;
-    m_showsRecord = false;
+    // The scorer works on this participant now: leaving him is a change of its own.
+    m_zaehlerFrageBeantwortet = false;
+}
+
+bool TQuenErgListXErgebniseingabeDlg::maskeAnders(const EntryMask& vorher) const {
+    for (int n = 0; n <= EntryMask::KombiRows; ++n)
+        if (m_maske.row(n).texts != vorher.row(n).texts)
+            return true;
+    return false;
 }
 
 void TQuenErgListXErgebniseingabeDlg::EditExit(QLineEdit* feld) {

@@ -75,6 +75,8 @@ public:
     void EditSNrExit();
     void ComboBoxScheibenChange(int row);
     void NaechstesFeld(bool vorwaerts);
+    // The annual addition asked for by the scorer (F5 here or in the counter):
+    // a changed value marks the mask like typing.
     void JwAddieren();
     bool RingzaehlerPruefen(int modus);
     void KombiSchalterSetzen();
@@ -121,6 +123,10 @@ private:
     void EditEnter(QLineEdit* feld);
     // The scorer entered or typed into a field, or the counter wrote into one.
     void markEdited();
+    // Some text of the mask differs from `vorher`.
+    bool maskeAnders(const EntryMask& vorher) const;
+    // The annual addition; true when it changed a value shown.
+    bool jwAddieren();
     void EditExit(QLineEdit* feld);
     void farbenSetzen();
     void EditTeiler4Change(QLineEdit* feld);
@@ -129,15 +135,18 @@ private:
     void maskeAusFeldern();
     void felderAusMaske();
     bool zaehlerSichtbar() const;
+    // The counter is shown and holds a series sum or Teiler nobody took over.
+    bool zaehlerHaeltErgebnisse() const;
     TQuenRingzl_TlDlg* zaehler() const;
     void statistikAnzeigen();
 
     EntryMask m_maske;
     std::array<std::array<QWidget*, entry_row::Fields>, 1 + EntryMask::KombiRows> m_felder{};
     bool m_setzt = false; // texts are being set by the program, not typed
-    // The fields show the record as it was filled or stored; nothing was entered,
-    // typed or taken over since.
-    bool m_showsRecord = false;
+    // The scorer answered Yes to the counter's question for the participant change
+    // under way: storing the new participant's untouched mask as the focus moves
+    // on from the number asks no second time. Nothing else carries it over.
+    bool m_zaehlerFrageBeantwortet = false;
     // The control of this window whose enter handler ran last and whose exit
     // handler has not run yet. It stays while another window is active, so that
     // the exit and enter handlers run when the focus comes back to a different

@@ -31,6 +31,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -101,6 +102,9 @@ private slots:
     void missingPortReportsAndStaysOpen();
     void disagEditRequestKeepsTheTenth_data();
     void disagEditRequestKeepsTheTenth();
+    void addedAnnualValueIsStored_data();
+    void addedAnnualValueIsStored();
+    void seriesReadAfterTargetChangeAsksOnce();
 
 private:
     void oeffne(int maschinentyp, int scheibe = Ringe);
@@ -679,6 +683,99 @@ void TestRingzaehler::disagEditRequestKeepsTheTenth() {
     const QByteArray zurueck = "S=1;" + ring.toLatin1() + ";" + ring.toLatin1() + ";U";
     QTRY_VERIFY(sim.empfangeneTexte().contains(zurueck));
     QVERIFY(m_fenster.ui->messages.isEmpty());
+}
+
+void TestRingzaehler::addedAnnualValueIsStored_data() {
+    QTest::addColumn<bool>("imZaehler"); // F5 in the counter, else in result entry
+    QTest::newRow("Ergebniseingabe F5") << false;
+    QTest::newRow("Ringzähler F5") << true;
+}
+
+// Annual values added by hand (F5): the added value is stored when the scorer
+// goes on to the next participant, also when the mask was stored just before.
+void TestRingzaehler::addedAnnualValueIsStored() {
+    QFETCH(bool, imZaehler);
+    platform::setComPortDeviceForTests(kCom, QStringLiteral("/dev/quendo-gibt-es-nicht"));
+    oeffne(3, Zehntel);
+    CnfDat.JwBerechnung = 1;
+    // Huber's first tenths series is 95.4; his annual value in the file is 0.
+    QByteArray liste = baueListe();
+    setzeImSatz(liste, 0, Zehntel, entry_row::Jw, 0);
+    m_fenster.folder->write(kListe, liste);
+    QVERIFY(ReadErgebnisliste(ZintDat.ErgDateiPfad));
+
+    nummer(QStringLiteral("1")); // stored as the focus enters the target box
+    auto* jw = qobject_cast<QLineEdit*>(m_eingabe->Feld(0, entry_row::Jw));
+    QCOMPARE(jw->text(), QStringLiteral("0"));
+    if (imZaehler) {
+        QTest::keyClick(m_eingabe, Qt::Key_F3);
+        QTRY_COMPARE(QApplication::activeWindow(), m_zaehler);
+        QTest::keyClick(m_zaehler, Qt::Key_F4); // an empty take-over stores the mask
+        QCOMPARE(m_eingabe->MaskeGeaendert, 0);
+        QTest::keyClick(m_zaehler, Qt::Key_F5);
+        aktiv(m_eingabe);
+    } else {
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("j"));
+        QCOMPARE(QApplication::focusWidget(), jw);
+        QCOMPARE(m_eingabe->MaskeGeaendert, 0);
+        QTest::keyClick(m_eingabe, Qt::Key_F5);
+    }
+    QCOMPARE(jw->text(), QStringLiteral("95.4"));
+
+    m_eingabe->EditSNr->setFocus(Qt::MouseFocusReason);
+    m_eingabe->EditSNr->selectAll();
+    nummer(QStringLiteral("2"));
+    QCOMPARE(m_eingabe->AktuellerSatz, 2);
+    QCOMPARE(wertImSatz(m_fenster.folder->read(kListe), 0, Zehntel, entry_row::Jw), 954);
+    QCOMPARE(ErgebnisListe[0].Bloecke[Zehntel].JwErgebnis, 954);
+}
+
+// The target changes while the counter is open (the mask is filled anew), then
+// the machine reads a series. Going to another participant asks once about the
+// counter's results; the new participant's mask is stored without a second
+// question, and the series stays in the counter.
+void TestRingzaehler::seriesReadAfterTargetChangeAsksOnce() {
+    DisagSimulator sim;
+    platform::setComPortDeviceForTests(kCom, sim.portPath());
+    oeffne(1, Zehntel);
+    nummer(QStringLiteral("5"));
+    QTest::keyClick(m_eingabe, Qt::Key_F3);
+    QTRY_COMPARE(QApplication::activeWindow(), m_zaehler);
+    QVERIFY(m_zaehler->Maschine()->Connected());
+    QTRY_VERIFY_WITH_TIMEOUT(!letzteEinstellungen(sim).isEmpty(), kWarteMs);
+
+    aktiv(m_eingabe);
+    m_eingabe->ComboBoxScheiben->setFocus(Qt::MouseFocusReason);
+    const qsizetype gesendet = sim.empfangen().size();
+    QTest::keyClick(m_eingabe->ComboBoxScheiben, Qt::Key_Up);
+    QCOMPARE(ZintDat.EingabeScheibe, int(Ringe));
+    QCOMPARE(m_eingabe->AktuellerSatz, 3);
+    QTRY_VERIFY_WITH_TIMEOUT(sim.empfangen().size() > gesendet, kWarteMs); // the new settings
+
+    QList<QByteArray> serie;
+    for (int i = 1; i <= 10; ++i)
+        serie << QByteArray("SCH=") + QByteArray::number(i) +
+                     (i % 2 ? ";9.0;300.0;0.0;G" : ";10.0;50.0;0.0;G");
+    sim.sende(serie);
+    QTRY_COMPARE_WITH_TIMEOUT(m_zaehler->EditRinge[9]->text(), QStringLiteral("10"), kWarteMs);
+    QCOMPARE(m_zaehler->EditRsum->text(), QStringLiteral(" 95"));
+    QVERIFY(m_fenster.ui->messages.isEmpty());
+
+    m_fenster.ui->answers << platform::Answer::Yes;
+    aktiv(m_eingabe);
+    m_eingabe->EditSNr->setFocus(Qt::MouseFocusReason);
+    m_eingabe->EditSNr->selectAll();
+    nummer(QStringLiteral("1"));
+    QCOMPARE(QApplication::focusWidget(), m_eingabe->ComboBoxScheiben);
+    QCOMPARE(m_eingabe->AktuellerSatz, 0);
+    QCOMPARE(m_fenster.ui->texts(),
+             QStringList{QStringLiteral("im Ringzähler stehen noch Ergebnisse,\n\rdie keinem "
+                                        "Schützen zugeordnet sind!\n\rTeilnehmer   trotzdem "
+                                        "wechseln ?")});
+    QCOMPARE(m_zaehler->EditRsum->text(), QStringLiteral(" 95"));
+    const QByteArray d = m_fenster.folder->read(kListe);
+    QCOMPARE(wertImSatz(d, 3, Ringe, 0), 0);
+    QCOMPARE(wertImSatz(d, 0, Ringe, 4), 0);
 }
 
 QTEST_MAIN(TestRingzaehler)
