@@ -587,9 +587,8 @@ void TQuenErgListXErgebniseingabeDlg::Teilnehmer1Click() {
 
 void TQuenErgListXErgebniseingabeDlg::NaechstesFeld(bool vorwaerts) {
     focusNextPrevChild(vorwaerts);
-    // An annual value the addition changed is shown, so it is stored too.
-    if (CnfDat.JwBerechnung < 1 && jwAddieren())
-        MaskeGeaendert = 1;
+    if (CnfDat.JwBerechnung < 1)
+        jwAddieren();
 }
 
 int TQuenErgListXErgebniseingabeDlg::fokusFeldHauptzeile() const {

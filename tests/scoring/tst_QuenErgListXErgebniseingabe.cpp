@@ -82,6 +82,8 @@ private slots:
     void refusedStoreKeepsTheParticipant();
     void oneChangeOneQuestion_data();
     void oneChangeOneQuestion();
+    void nextChangeAsksAgain_data();
+    void nextChangeAsksAgain();
     void filledValuesShowWhole_data();
     void filledValuesShowWhole();
     void annualFieldTakesWhatTheAdditionGives_data();
@@ -418,6 +420,42 @@ void TestErgebniseingabe::oneChangeOneQuestion() {
     QCOMPARE(QApplication::focusWidget(), feld(m_dlg.get(), 0, 0));
     QTest::keyClick(m_dlg.get(), Qt::Key_F9);
     QCOMPARE(m_ui->messages.size(), 2);
+}
+
+void TestErgebniseingabe::nextChangeAsksAgain_data() {
+    QTest::addColumn<bool>("scheibe"); // a target change, else a cancelled chooser (F2)
+    QTest::newRow("Scheibe gewechselt") << true;
+    QTest::newRow("Auswahl abgebrochen") << false;
+}
+
+// What the scorer answered for one change is no answer for the next: after a
+// target change, or after the chooser was cancelled, going to another participant
+// asks again while the counter still holds its results.
+void TestErgebniseingabe::nextChangeAsksAgain() {
+    QFETCH(bool, scheibe);
+    auto* waehler = new TQuenErgListXTlnZeigenDlg;
+    Platzhalter<TQuenErgListXTlnZeigenDlg> p(QuenErgListXTlnZeigenDlg, waehler);
+    oeffne(Ringe);
+    ZaehlerMitSumme zaehler(QStringLiteral("  0"));
+    schmidNebenZaehler(zaehler);
+    m_ui->answers << platform::Answer::Yes << platform::Answer::Yes << platform::Answer::Yes;
+    if (scheibe) {
+        m_dlg->ComboBoxScheiben->setFocus(Qt::TabFocusReason); // stores 88, asking first
+        QTest::keyClick(m_dlg->ComboBoxScheiben, Qt::Key_Down);
+        QCOMPARE(ZintDat.EingabeScheibe, int(Zehntel));
+        m_dlg->EditSNr->setFocus(Qt::MouseFocusReason); // stores the new target's mask
+    } else {
+        onNextModal([](QWidget* w) { w->close(); });
+        QTest::keyClick(m_dlg.get(), Qt::Key_F2);
+        QCOMPARE(m_dlg->AktuellerSatz, 3);
+        m_dlg->activateWindow(); // as the user's click on it does
+        QVERIFY(waitUntilActive(m_dlg.get()));
+        nummer(QStringLiteral("1"));
+        QCOMPARE(m_dlg->AktuellerSatz, 0);
+    }
+    QCOMPARE(m_ui->messages.size(), 3);
+    QVERIFY(m_ui->messages[2].text.endsWith(QStringLiteral("Teilnehmer   trotzdem wechseln ?")));
+    QCOMPARE(wertImSatz(m_ordner->read(kListe), 3, Ringe, 0), 88);
 }
 
 void TestErgebniseingabe::filledValuesShowWhole_data() {
