@@ -93,6 +93,11 @@ QList<QString> Empfangspuffer::feed(const QByteArray& bytes) {
     return telegrams;
 }
 
+void Empfangspuffer::verwerfeAngefangenes() {
+    m_line.clear();
+    m_overflow = false;
+}
+
 void Empfangspuffer::clear() {
     m_line.clear();
     m_overflow = false;
@@ -297,28 +302,38 @@ void TRm3WinInitstring::AssignTo(TRm3WinInitstring& dest) const {
 
 // ---------------------------------------------------------------- the send handshake
 
-namespace {
+// The worker's receive side. Every whole telegram of the machine that passes
+// the check is acknowledged and handed on wherever the worker reads it: idle,
+// or inside a handshake of its own, where the machine may send a telegram
+// before it answers (its repeat of one the program has not acknowledged yet).
+class TRm3WinCom::Empfang {
+public:
+    Empfang(TRm3WinCom& com, platform::ComPort& port) : m_com(com), m_port(port) {}
 
-// The next byte the machine sent that is not NUL (the line discards NUL
-// everywhere, also while a handshake waits); empty when none is waiting.
-QByteArray naechstesZeichen(platform::ComPort& port) {
-    while (port.inputCount() > 0) {
-        QByteArray b = port.read(1);
-        if (b.isEmpty())
-            break;
-        if (b[0] != '\0')
-            return b;
+    // Takes bytes of the machine's telegrams in; returns how many telegrams they completed.
+    qsizetype lesen(const QByteArray& bytes) {
+        const QList<QString> telegrams = m_puffer.feed(bytes);
+        for (int i = m_puffer.takeDropped(); i > 0; --i)
+            m_port.write(QByteArray(1, ACK));
+        for (const QString& telegram : telegrams) {
+            m_port.write(QByteArray(1, ACK));
+            m_com.empfangen(telegram);
+        }
+        return telegrams.size();
     }
-    return {};
-}
+    Empfangspuffer& puffer() { return m_puffer; }
 
-// Frames and sends one telegram: ENQ until STX (at most `tries` times), then the
-// telegram until ACK. Only the input is ever cleared, never the output: an ACK
-// just written for the machine must reach it. The receive buffer is cleared
-// with the input, so no fragment is glued to a later telegram.
-bool sendeTelegramm(platform::ComPort& port, const QByteArray& frame, int tries,
-                    machines::PortWorker* worker, Empfangspuffer* empfang) {
-    const TRm3WinZeiten z = TRm3WinCom::Zeiten();
+private:
+    TRm3WinCom& m_com;
+    platform::ComPort& m_port;
+    Empfangspuffer m_puffer; // the port's input was cleared as it opened
+};
+
+// Only the input is ever cleared, never the output: an ACK just written for the
+// machine must reach it.
+bool TRm3WinCom::sendeTelegramm(platform::ComPort& port, const QByteArray& frame, int tries,
+                                machines::PortWorker* worker, Empfang* empfang) {
+    const TRm3WinZeiten z = Zeiten();
     const std::atomic<bool>* stop = worker ? &worker->stopRequested() : nullptr;
     auto pause = [&](int ms) {
         if (worker)
@@ -326,43 +341,83 @@ bool sendeTelegramm(platform::ComPort& port, const QByteArray& frame, int tries,
         QThread::msleep(quint64(ms));
         return true;
     };
+    // The next answer to the telegram that waits (STX, ACK, NAK before a
+    // telegram's first character), or 0 when none. What the machine sends after
+    // its STX are its own telegrams: they go to the receive side, and
+    // `telegramme` counts those completed. Without a receive side every byte
+    // is an answer. NUL is discarded, as by the line.
+    qsizetype telegramme = 0;
+    auto antwort = [&]() -> char {
+        while (port.inputCount() > 0) {
+            const QByteArray b = port.read(1);
+            if (b.isEmpty())
+                break;
+            const char c = b[0];
+            if (c == '\0')
+                continue;
+            if (!empfang ||
+                (empfang->puffer().zwischenTelegrammen() && (c == STX || c == ACK || c == NAK)))
+                return c;
+            telegramme += empfang->lesen(b);
+        }
+        return 0;
+    };
 
+    // Before each ENQ the input is cleared, and with it a telegram begun: what the
+    // machine sent before it answers the ENQ, it has not seen acknowledged, and
+    // sends again (right behind its STX, or once the exchange is done).
+    // Acknowledged now as well, it would arrive twice. So after the ENQ
+    // everything before the STX is passed over too.
     bool ready = false;
     for (int i = 0; i < tries && !ready; ++i) {
         if (stop && stop->load())
             return false;
         port.clearInput();
         if (empfang)
-            empfang->clear();
+            empfang->puffer().verwerfeAngefangenes();
         port.write(QByteArray(1, ENQ));
         if (!pause(z.EnqWarteMs))
             return false;
-        ready = naechstesZeichen(port) == QByteArray(1, STX);
+        while (!ready) {
+            const QByteArray b = port.read(1);
+            if (b.isEmpty())
+                break;
+            ready = b[0] == STX;
+        }
     }
     if (!ready)
         return false;
 
     for (int i = 0; i < z.SendeVersuche; ++i) {
         port.write(frame);
-        // A STX here is a late answer to an earlier ENQ of this handshake, not
-        // to the telegram: it must not make the machine get the telegram twice.
         QDeadlineTimer deadline(z.AckWarteMs);
-        QByteArray answer;
-        do {
-            answer.clear();
-            if (!port.waitForInput(int(deadline.remainingTime()), stop))
+        char answer = 0;
+        for (;;) {
+            if (!port.waitForInput(int(deadline.remainingTime()), stop)) {
+                answer = 0;
                 break;
-            answer = naechstesZeichen(port);
-        } while (answer.isEmpty() || answer == QByteArray(1, STX));
-        if (answer == QByteArray(1, ACK))
-            return true;
+            }
+            const qsizetype vorher = telegramme;
+            answer = antwort();
+            // The machine sent a telegram of its own first: its answer to ours follows it.
+            if (telegramme > vorher)
+                deadline.setRemainingTime(z.AckWarteMs);
+            if (answer == ACK)
+                return true;
+            // A STX here is a late answer to an earlier ENQ of this handshake, not
+            // to the telegram: it must not make the machine get the telegram twice.
+            if (answer != 0 && answer != STX)
+                break;
+        }
+        // A telegram begun that stood unfinished for the whole wait is none: the
+        // machine sends its telegrams whole, and the next answer must be seen.
+        if (empfang && answer == 0)
+            empfang->puffer().verwerfeAngefangenes();
         if (stop && stop->load())
             return false;
     }
     return false;
 }
-
-} // namespace
 
 // ---------------------------------------------------------------- the component
 
@@ -414,8 +469,7 @@ bool TRm3WinCom::SetConnected(bool on) {
 }
 
 void TRm3WinCom::run(platform::ComPort& port, machines::PortWorker& worker) {
-    Empfangspuffer empfang; // the port's input was cleared as it opened
-    const QByteArray ack(1, ACK);
+    Empfang empfang(*this, port);
     // The machine gets a moment after the line opens before the first ENQ; what
     // it sends meanwhile is taken in and acknowledged as always.
     const QDeadlineTimer ersteEnqAb(Zeiten().OeffnenWarteMs);
@@ -424,15 +478,8 @@ void TRm3WinCom::run(platform::ComPort& port, machines::PortWorker& worker) {
         worker.clearWake();
         // What the machine sent is taken in (and acknowledged) before the next
         // telegram of ours, whose handshake would clear it away.
-        if (port.inputCount() > 0) {
-            const QList<QString> telegrams = empfang.feed(port.read(port.inputCount()));
-            for (int i = empfang.takeDropped(); i > 0; --i)
-                port.write(ack);
-            for (const QString& telegram : telegrams) {
-                port.write(ack);
-                empfangen(telegram);
-            }
-        }
+        if (port.inputCount() > 0)
+            empfang.lesen(port.read(port.inputCount()));
         if (port.lineLost()) {
             // The line went away (an adapter pulled out): reported once, as a
             // machine that does not answer; the window closes the port.

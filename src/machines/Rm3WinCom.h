@@ -149,6 +149,10 @@ public:
     QList<QString> feed(const QByteArray& bytes);
     void clear();
     qsizetype size() const { return m_line.size(); }
+    // No telegram begun: a handshake byte (STX, ACK, NAK) now is an answer, not text.
+    bool zwischenTelegrammen() const { return m_line.isEmpty() && !m_overflow; }
+    // Forgets the telegram begun (what stood unfinished for a whole wait).
+    void verwerfeAngefangenes();
     // Overlong lines ended by a CR since the last call: each is acknowledged like
     // a telegram (the machine waits for the ACK of every line), but not read.
     int takeDropped() { return std::exchange(m_dropped, 0); }
@@ -204,6 +208,12 @@ protected:
     bool probe(platform::ComPort& port, QString& reply) override;
 
 private:
+    class Empfang;
+    // Frames and sends one telegram: ENQ until STX, then the telegram until
+    // ACK. `empfang` reads the machine's own telegrams that come meanwhile;
+    // without it (the model probe) the input is cleared before each ENQ.
+    static bool sendeTelegramm(platform::ComPort& port, const QByteArray& frame, int tries,
+                               machines::PortWorker* worker, Empfang* empfang);
     void run(platform::ComPort& port, machines::PortWorker& worker);
     void empfangen(const QString& telegram);
     void sendEdit(const QList<EditData>& records);

@@ -908,9 +908,11 @@ void TQuenRingzl_TlDlg::Rm3WinCom1Data(const QString& text) {
         if (disag->Einstellstring().Scheibenschusszahl() != LabelSSB->text()) {
             disag->Einstellstring().SetScheibenschusszahl(LabelSSB->text());
         } else if (gDisag.SerieKomplett && !gDisag.EndeGemeldet) {
-            disag->SetConnected(false);
-            QThread::msleep(static_cast<unsigned long>(Zeiten().resetWaitMs));
-            maschineOeffnen();
+            // The machine gets its settings again, as after an opening, on the
+            // line that stays open: closed, it would lose what the machine sends
+            // meanwhile (the strip end that follows, the next strips of a fast
+            // series) and the answers to an edit request still waiting to go out.
+            disag->Reset();
         }
         return;
     }

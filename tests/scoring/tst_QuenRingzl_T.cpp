@@ -40,6 +40,7 @@
 #include <QWindow>
 #include <QtTest>
 #include <memory>
+#include <numeric>
 #include <optional>
 
 using namespace eingabeliste;
@@ -92,6 +93,7 @@ private slots:
     void everyClosingTakesOverOnce();
     void disagStripLandsInTheFile();
     void disagFragmentIsNoShot();
+    void disagSeriesEndOnStripChange();
     void printingFollowsTheBox();
     void frameOverTenShowsItsShotsBeforeTakeOver_data();
     void frameOverTenShowsItsShotsBeforeTakeOver();
@@ -472,6 +474,78 @@ void TestRingzaehler::disagFragmentIsNoShot() {
     QCOMPARE(m_zaehler->EditRinge[2]->text(), QStringLiteral("0 "));
     QCOMPARE(m_anzeige->count(), 2);
     QVERIFY(m_fenster.ui->messages.isEmpty());
+}
+
+// One shot per strip: the tenth shot's strip change ends the series and the
+// machine gets its settings again; the strip's end follows a moment later. A
+// machine that goes on at once and, when the program takes the line, sends its
+// telegram that was not acknowledged again right behind its STX: the program
+// reads it as the machine's telegram, not as five failed answers ("nicht
+// gefunden" at every series' end), and loses nothing the machine sent, also
+// in a fast series where the machine gives a telegram up after three repeats.
+void TestRingzaehler::disagSeriesEndOnStripChange() {
+    DisagSimulator sim;
+    sim.setWiederholungMs(1000);
+    sim.setWiederholungNachStx(true);
+    sim.setAufgebenNach(3);
+    sim.setWarteAufEinstellungen(false);
+    platform::setComPortDeviceForTests(kCom, sim.portPath());
+    TQuenRingzl_TlDlg::Zeiten().resetWaitMs = RingCounterTimings{}.resetWaitMs;
+    oeffne(1);
+    nummer(QStringLiteral("5"));
+    QTest::keyClick(m_eingabe, Qt::Key_F3);
+    QVERIFY(m_zaehler->Maschine() && m_zaehler->Maschine()->Connected());
+    QTRY_VERIFY_WITH_TIMEOUT(!letzteEinstellungen(sim).isEmpty(), kWarteMs);
+
+    // Two series strip by strip, then two in a fast run. The first series
+    // ends with the machine's request to check its shots.
+    const QList<QList<int>> serien{{9, 8, 10, 9, 7, 9, 10, 8, 9, 9},
+                                   {10, 9, 9, 8, 10, 9, 9, 10, 8, 9},
+                                   {7, 8, 9, 10, 9, 8, 7, 9, 10, 9},
+                                   {8, 8, 9, 9, 10, 10, 9, 9, 8, 8}};
+    int nr = 0;
+    for (int serie = 0; serie < serien.size(); ++serie) {
+        const bool schnell = serie >= 2;
+        for (int ring : serien[serie]) {
+            ++nr;
+            const QByteArray schuss = "SCH=1;" + QByteArray::number(ring) + ".0;" +
+                                      QByteArray::number(100 + nr) + ".0;0.0;G";
+            if (nr == 10) {
+                sim.sendeNachPause(600, {"STA=10", schuss, "WSC=-10"});
+                sim.sendeNachPause(150, {"WSE=10"});
+            } else {
+                sim.sendeStreifen(nr, schuss, schnell ? 0 : 600, schnell ? 0 : 150);
+            }
+        }
+    }
+    // Every telegram of the machine taken, or a message.
+    QVERIFY(QTest::qWaitFor(
+        [&] { return sim.ausstehend() == 0 || !m_fenster.ui->texts().isEmpty(); }, 120000));
+    if (!m_fenster.ui->texts().isEmpty())
+        qInfo().noquote() << sim.logText();
+    QCOMPARE(m_fenster.ui->texts(), QStringList());
+    QTRY_COMPARE_WITH_TIMEOUT(m_zaehler->EditRinge[9]->text(), QStringLiteral("8"), kWarteMs);
+    QTest::keyClick(m_zaehler, Qt::Key_F3); // the last series taken over
+    QVERIFY(!m_zaehler->isVisible());
+
+    const QByteArray datei = m_fenster.folder->read(kListe);
+    QList<int> imSatz, summen;
+    for (int serie = 0; serie < serien.size(); ++serie) {
+        imSatz << wertImSatz(datei, 3, Ringe, serie);
+        summen << std::accumulate(serien[serie].begin(), serien[serie].end(), 0);
+    }
+    if (imSatz != summen)
+        qInfo().noquote() << sim.logText();
+    QCOMPARE(imSatz, summen);
+    QCOMPARE(wertImSatz(datei, 3, Ringe, 4), 0);
+    QCOMPARE(m_fenster.ui->texts(), QStringList());
+    QCOMPARE(sim.aufgegeben(), 0);
+    // The checked values went to the machine before its settings.
+    const QList<QByteArray> an = sim.empfangeneTexte();
+    const qsizetype edi = an.indexOf("EDI=1;1");
+    QVERIFY(edi > 0);
+    QCOMPARE(an.value(edi + 1), QByteArray("S=1;9.0;9.0;U"));
+    QVERIFY(an.value(edi + 2).startsWith("SCH=LG10;"));
 }
 
 void TestRingzaehler::printingFollowsTheBox() {

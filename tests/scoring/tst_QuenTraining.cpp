@@ -3,6 +3,7 @@
 // empty column, selecting a cell plays its sound, a port that cannot be opened
 // is reported, and a training run writes no file.
 #include "DisagSimulator.h"
+#include "FensterBedienung.h"
 #include "FrameBuilder.h"
 #include "ModalDriver.h"
 #include "RecordingSound.h"
@@ -64,6 +65,7 @@ private slots:
     void init();
     void cleanup();
     void disagColumnsDisplayAndReset();
+    void disagStripByStripAndFast();
     void rikaFrameReopensPort();
     void samFrame();
     void cellSelectionPlaysSound();
@@ -166,6 +168,66 @@ void TestQuenTraining::disagColumnsDisplayAndReset() {
     QVERIFY(!d.Rm3WinCom1->Connected());
     QVERIFY(!m_anzeige->isVisible());
     QCOMPARE(CnfDat.TrainingScheibenspiegel, uint8_t(1));
+}
+
+// One shot per strip; the scorer switches the printing off in the middle of a
+// strip, and the port is opened again with the new settings while the strip's
+// end is on its way. When the program takes the line, the machine sends its
+// telegram that was not acknowledged again right behind its STX (and gives a
+// telegram up after three repeats); after each strip's end it goes on at once
+// while the program sends the settings. The program reads that telegram as the
+// machine's, not as failed answers: no "nicht gefunden", and every shot in the
+// grid, strip by strip and in a fast run.
+void TestQuenTraining::disagStripByStripAndFast() {
+    DisagSimulator sim;
+    QVERIFY(sim.ok());
+    sim.setWiederholungMs(1000);
+    sim.setWiederholungNachStx(true);
+    sim.setAufgebenNach(3);
+    sim.setWarteAufEinstellungen(false);
+    platform::setComPortDeviceForTests(kCom, sim.portPath());
+    CnfDat.Maschinentyp = 1;
+    CnfDat.TrainingScheibenspiegel = 0;
+    CnfDat.TrainingScheibenaufdruck = 1;
+    RecordingUi ui;
+    TQuenTrainingDlg d;
+    starte(d);
+    QTRY_VERIFY_WITH_TIMEOUT(!sim.empfangen().isEmpty(), 20000);
+    QVERIFY(d.CheckBoxDruck->isChecked());
+
+    QList<QStringList> erwartet(4);
+    for (int nr = 1; nr <= 40; ++nr) {
+        const int ring = 6 + nr * 7 % 5;
+        const bool schnell = nr > 20;
+        sim.sendeStreifen(nr,
+                          "SCH=1;" + QByteArray::number(ring) + ".0;" +
+                              QByteArray::number(100 + nr) + ".0;0.0;G",
+                          schnell ? 0 : 600, schnell ? 0 : 150);
+        erwartet[(nr - 1) / 10] << QString::number(ring);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!zelle(d, 0, 4).isEmpty(), 20000);
+    klicke(d.CheckBoxDruck);
+    QVERIFY(!d.CheckBoxDruck->isChecked());
+    QVERIFY(d.Rm3WinCom1->Connected());
+    // Every telegram of the machine taken, or a message.
+    QVERIFY(
+        QTest::qWaitFor([&] { return sim.ausstehend() == 0 || !ui.texts().isEmpty(); }, 120000));
+    if (!ui.texts().isEmpty())
+        qInfo().noquote() << sim.logText();
+    QCOMPARE(ui.texts(), QStringList());
+    QTRY_VERIFY_WITH_TIMEOUT(!zelle(d, 3, 9).isEmpty(), 20000);
+    QVERIFY(sim.empfangeneTexte().last().contains("KSD")); // printing off
+    QList<QStringList> gitter(4);
+    for (int spalte = 0; spalte < 4; ++spalte)
+        for (int zeile = 0; zeile < 10; ++zeile)
+            gitter[spalte] << zelle(d, spalte, zeile);
+    if (gitter != erwartet)
+        qInfo().noquote() << sim.logText();
+    QCOMPARE(gitter, erwartet);
+    QCOMPARE(zelle(d, 4, 0), QString());
+    QCOMPARE(ui.texts(), QStringList());
+    QCOMPARE(sim.aufgegeben(), 0);
+    d.close();
 }
 
 void TestQuenTraining::rikaFrameReopensPort() {

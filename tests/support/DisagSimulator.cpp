@@ -58,6 +58,16 @@ void DisagSimulator::setWiederholungMs(int ms) {
     m_wiederholungMs = ms;
 }
 
+void DisagSimulator::setWiederholungNachStx(bool ja) {
+    QMutexLocker lock(&mutex());
+    m_wiederholungNachStx = ja;
+}
+
+void DisagSimulator::setAufgebenNach(int wiederholungen) {
+    QMutexLocker lock(&mutex());
+    m_aufgebenNach = wiederholungen;
+}
+
 void DisagSimulator::setNulDavor(bool nul) {
     QMutexLocker lock(&mutex());
     m_nulDavor = nul;
@@ -85,6 +95,20 @@ void DisagSimulator::sende(const QList<QByteArray>& telegramme) {
     QMutexLocker lock(&mutex());
     for (const QByteArray& t : telegramme)
         m_ausgang.push_back({rahmen(t), false});
+}
+
+void DisagSimulator::sendeNachPause(int ms, const QList<QByteArray>& telegramme) {
+    QMutexLocker lock(&mutex());
+    for (const QByteArray& t : telegramme) {
+        m_ausgang.push_back({rahmen(t), false, ms});
+        ms = 0;
+    }
+}
+
+void DisagSimulator::sendeStreifen(int nr, const QByteArray& schuss, int pauseMs, int endePauseMs) {
+    const QByteArray n = QByteArray::number(nr);
+    sendeNachPause(pauseMs, {"STA=" + n, schuss, "WSC=" + n});
+    sendeNachPause(endePauseMs, {"WSE=" + n});
 }
 
 void DisagSimulator::sendeGestoert(const QByteArray& telegramm) {
@@ -129,6 +153,34 @@ int DisagSimulator::wiederholt() const {
     return m_wiederholt;
 }
 
+int DisagSimulator::aufgegeben() const {
+    QMutexLocker lock(&mutex());
+    return m_aufgegeben;
+}
+
+bool DisagSimulator::frontAufgeben() {
+    if (m_aufgebenNach <= 0 || m_frontWiederholt < m_aufgebenNach)
+        return false;
+    m_ausgang.pop_front();
+    ++m_aufgegeben;
+    m_gesendetMs = -1;
+    m_frontGesendet = false;
+    m_frontWiederholt = 0;
+    return true;
+}
+
+QByteArray DisagSimulator::sendeFront() {
+    if (std::exchange(m_frontGesendet, true)) {
+        ++m_wiederholt;
+        ++m_frontWiederholt;
+    }
+    m_gesendetMs = nowMs();
+    QByteArray t = m_ausgang.front().rahmen;
+    if (std::exchange(m_ausgang.front().gestoert, false))
+        t[t.size() - 2] = char(t[t.size() - 2] ^ 0x01); // still no control byte
+    return t;
+}
+
 int DisagSimulator::verzoegerung() {
     if (m_zufall && std::uniform_real_distribution<double>(0, 1)(m_rng) < m_spaetAnteil)
         return std::uniform_int_distribution<int>(1, std::max(m_spaetMs, 1))(m_rng);
@@ -149,17 +201,24 @@ void DisagSimulator::onBytes(const QByteArray& bytes) {
                 m_zeile.clear();
                 const int d = verzoegerung();
                 antworte(d, QByteArray(1, STX));
+                if (m_wiederholungNachStx && !m_ausgang.empty() && m_frontGesendet &&
+                    !frontAufgeben())
+                    writeAfter(d, sendeFront());
                 m_belegtBisMs = std::max(m_belegtBisMs, nowMs() + d);
             }
             continue;
         }
-        if (c == ACK && !m_empfangsModus && m_zeile.isEmpty()) {
-            if (!m_ausgang.empty() && m_gesendetMs >= 0) {
+        // Before a telegram's first character an ACK is no text: it answers the
+        // machine's telegram, also while the machine waits for one of the program.
+        if (c == ACK && m_zeile.isEmpty()) {
+            if (!m_ausgang.empty() && m_frontGesendet) {
                 const QByteArray quittiert = m_ausgang.front().rahmen;
                 m_ausgang.pop_front();
                 ++m_quittiert;
                 m_gesendetMs = -1;
                 m_frontGesendet = false;
+                m_frontWiederholt = 0;
+                m_quittiertMs = nowMs();
                 if (quittiert.startsWith("WSC=-")) {
                     m_warten = Warten::Edit;
                     m_editOffen = -1;
@@ -235,15 +294,13 @@ void DisagSimulator::onTick() {
         return;
     if (m_gesendetMs >= 0 && now - m_gesendetMs < m_wiederholungMs)
         return;
-    if (m_frontGesendet)
-        ++m_wiederholt;
+    if (m_frontGesendet && frontAufgeben())
+        return;
+    if (!m_frontGesendet && now - m_quittiertMs < m_ausgang.front().pauseMs)
+        return;
     // Like a serial line at 38400 Bd, the telegram arrives in pieces.
-    QByteArray t = m_ausgang.front().rahmen;
-    if (std::exchange(m_ausgang.front().gestoert, false))
-        t[t.size() - 2] = char(t[t.size() - 2] ^ 0x01); // still no control byte
+    const QByteArray t = sendeFront();
     const qsizetype mitte = t.size() / 2;
     write(t.left(mitte));
     writeAfter(1, t.mid(mitte));
-    m_gesendetMs = now;
-    m_frontGesendet = true;
 }

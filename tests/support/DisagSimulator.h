@@ -8,7 +8,10 @@
 // "TYP" is answered with the model text.
 // Machine -> program: its telegrams go out one at a time; each is repeated
 // until the program acknowledges it (after a pause, or at once when the program
-// took the line with ENQ meanwhile). After an edit request ("WSC=-") the machine
+// took the line with ENQ meanwhile; or, when asked for, right behind the STX it
+// answers the program's ENQ with), and given up after a number of repeats when
+// asked for. The program's ACK counts for the machine's telegram whenever it
+// comes before a telegram's first character. After an edit request ("WSC=-") the machine
 // waits for the checked values ("EDI=" and its "S=" telegrams), after a strip
 // end ("WSE") for the settings, each at most the repeat pause.
 #include "MachineSimulator.h"
@@ -42,9 +45,20 @@ public:
     void setWiederholungMs(int ms);             // repeat an unacknowledged telegram after this
     void setModell(const QByteArray& modell);   // sent after "TYP"; empty: no reply
     void setWarteAufEinstellungen(bool warten); // after "WSE" (default: yes)
+    // An unacknowledged telegram goes out again right behind the STX that
+    // answers the program's ENQ, crossing the program's telegram on the line.
+    void setWiederholungNachStx(bool ja);
+    // A telegram repeated this often without an ACK is dropped; 0: never.
+    void setAufgebenNach(int wiederholungen);
     void setNulDavor(bool nul);              // a NUL byte before every STX, ACK, NAK and model text
     void sende(const QByteArray& telegramm); // queue one of the machine's telegrams
     void sende(const QList<QByteArray>& telegramme);
+    // The first of them goes out `ms` after the machine's telegram before it was
+    // acknowledged (a strip fed in, a shot fired), the others right after it.
+    void sendeNachPause(int ms, const QList<QByteArray>& telegramme);
+    // A strip with one shot: fed in `pauseMs` after the telegram before, its
+    // start, the shot and the strip change at once, its end `endePauseMs` later.
+    void sendeStreifen(int nr, const QByteArray& schuss, int pauseMs, int endePauseMs);
     // Queues one whose first sending has a wrong check character (a bit turned
     // on the line); it is repeated right.
     void sendeGestoert(const QByteArray& telegramm);
@@ -57,6 +71,7 @@ public:
     int ausstehend() const; // own telegrams not yet acknowledged
     int quittiert() const;  // own telegrams acknowledged
     int wiederholt() const; // own telegrams sent again (timed out or line taken)
+    int aufgegeben() const; // own telegrams dropped unacknowledged
 
 protected:
     void onBytes(const QByteArray& bytes) override;
@@ -78,6 +93,8 @@ private:
     QByteArray m_modell = "RM IV";
     bool m_warteAufEinstellungen = true;
     bool m_nulDavor = false;
+    bool m_wiederholungNachStx = false;
+    int m_aufgebenNach = 0;
     void antworte(int ms, const QByteArray& bytes); // with the NUL when asked for
 
     // receiving
@@ -92,7 +109,8 @@ private:
     // sending
     struct Ausgang {
         QByteArray rahmen;
-        bool gestoert; // the next sending carries a wrong check character
+        bool gestoert;   // the next sending carries a wrong check character
+        int pauseMs = 0; // after the acknowledgement of the telegram before
     };
     std::deque<Ausgang> m_ausgang;
     qint64 m_gesendetMs = -1;     // -1: the front telegram is (again) to be sent
@@ -100,6 +118,12 @@ private:
     enum class Warten { Nichts, Edit, Einstellungen } m_warten = Warten::Nichts;
     int m_editOffen = -1; // "S=" telegrams still expected, -1 before "EDI="
     qint64 m_wartenSeitMs = 0;
+    int m_frontWiederholt = 0; // repeats of the front telegram
+    qint64 m_quittiertMs = 0;  // when the last telegram was acknowledged
     int m_quittiert = 0;
     int m_wiederholt = 0;
+    int m_aufgegeben = 0;
+    // The front telegram as it goes out (a disturbed first sending included).
+    QByteArray sendeFront();
+    bool frontAufgeben(); // repeated as often as allowed: dropped
 };

@@ -19,6 +19,8 @@ namespace {
 
 const char* const kHilfe =
     "streifen [n] [pruefen]   start, n shots (default 10), strip change, strip end\n"
+    "einzeln <n> [pause]      n strips of one shot each, `pause` ms apart (0: at once),\n"
+    "                         the strip end 150 ms after the strip change\n"
     "schuss [ring] [pruefen]  one shot (ring value such as 9.8)\n"
     "telegramm <text>         any telegram (check character and CR added)\n"
     "roh <text>               bytes as they stand, once (no check character, no CR)\n"
@@ -27,6 +29,10 @@ const char* const kHilfe =
     "stx <k>                  STX on the k-th ENQ (0: never)\n"
     "antwort ack|nak|still    answer to the program's next telegrams\n"
     "modell [text]            the answer to TYP (without text: none)\n"
+    "nachstx                  an unacknowledged telegram again right behind the STX\n"
+    "aufgeben <n>             a telegram given up after n repeats (0: never)\n"
+    "weiter                   after a strip end, go on without waiting for the settings\n"
+    "wiederholung <ms>        repeat an unacknowledged telegram after this\n"
     "ende                     quit\n";
 
 int g_schuss = 0;
@@ -91,6 +97,22 @@ int main(int argc, char** argv) {
             t << (pruefen ? "WSC=-" : "WSC=") + QByteArray::number(streifen);
             t << "WSE=" + QByteArray::number(streifen);
             sim.sende(t);
+        } else if (befehl == "einzeln") {
+            const int pause = w.value(2, "1200").toInt();
+            for (int i = w.value(1, "10").toInt(); i > 0; --i) {
+                ++streifen;
+                g_schuss = 0;
+                sim.sendeStreifen(streifen, schuss(zufallsRing(), false), pause,
+                                  pause > 0 ? 150 : 0);
+            }
+        } else if (befehl == "nachstx") {
+            sim.setWiederholungNachStx(true);
+        } else if (befehl == "aufgeben") {
+            sim.setAufgebenNach(w.value(1).toInt());
+        } else if (befehl == "weiter") {
+            sim.setWarteAufEinstellungen(false);
+        } else if (befehl == "wiederholung") {
+            sim.setWiederholungMs(w.value(1, "1000").toInt());
         } else if (befehl == "schuss") {
             sim.sende(schuss(w.size() > 1 && w[1] != "pruefen" ? w[1].toLatin1() : zufallsRing(),
                              w.contains("pruefen")));
