@@ -83,30 +83,107 @@ QList<FrameShot> readSamFrame(const QString& frame) {
     return shots;
 }
 
-FrameCollector::FrameCollector(char startByte, char endByte, qsizetype maxLength)
-    : m_start(startByte), m_end(endByte), m_max(maxLength) {}
+namespace {
+
+// The stated count is a number and every stated shot stands whole in the frame.
+std::optional<int> soundCount(const QString& frame, qsizetype from, qsizetype to,
+                              qsizetype firstPos) {
+    const auto n = platform::parseInt(field(frame, from, to));
+    if (!n || *n < 0 || presentShots(frame, int(*n), firstPos) != *n)
+        return std::nullopt;
+    return int(*n);
+}
+
+// A ring of 0 to 10.9, its whole ring field agreeing with its tenths.
+bool soundRing(int whole, std::optional<std::int64_t> tenths) {
+    return tenths && *tenths >= 0 && *tenths <= 109 && whole == *tenths / 10;
+}
+
+// A Teiler that is "?" (not measured: the shot has no position either), or a
+// number with a position of two whole numbers.
+bool soundTeilerAndPosition(const QString& frame, qsizetype teilerFrom, qsizetype teilerTo,
+                            int decimals, qsizetype xFrom, qsizetype xTo, qsizetype yFrom,
+                            qsizetype yTo) {
+    const QStringView teiler = field(frame, teilerFrom, teilerTo);
+    if (teiler.startsWith(u'?'))
+        return true;
+    const auto t = platform::parseScaled(teiler, decimals);
+    return t && *t >= 0 && platform::parseInt(field(frame, xFrom, xTo)) &&
+           platform::parseInt(field(frame, yFrom, yTo));
+}
+
+} // namespace
+
+bool rikaFrameSound(const QString& frame) {
+    const std::optional<int> n = soundCount(frame, 29, 31, 33);
+    if (!n)
+        return false;
+    for (int k = 0; k < *n; ++k) {
+        const qsizetype p = 33 + 24 * k;
+        if (!soundRing(intField(frame, p, p + 1, 0), platform::parseInt(field(frame, p, p + 2))) ||
+            !soundTeilerAndPosition(frame, p + 4, p + 8, 1, p + 10, p + 15, p + 17, p + 22))
+            return false;
+    }
+    return true;
+}
+
+bool samFrameSound(const QString& frame) {
+    const std::optional<int> n = soundCount(frame, 29, 30, 32);
+    if (!n)
+        return false;
+    for (int k = 0; k < *n; ++k) {
+        const qsizetype p = 32 + 24 * k;
+        if (frame.at(p - 1) != u'?' && !soundRing(intField(frame, p, p + 1, 0),
+                                                  platform::parseScaled(field(frame, p, p + 3), 1)))
+            return false;
+        if (!soundTeilerAndPosition(frame, p + 5, p + 10, 2, p + 12, p + 16, p + 18, p + 22))
+            return false;
+    }
+    return true;
+}
+
+FrameCollector::FrameCollector(char startByte, char endByte, int trailerLength, qsizetype maxLength)
+    : m_start(startByte), m_end(endByte), m_trailerLength(trailerLength), m_max(maxLength) {}
 
 FrameCollector::Step FrameCollector::feed(char byte) {
-    if (byte == m_end) {
-        if (m_overflow) {
-            m_overflow = false;
-            m_text.clear();
-            return Step::Dropped;
-        }
-        return Step::Complete;
-    }
-    if (m_overflow) {
-        if (byte == m_start) // a new frame begins
-            m_overflow = false;
-        return Step::More;
-    }
-    if (m_text.size() >= m_max) {
+    switch (m_state) {
+    case State::Outside:
+        if (byte != m_start)
+            return Step::Outside;
         m_text.clear();
-        m_overflow = true;
+        m_state = State::Text;
+        return Step::More;
+    case State::Trailer:
+        if (--m_trailerLeft > 0)
+            return Step::More;
+        break;
+    case State::Text:
+    case State::Overflow:
+        if (byte == m_start) { // broken off: the frame begins anew
+            m_text.clear();
+            m_state = State::Text;
+            return Step::More;
+        }
+        if (byte == m_end) {
+            m_overflowed = m_state == State::Overflow;
+            m_trailerLeft = m_trailerLength;
+            m_state = State::Trailer;
+            if (m_trailerLeft > 0)
+                return Step::More;
+            break;
+        }
+        if (m_state == State::Overflow)
+            return Step::More;
+        if (m_text.size() >= m_max) {
+            m_text.clear();
+            m_state = State::Overflow;
+            return Step::More;
+        }
+        m_text.append(byte == '\r' ? ';' : byte);
         return Step::More;
     }
-    m_text.append(byte == '\r' ? ';' : byte);
-    return Step::More;
+    m_state = State::Outside;
+    return m_overflowed ? Step::Dropped : Step::Complete;
 }
 
 QString FrameCollector::frame() const {
@@ -115,7 +192,8 @@ QString FrameCollector::frame() const {
 
 void FrameCollector::reset() {
     m_text.clear();
-    m_overflow = false;
+    m_state = State::Outside;
+    m_overflowed = false;
 }
 
 } // namespace machines

@@ -41,23 +41,45 @@ int samShotCount(const QString& frame);
 QList<FrameShot> readRikaFrame(const QString& frame);
 QList<FrameShot> readSamFrame(const QString& frame);
 
-// Collects one frame from the bytes that follow its start byte, up to its end
-// byte; CR becomes ";". A frame longer than the cap is dropped; reading starts
-// over at the next start byte, and the end byte then closes nothing.
+// Whether the frame holds only what a machine's shots can be: a shot count that
+// is a number, every stated shot whole in the frame, rings of 0 to 10.9 whose
+// whole ring agrees with the tenths, Teiler and position fields that are numbers
+// ("?" where the machine marks a value it did not measure; a shot without a
+// Teiler has no position). A frame that fails was garbled on the line: it is
+// neither taken nor handed on, so the machine sends it again.
+bool rikaFrameSound(const QString& frame);
+bool samFrameSound(const QString& frame);
+
+// Follows the machine's answer to a poll byte by byte. A byte before a start
+// byte is no frame (the machine's "nothing to send", or noise on the line).
+// From the start byte the text is collected up to the end byte, CR as ";", and
+// the frame is done after the trailer bytes that follow its end byte. A start
+// byte inside the text begins the frame anew: the machine broke the frame off
+// and sends it again, and what came before is dropped. A frame longer than the
+// cap is dropped at its end byte (and its trailer).
 class FrameCollector {
 public:
-    enum class Step { More, Complete, Dropped };
-    FrameCollector(char startByte, char endByte, qsizetype maxLength);
+    enum class Step {
+        Outside,  // the byte is no part of a frame
+        More,     // a frame (or its trailer) goes on
+        Complete, // done: frame() holds its text
+        Dropped,  // done: the frame was longer than the cap
+    };
+    FrameCollector(char startByte, char endByte, int trailerLength, qsizetype maxLength);
     Step feed(char byte);
     QString frame() const; // the completed frame, in the Windows code page
-    void reset();
+    void reset();          // between frames: the next byte is an answer to a poll
 
 private:
+    enum class State { Outside, Text, Overflow, Trailer };
     char m_start;
     char m_end;
+    int m_trailerLength;
     qsizetype m_max;
+    State m_state = State::Outside;
+    bool m_overflowed = false;
+    int m_trailerLeft = 0;
     QByteArray m_text;
-    bool m_overflow = false;
 };
 
 // Rika: the three-digit count allows 999 shots of 24 characters.

@@ -6,6 +6,7 @@
 #include "platform/TextCodec.h"
 
 #include <QThread>
+#include <utility>
 
 using machines::ByteReader;
 
@@ -49,7 +50,7 @@ QByteArray commandFrame(const QString& text) {
 }
 
 machines::FrameCollector frameCollector() {
-    return machines::FrameCollector(SOH, EOT, machines::kRikaMaxFrame);
+    return machines::FrameCollector(SOH, EOT, 1, machines::kRikaMaxFrame);
 }
 
 } // namespace rika
@@ -161,6 +162,9 @@ void TRikaCom::run(platform::ComPort& port, machines::PortWorker& worker) {
     }
 
     machines::FrameCollector frame = frameCollector();
+    using Step = machines::FrameCollector::Step;
+    // A garbled frame is told once, not at every repeat, until one comes whole.
+    bool garbledTold = false;
     // The machine is asked about 20 times a second, not as fast as it answers:
     // its processor and the line are left room. Inside a cycle the worker
     // still wakes on every byte, so a stop ends it at once.
@@ -171,18 +175,24 @@ void TRikaCom::run(platform::ComPort& port, machines::PortWorker& worker) {
                 break;
         }
         port.write(QByteArray(1, SYN));
-        if (next() != ByteReader::Result::Byte || b != SOH)
+        if (next() != ByteReader::Result::Byte)
             continue;
         frame.reset();
-        machines::FrameCollector::Step step = machines::FrameCollector::Step::More;
-        while (step == machines::FrameCollector::Step::More && next() == ByteReader::Result::Byte)
+        Step step = frame.feed(b); // SOH, or nothing to send
+        while (step == Step::More && next() == ByteReader::Result::Byte)
             step = frame.feed(b);
-        if (step == machines::FrameCollector::Step::More)
-            continue; // stopped or silent inside the frame: the half frame is dropped
-        if (next() != ByteReader::Result::Byte) // the byte after EOT
+        // Nothing to send, or stopped or silent inside the frame: a half frame
+        // is dropped unacknowledged, so the machine sends it again whole.
+        if (step == Step::Outside || step == Step::More)
             continue;
-        if (step == machines::FrameCollector::Step::Complete) {
+        if (step == Step::Complete) {
             const QString text = frame.frame();
+            if (!machines::rikaFrameSound(text)) {
+                if (!std::exchange(garbledTold, true))
+                    postError();
+                continue;
+            }
+            garbledTold = false;
             QMetaObject::invokeMethod(
                 this, [this, text] { emit OnData(text); }, Qt::QueuedConnection);
         }

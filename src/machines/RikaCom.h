@@ -5,6 +5,8 @@
 // TRikaCom polls the machine on a worker thread that owns the port: the start
 // byte, then one cycle after another (a queued command, SYN, the answer, a data
 // frame when the machine announces one), and the end byte when the port closes.
+// A frame garbled on the line is neither handed on nor taken (the machine sends
+// it again) and is reported once with OnError, as silence is.
 #include "machines/MachineComponent.h"
 #include "machines/MachineFrames.h"
 
@@ -35,7 +37,7 @@ enum class Setting { Serie, Teiler, Teilerfaktor, Schuss, Zehntelwertung };
 std::optional<QString> command(Setting setting, int value);
 // ESC + text + CR (no second CR when the text ends with one).
 QByteArray commandFrame(const QString& text);
-// Collects a frame from the bytes after SOH up to EOT.
+// Collects a frame from SOH up to EOT and the byte after it.
 machines::FrameCollector frameCollector();
 } // namespace rika
 

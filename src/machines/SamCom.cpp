@@ -5,13 +5,14 @@
 #include "platform/ComPort.h"
 
 #include <QThread>
+#include <utility>
 
 using machines::ByteReader;
 using Step = machines::FrameCollector::Step;
 using namespace sam;
 
 machines::FrameCollector sam::frameCollector() {
-    return machines::FrameCollector(STX, ETB, machines::kSamMaxFrame);
+    return machines::FrameCollector(STX, ETB, 2, machines::kSamMaxFrame);
 }
 
 SamTimings& TSamCom::Timings() {
@@ -48,28 +49,39 @@ void TSamCom::run(platform::ComPort& port, machines::PortWorker& worker) {
     // Every read has the silence limit, inside a frame too: a machine that
     // stops sending, or a line that goes away, is reported (and polled again),
     // never waited for in vain.
+    auto postError = [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { emit OnError(0); }, Qt::QueuedConnection);
+    };
     auto next = [&]() {
         const ByteReader::Result r = reader.next(b, t.silenceMs);
         if (r == ByteReader::Result::Silent)
-            QMetaObject::invokeMethod(
-                this, [this] { emit OnError(0); }, Qt::QueuedConnection);
+            postError();
         return r == ByteReader::Result::Byte;
     };
+    // A garbled frame is told once, not at every repeat, until one comes whole.
+    bool garbledTold = false;
     while (worker.sleep(t.cycleMs)) {
         port.write(QByteArray(1, ENQ));
-        if (!next() || b != STX)
-            continue; // NAK: nothing to send
+        if (!next())
+            continue;
         frame.reset();
-        Step step = Step::More;
+        Step step = frame.feed(b); // STX, or NAK: nothing to send
         while (step == Step::More && next())
             step = frame.feed(b);
         // Stopped or silent inside the frame, or in the two bytes after ETB:
         // the half frame is dropped and not acknowledged, so the machine sends
         // it again whole.
-        if (step == Step::More || !next() || !next())
+        if (step == Step::Outside || step == Step::More)
             continue;
         if (step == Step::Complete) {
             const QString text = frame.frame();
+            if (!machines::samFrameSound(text)) {
+                if (!std::exchange(garbledTold, true))
+                    postError();
+                continue;
+            }
+            garbledTold = false;
             QMetaObject::invokeMethod(
                 this, [this, text] { emit OnData(text); }, Qt::QueuedConnection);
         }

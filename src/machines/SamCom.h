@@ -5,7 +5,9 @@
 // start byte, then ENQ every cycle; STX announces a data frame, which is read
 // up to ETB, handed on and acknowledged 300 ms later (at once when the port
 // closes meanwhile); the end byte goes out when the port closes. The machine gets no settings.
-// Silence for the silence limit, also inside a frame, is reported with OnError.
+// Silence for the silence limit, also inside a frame, is reported with OnError;
+// so is, once, a frame garbled on the line, which is neither handed on nor
+// acknowledged (the machine sends it again).
 #include "machines/MachineComponent.h"
 #include "machines/MachineFrames.h"
 
@@ -17,7 +19,7 @@ constexpr char NAK = 0x15;
 constexpr char ETB = 0x17;
 constexpr char Start = char(0xB2);
 constexpr char End = char(0xB0);
-// Collects a frame from the bytes after STX up to ETB.
+// Collects a frame from STX up to ETB and the two bytes after it.
 machines::FrameCollector frameCollector();
 } // namespace sam
 

@@ -1,8 +1,8 @@
 #pragma once
 // The two polled machines' frames are fuzzed alike: the line's bytes collected
-// into frames as the component does (start byte, bytes up to the end byte, the
-// cap), each frame's shots read and queued as the ring counter queues them; and
-// the input read as one frame text too.
+// into frames as the component does (its collector, fed every byte), each
+// frame's shots read and queued as the ring counter queues them, a sound frame
+// holding every shot it states; and the input read as one frame text too.
 #include <QList>
 #include <QString>
 #include <cstddef>
@@ -13,11 +13,11 @@
 namespace fuzz {
 
 struct FrameKind {
-    char start;
-    char end;
+    machines::FrameCollector (*collector)();
     qsizetype maxLength;
     int (*shotCount)(const QString&);
     QList<machines::FrameShot> (*readShots)(const QString&);
+    bool (*sound)(const QString&);
     bool sam;
 };
 

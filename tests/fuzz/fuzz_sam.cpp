@@ -3,9 +3,9 @@
 #include "machines/SamCom.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    static const fuzz::FrameKind kind{
-        sam::STX, sam::ETB, machines::kSamMaxFrame, machines::samShotCount, machines::readSamFrame,
-        true};
+    static const fuzz::FrameKind kind{sam::frameCollector,     machines::kSamMaxFrame,
+                                      machines::samShotCount,  machines::readSamFrame,
+                                      machines::samFrameSound, true};
     fuzz::fuzzFrames(kind, data, size);
     return 0;
 }

@@ -26,6 +26,11 @@ private slots:
     void collectorCaps();
     void framesOnTheWire_data();
     void framesOnTheWire();
+    void lineStreams_data();
+    void lineStreams();
+    void soundFrames_data();
+    void soundFrames();
+    void gluedFrameIsNotSound();
     void rikaRoundTrip();
     void samRoundTrip();
     void incompleteShots_data();
@@ -98,26 +103,33 @@ void TestMaschinenRahmen::commandFrame() {
 }
 
 void TestMaschinenRahmen::collector() {
-    FrameCollector c('\x01', '\x04', 100);
+    FrameCollector c('\x01', '\x04', 0, 100);
+    QCOMPARE(c.feed('A'), Step::Outside); // before the start byte: no frame
+    QCOMPARE(c.feed('\x04'), Step::Outside);
+    QCOMPARE(c.feed('\x01'), Step::More);
     QCOMPARE(c.feed('A'), Step::More);
     QCOMPARE(c.feed('\r'), Step::More);
     QCOMPARE(c.feed('\0'), Step::More); // kept: the frame is the machine's
     QCOMPARE(c.feed('B'), Step::More);
     QCOMPARE(c.feed('\x04'), Step::Complete);
     QCOMPARE(c.frame(), QString::fromLatin1("A;\0B", 4));
+    QCOMPARE(c.feed('C'), Step::Outside);
     c.reset();
+    QCOMPARE(c.feed('\x01'), Step::More);
     QCOMPARE(c.feed('\x04'), Step::Complete);
     QCOMPARE(c.frame(), QString());
 }
 
 void TestMaschinenRahmen::collectorCaps() {
-    FrameCollector c('\x02', '\x17', 4);
+    FrameCollector c('\x02', '\x17', 0, 4);
+    QCOMPARE(c.feed('\x02'), Step::More);
     for (char b : QByteArray("abcd"))
         QCOMPARE(c.feed(b), Step::More);
     QCOMPARE(c.feed('e'), Step::More); // one too many: dropped
     QCOMPARE(c.feed('f'), Step::More);
     QCOMPARE(c.feed('\x17'), Step::Dropped);
     // After the cap, a start byte begins a new frame.
+    c.feed('\x02');
     for (char b : QByteArray("abcdef"))
         c.feed(b);
     QCOMPARE(c.feed('\x02'), Step::More);
@@ -130,7 +142,8 @@ void TestMaschinenRahmen::collectorCaps() {
 // Frames as the machines put them on the line, written with the protocol's own
 // bytes (Rika: SOH text EOT and one byte; SAM: STX text ETB and two bytes), fed
 // to the collector each component reads with: the frame ends at its end byte
-// and no other, and its text keeps every other control byte.
+// and no other, its text keeps every other control byte, and it is done after
+// the bytes that follow the end byte.
 void TestMaschinenRahmen::framesOnTheWire_data() {
     QTest::addColumn<bool>("sam");
     QTest::addColumn<QByteArray>("leitung");
@@ -146,11 +159,164 @@ void TestMaschinenRahmen::framesOnTheWire() {
     QFETCH(QByteArray, leitung);
     QFETCH(QString, text);
     FrameCollector c = sam ? sam::frameCollector() : rika::frameCollector();
-    const qsizetype ende = leitung.size() - (sam ? 3 : 2); // the end byte, trailer after it
-    for (qsizetype i = 1; i < ende; ++i)
+    const qsizetype letztes = leitung.size() - 1;
+    for (qsizetype i = 0; i < letztes; ++i)
         QVERIFY2(c.feed(leitung[i]) == Step::More, qPrintable(QString::number(i)));
-    QCOMPARE(c.feed(leitung[ende]), Step::Complete);
+    QCOMPARE(c.feed(leitung[letztes]), Step::Complete);
     QCOMPARE(c.frame(), text);
+}
+
+namespace {
+QByteArray rikaDrahtrahmen(const QByteArray& text) {
+    return '\x01' + text + '\x04' + '\x00';
+}
+QByteArray samDrahtrahmen(const QByteArray& text) {
+    return '\x02' + text + '\x17' + "01";
+}
+QString alsText(const QByteArray& rahmen) {
+    return QString::fromLatin1(rahmen).replace('\r', ';');
+}
+} // namespace
+
+// The line's bytes after polls, as the component feeds them to its collector:
+// what comes out is exactly the frames the machine sent whole. A frame broken
+// off and begun anew is the new one; bytes between frames (the machine's
+// "nothing" answer, noise, a stray end byte) belong to no frame; the bytes after
+// a frame's end byte are no start of one; a start byte at the end of the line
+// leaves a frame open, delivered only if it ends.
+void TestMaschinenRahmen::lineStreams_data() {
+    QTest::addColumn<bool>("sam");
+    QTest::addColumn<QByteArray>("leitung");
+    QTest::addColumn<QStringList>("rahmen"); // "offen": a frame still open at the end
+
+    const QByteArray r1 = buildRikaFrame(
+        {frameShot(100, 550, 10, 20), frameShot(91, 660, 30, 40), frameShot(92, 770, 50, 60)});
+    const QByteArray r2 = buildRikaFrame({frameShot(90, 2000, -1, -2)});
+    const QByteArray s1 = buildSamFrame(
+        {frameShot(100, 550, 10, 20), frameShot(91, 660, 30, 40), frameShot(92, 770, 50, 60)});
+    const QByteArray s2 = buildSamFrame({frameShot(90, 2000, -1, -2)});
+    const QByteArray rauschen("\x00x\xFF\x7F;\r", 6);
+
+    QTest::newRow("Rika: halb, dann ganz")
+        << false << '\x01' + r1.left(40) + rikaDrahtrahmen(r1) << QStringList{alsText(r1)};
+    QTest::newRow("SAM: halb, dann ganz")
+        << true << '\x02' + s1.left(40) + samDrahtrahmen(s1) << QStringList{alsText(s1)};
+    QTest::newRow("Rika: zweimal abgebrochen")
+        << false
+        << '\x01' + r1.left(5) + '\x01' + r1.left(70) + rikaDrahtrahmen(r1) + rikaDrahtrahmen(r2)
+        << QStringList{alsText(r1), alsText(r2)};
+    QTest::newRow("Rika: nur das Startbyte, dann ganz")
+        << false << '\x01' + rikaDrahtrahmen(r2) << QStringList{alsText(r2)};
+    QTest::newRow("Rika: Rauschen zwischen Rahmen")
+        << false << rauschen + rikaDrahtrahmen(r1) + rauschen + "\x04\x04" + rikaDrahtrahmen(r2)
+        << QStringList{alsText(r1), alsText(r2)};
+    QTest::newRow("SAM: Rauschen zwischen Rahmen")
+        << true
+        << QByteArray("\x15\x15") + samDrahtrahmen(s1) + rauschen + "\x17\x15" + samDrahtrahmen(s2)
+        << QStringList{alsText(s1), alsText(s2)};
+    QTest::newRow("Rika: Startbyte nach dem Endbyte")
+        << false << '\x01' + r1 + "\x04\x01" + rikaDrahtrahmen(r2)
+        << QStringList{alsText(r1), alsText(r2)};
+    QTest::newRow("SAM: Startbyte nach dem Endbyte")
+        << true << '\x02' + s1 + "\x17\x02\x02" + samDrahtrahmen(s2)
+        << QStringList{alsText(s1), alsText(s2)};
+    QTest::newRow("Rika: Startbyte als letztes Byte")
+        << false << rikaDrahtrahmen(r1) + '\x01' << QStringList{alsText(r1), "offen"};
+    QTest::newRow("SAM: Startbyte als letztes Byte")
+        << true << samDrahtrahmen(s1) + rauschen + '\x02' << QStringList{alsText(s1), "offen"};
+    QTest::newRow("Rika: abgebrochen am Ende der Leitung")
+        << false << rikaDrahtrahmen(r2) + '\x01' + r1.left(40) + '\x01'
+        << QStringList{alsText(r2), "offen"};
+}
+
+void TestMaschinenRahmen::lineStreams() {
+    QFETCH(bool, sam);
+    QFETCH(QByteArray, leitung);
+    QFETCH(QStringList, rahmen);
+    FrameCollector c = sam ? sam::frameCollector() : rika::frameCollector();
+    QStringList gelesen;
+    Step schritt = Step::More;
+    for (char b : leitung) {
+        schritt = c.feed(b);
+        if (schritt == Step::Complete)
+            gelesen << c.frame();
+        else if (schritt == Step::Dropped)
+            gelesen << "zu lang";
+    }
+    if (schritt == Step::More)
+        gelesen << "offen";
+    QCOMPARE(gelesen, rahmen);
+}
+
+// What a machine's shot can be. A frame with anything else was garbled on the
+// line: the component neither takes it nor hands it on.
+void TestMaschinenRahmen::soundFrames_data() {
+    QTest::addColumn<bool>("sam");
+    QTest::addColumn<int>("position"); // 1-based; 0: the frame as built
+    QTest::addColumn<QString>("ersatz");
+    QTest::addColumn<bool>("heil");
+    // Rika, shot 0 at 33: ring x 10 33-35, Teiler 37-41, X 43-48, Y 50-55; shot 1 at 57.
+    QTest::newRow("Rika: wie gebaut") << false << 0 << "" << true;
+    QTest::newRow("Rika: Ring 10.9") << false << 57 << "109" << true;
+    QTest::newRow("Rika: Ring 11.0") << false << 57 << "110" << false;
+    QTest::newRow("Rika: Ring 34") << false << 33 << "340" << false;
+    QTest::newRow("Rika: Ring linksbündig") << false << 33 << "91 " << false;
+    QTest::newRow("Rika: Ring keine Zahl") << false << 33 << " 9x" << false;
+    QTest::newRow("Rika: Ring negativ") << false << 33 << " -9" << false;
+    QTest::newRow("Rika: Teiler keine Zahl") << false << 37 << "12a.4" << false;
+    QTest::newRow("Rika: Teiler leer") << false << 37 << "     " << false;
+    QTest::newRow("Rika: Teiler negativ") << false << 37 << "-12.4" << false;
+    QTest::newRow("Rika: Teiler ?, keine Lage") << false << 37 << "?      ?      ?" << true;
+    QTest::newRow("Rika: X keine Zahl") << false << 43
+                                        << "  1\x01"
+                                           "2"
+                                        << false;
+    QTest::newRow("Rika: Y keine Zahl") << false << 50 << "   1.5" << false;
+    QTest::newRow("Rika: Anzahl keine Zahl") << false << 29 << "x3 " << false;
+    QTest::newRow("Rika: Anzahl mehr als Schüsse") << false << 29 << "  4" << false;
+    QTest::newRow("Rika: Anzahl weniger") << false << 29 << "  2" << true;
+    QTest::newRow("Rika: Anzahl 0") << false << 29 << "  0" << true;
+    // SAM, shot 0 at 32: ring 32-35, Teiler 37-42, X 44-48, Y 50-54.
+    QTest::newRow("SAM: wie gebaut") << true << 0 << "" << true;
+    QTest::newRow("SAM: Ring 10.9") << true << 32 << "10.9" << true;
+    QTest::newRow("SAM: Ring 11.0") << true << 32 << "11.0" << false;
+    QTest::newRow("SAM: Ring ohne Punkt") << true << 32 << "  97" << false;
+    QTest::newRow("SAM: Ring ?") << true << 32 << "?   " << true;
+    QTest::newRow("SAM: Teiler keine Zahl") << true << 37 << "4567x9" << false;
+    QTest::newRow("SAM: Teiler ?, keine Lage") << true << 37 << "?      ?     ?" << true;
+    QTest::newRow("SAM: X keine Zahl") << true << 44 << "  - 1" << false;
+    QTest::newRow("SAM: Y keine Zahl") << true << 50
+                                       << "\x02"
+                                          "   1"
+                                       << false;
+    QTest::newRow("SAM: Anzahl mehr als Schüsse") << true << 29 << " 4" << false;
+    QTest::newRow("SAM: Anzahl keine Zahl") << true << 29 << "  " << false;
+}
+
+void TestMaschinenRahmen::soundFrames() {
+    QFETCH(bool, sam);
+    QFETCH(int, position);
+    QFETCH(QString, ersatz);
+    QFETCH(bool, heil);
+    const QList<FrameShot> drei = {frameShot(100, 550, 10, 20), frameShot(91, 660, 30, 40),
+                                   frameShot(92, 770, 50, 60)};
+    QString rahmen = alsText(sam ? buildSamFrame(drei) : buildRikaFrame(drei));
+    if (position > 0)
+        rahmen.replace(position - 1, ersatz.size(), ersatz);
+    QCOMPARE(sam ? machines::samFrameSound(rahmen) : machines::rikaFrameSound(rahmen), heil);
+}
+
+// The frame the collector made of a frame broken off and sent again before it
+// knew the start byte: the values no shot has give it away.
+void TestMaschinenRahmen::gluedFrameIsNotSound() {
+    const QList<FrameShot> drei = {frameShot(100, 550, 10, 20), frameShot(91, 660, 30, 40),
+                                   frameShot(92, 770, 50, 60)};
+    const QByteArray r = buildRikaFrame(drei);
+    QVERIFY(!machines::rikaFrameSound(alsText(r.left(40) + '\x01' + r)));
+    const QByteArray s = buildSamFrame(drei);
+    QVERIFY(!machines::samFrameSound(alsText(s.left(40) + '\x02' + s)));
+    QVERIFY(!machines::rikaFrameSound(QString()));
+    QVERIFY(!machines::samFrameSound(QString()));
 }
 
 void TestMaschinenRahmen::rikaRoundTrip() {

@@ -29,6 +29,8 @@ private slots:
     void pollPace();
     void frame();
     void closeInTheMiddleOfAFrame();
+    void frameBrokenOffAndSentAgain();
+    void garbledFrameToldOnce();
     void noAnswerToStart();
     void machineFallsSilent();
     void overlongFrame();
@@ -133,6 +135,37 @@ void TestRikaCom::closeInTheMiddleOfAFrame() {
     QVERIFY(m_f.com->SetConnected(true));
     QVERIFY(m_f.waitFor([&] { return m_f.sim->commands().size() == 5; }));
     m_f.closeInsideFrame(buildRikaFrame({frameShot(98, 1234, 10, -20)}), "RIKA", END, FF);
+}
+
+// The machine breaks a frame off and sends it again at once from its start
+// byte: the whole frame is handed on and taken, once, and nothing is reported.
+void TestRikaCom::frameBrokenOffAndSentAgain() {
+    const QByteArray rahmen = buildRikaFrame(
+        {frameShot(100, 550, 10, 20), frameShot(91, 660, 30, 40), frameShot(92, 770, 50, 60)});
+    QVERIFY(m_f.com->SetConnected(true));
+    QVERIFY(m_f.waitFor([&] { return m_f.sim->commands().size() == 5; }));
+    m_f.sim->breakOffNextFrame(40);
+    m_f.sim->queueFrame(rahmen);
+    QVERIFY(m_f.waitFor([&] { return m_f.sim->taken() == 1; }));
+    QVERIFY(m_f.waitForPolls(3));
+    QCOMPARE(m_f.events, QStringList{"D:" + QString::fromLatin1(rahmen).replace('\r', ';')});
+    QCOMPARE(m_f.sim->fromProgram().count(FF), 1);
+}
+
+// A frame garbled on the line (a ring no shot has) that the machine repeats at
+// every poll: never handed on, never taken, and reported once.
+void TestRikaCom::garbledFrameToldOnce() {
+    QByteArray rahmen = buildRikaFrame({frameShot(91, 660, 30, 40)});
+    rahmen.replace(32, 3, "340");
+    m_f.sim->setRepeatUntaken(true);
+    QVERIFY(m_f.com->SetConnected(true));
+    QVERIFY(m_f.waitFor([&] { return m_f.sim->commands().size() == 5; }));
+    m_f.sim->queueFrame(rahmen);
+    QVERIFY(m_f.waitFor([&] { return m_f.sim->framesSent() >= 4; }));
+    QVERIFY(m_f.waitForPolls(2));
+    QCOMPARE(m_f.events, QStringList{"F:0"});
+    QVERIFY(!m_f.sim->fromProgram().contains(FF));
+    QCOMPARE(m_f.sim->taken(), 0);
 }
 
 void TestRikaCom::noAnswerToStart() {

@@ -27,6 +27,8 @@ private slots:
     void closeBeforeTheAcknowledgement();
     void silenceInsideAFrame();
     void lineClosedInsideAFrame();
+    void frameBrokenOffAndSentAgain();
+    void garbledFrameToldOnce();
     void test_data();
     void test();
 
@@ -158,6 +160,36 @@ void TestSamCom::lineClosedInsideAFrame() {
     QVERIFY2(m_f.nowMs() - vorher < 2000, qPrintable(QString::number(m_f.nowMs() - vorher)));
     QVERIFY(!m_f.com->Connected());
     QVERIFY(!m_f.sim->fromProgram().contains(ACK));
+}
+
+// The machine breaks a frame off and sends it again at once from its start
+// byte: the whole frame is handed on and acknowledged, once, and nothing is reported.
+void TestSamCom::frameBrokenOffAndSentAgain() {
+    const QByteArray rahmen = buildSamFrame(
+        {frameShot(100, 550, 10, 20), frameShot(91, 660, 30, 40), frameShot(92, 770, 50, 60)});
+    QVERIFY(m_f.com->SetConnected(true));
+    QVERIFY(m_f.waitFor([&] { return m_f.sim->polls() > 0; }));
+    m_f.sim->breakOffNextFrame(40);
+    m_f.sim->queueFrame(rahmen);
+    QVERIFY(m_f.waitFor([&] { return m_f.sim->taken() == 1; }));
+    QVERIFY(m_f.waitForPolls(3));
+    QCOMPARE(m_f.events, QStringList{"D:" + QString::fromLatin1(rahmen).replace('\r', ';')});
+    QCOMPARE(m_f.sim->fromProgram().count(ACK), 1);
+}
+
+// A frame garbled on the line (a Teiler that is no number) that the machine
+// repeats at every poll: never handed on, never acknowledged, and reported once.
+void TestSamCom::garbledFrameToldOnce() {
+    QByteArray rahmen = buildSamFrame({frameShot(91, 660, 30, 40)});
+    rahmen.replace(36, 6, "4567x9");
+    m_f.sim->setRepeatUntaken(true);
+    QVERIFY(m_f.com->SetConnected(true));
+    m_f.sim->queueFrame(rahmen);
+    QVERIFY(m_f.waitFor([&] { return m_f.sim->framesSent() >= 4; }));
+    QVERIFY(m_f.waitForPolls(2));
+    QCOMPARE(m_f.events, QStringList{"F:0"});
+    QVERIFY(!m_f.sim->fromProgram().contains(ACK));
+    QCOMPARE(m_f.sim->taken(), 0);
 }
 
 void TestSamCom::test_data() {

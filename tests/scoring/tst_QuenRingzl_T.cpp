@@ -65,10 +65,6 @@ void rahmenMaschinen() {
     QTest::newRow("SAM 4000") << 3;
 }
 
-QByteArray rahmen(int typ, const QList<machines::FrameShot>& schuesse) {
-    return typ == 2 ? buildRikaFrame(schuesse) : buildSamFrame(schuesse);
-}
-
 // The last settings telegram the Disag machine received.
 QByteArray letzteEinstellungen(const DisagSimulator& sim) {
     const QList<QByteArray> t = sim.empfangeneTexte();
@@ -101,6 +97,8 @@ private slots:
     void rikaSignsOnAgainAfterError();
     void polledMachineLandsInTheFile_data();
     void polledMachineLandsInTheFile();
+    void frameBrokenOffAndSentAgain_data();
+    void frameBrokenOffAndSentAgain();
     void missingPortReportsAndStaysOpen();
     void disagEditRequestKeepsTheTenth_data();
     void disagEditRequestKeepsTheTenth();
@@ -111,6 +109,7 @@ private slots:
 private:
     void oeffne(int maschinentyp, int scheibe = Ringe);
     void nummer(const QString& nr);
+    void mitRahmenMaschine(PolledSimulator& sim, int typ, const QString& nr);
     QString serienText(int i) const;
     void aktiv(QWidget* fenster);
 
@@ -160,6 +159,16 @@ void TestRingzaehler::nummer(const QString& nr) {
     QCOMPARE(QApplication::focusWidget(), m_eingabe->EditSNr);
     QTest::keyClicks(m_eingabe->EditSNr, nr);
     QTest::keyClick(m_eingabe->EditSNr, Qt::Key_Return);
+}
+
+// The counter of participant `nr` with the polled machine `typ` signed on.
+void TestRingzaehler::mitRahmenMaschine(PolledSimulator& sim, int typ, const QString& nr) {
+    QVERIFY(sim.ok());
+    platform::setComPortDeviceForTests(kCom, sim.portPath());
+    oeffne(typ);
+    nummer(nr);
+    QTest::keyClick(m_eingabe, Qt::Key_F3);
+    QVERIFY(m_zaehler->Maschine() && m_zaehler->Maschine()->Connected());
 }
 
 // The window the scorer clicks into becomes the active one. (A window of result
@@ -589,7 +598,7 @@ void TestRingzaehler::frameOverTenShowsItsShotsBeforeTakeOver() {
     for (int i = 0; i < 12; ++i)
         schuesse << frameShot(i < 10 ? 95 : 80 + i, i == 9 ? 100 : 3000 + 10 * i, i, 2 * i);
     for (int r = 0; r < 4; ++r)
-        m_zaehler->RahmenData(QString::fromLatin1(rahmen(typ, schuesse.mid(3 * r, 3))));
+        m_zaehler->RahmenData(QString::fromLatin1(buildFrame(typ, schuesse.mid(3 * r, 3))));
 
     const QByteArray d = m_fenster.folder->read(kListe);
     QCOMPARE(wertImSatz(d, 0, Ringe, 4), 90);
@@ -655,16 +664,8 @@ void TestRingzaehler::polledMachineLandsInTheFile_data() {
 
 void TestRingzaehler::polledMachineLandsInTheFile() {
     QFETCH(int, typ);
-    std::unique_ptr<PolledSimulator> sim;
-    if (typ == 2)
-        sim = std::make_unique<RikaSimulator>();
-    else
-        sim = std::make_unique<SamSimulator>();
-    platform::setComPortDeviceForTests(kCom, sim->portPath());
-    oeffne(typ);
-    nummer(QStringLiteral("1"));
-    QTest::keyClick(m_eingabe, Qt::Key_F3);
-    QVERIFY(m_zaehler->Maschine() && m_zaehler->Maschine()->Connected());
+    const std::unique_ptr<PolledSimulator> sim = polledSimulator(typ);
+    mitRahmenMaschine(*sim, typ, QStringLiteral("1"));
     QVERIFY(m_fenster.ui->messages.isEmpty());
 
     // A strip of ten, then one more shot: the ten go into the file without a key.
@@ -672,12 +673,12 @@ void TestRingzaehler::polledMachineLandsInTheFile() {
     for (int i = 0; i < 10; ++i)
         zehn << frameShot(90 + i, 3000 + 100 * i, 5 * i, 3 * i);
     zehn[4] = frameShot(100, 410, 0, 0); // Teiler 4.1 doubles to 8.2
-    sim->queueFrame(rahmen(typ, zehn));
+    sim->queueFrame(buildFrame(typ, zehn));
     QTRY_COMPARE(m_zaehler->EditRinge[9]->text(), QStringLiteral("9"));
     QCOMPARE(m_zaehler->EditRsum->text(), QStringLiteral(" 91"));
     QCOMPARE(m_zaehler->EditTeiler[4]->text(), QStringLiteral("4.1"));
     QCOMPARE(m_anzeige->count(), 10);
-    sim->queueFrame(rahmen(typ, {frameShot(80, 2000, 1, 1)}));
+    sim->queueFrame(buildFrame(typ, {frameShot(80, 2000, 1, 1)}));
     QTRY_COMPARE(m_zaehler->EditRsum->text(), QStringLiteral("  8"));
     const QByteArray d = m_fenster.folder->read(kListe);
     QCOMPARE(wertImSatz(d, 0, Ringe, 4), 91);
@@ -685,6 +686,47 @@ void TestRingzaehler::polledMachineLandsInTheFile() {
     QCOMPARE(wertImSatz(d, 0, Teiler, 14), 820);
     QCOMPARE(wertImSatz(d, 0, Teiler, 15), 1520);
     QCOMPARE(m_anzeige->count(), 11);
+    QVERIFY(m_fenster.ui->messages.isEmpty());
+}
+
+void TestRingzaehler::frameBrokenOffAndSentAgain_data() {
+    rahmenMaschinen();
+}
+
+// The machine breaks the frame of the first three shots off and sends it again
+// at once from its start byte; seven more shots complete the series and one
+// more begins the next. The counter shows the machine's shots, the file holds
+// the machine's series and its best Teilers, and nothing is reported.
+void TestRingzaehler::frameBrokenOffAndSentAgain() {
+    QFETCH(int, typ);
+    const std::unique_ptr<PolledSimulator> sim = polledSimulator(typ);
+    mitRahmenMaschine(*sim, typ, QStringLiteral("5"));
+
+    sim->breakOffNextFrame(40);
+    sim->queueFrame(buildFrame(typ, {frameShot(100, 110, 10, 20), frameShot(91, 120, 30, 40),
+                                     frameShot(92, 230, 50, 60)}));
+    QTRY_COMPARE_WITH_TIMEOUT(sim->taken(), 1, kWarteMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_zaehler->EditRsum->text(), QStringLiteral(" 28"), kWarteMs);
+    QCOMPARE(m_zaehler->EditRinge[0]->text(), QStringLiteral("10"));
+    QCOMPARE(m_zaehler->EditRinge[1]->text(), QStringLiteral("9"));
+    QCOMPARE(m_zaehler->EditRinge[2]->text(), QStringLiteral("9"));
+    QCOMPARE(m_zaehler->EditTeiler[2]->text(), QStringLiteral("2.3"));
+
+    QList<machines::FrameShot> sieben;
+    for (int i = 0; i < 7; ++i)
+        sieben << frameShot(90 + i, 3000 + 100 * i, i, -i);
+    sim->queueFrame(buildFrame(typ, sieben));
+    sim->queueFrame(buildFrame(typ, {frameShot(80, 2000, 1, 1)}));
+    QTRY_COMPARE_WITH_TIMEOUT(m_zaehler->EditRsum->text(), QStringLiteral("  8"), kWarteMs);
+    const QByteArray d = m_fenster.folder->read(kListe);
+    const int schmid = 3;
+    QCOMPARE(wertImSatz(d, schmid, Ringe, 0), 91);
+    QCOMPARE(wertImSatz(d, schmid, Ringe, 1), 0);
+    // The best Teilers, doubled by the combination's factor.
+    QCOMPARE(wertImSatz(d, schmid, Teiler, 13), 220);
+    QCOMPARE(wertImSatz(d, schmid, Teiler, 14), 240);
+    QCOMPARE(wertImSatz(d, schmid, Teiler, 15), 460);
+    QCOMPARE(sim->taken(), 3);
     QVERIFY(m_fenster.ui->messages.isEmpty());
 }
 

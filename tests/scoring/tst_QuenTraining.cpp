@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
+#include <memory>
 
 namespace {
 constexpr int kCom = 7;
@@ -68,6 +69,8 @@ private slots:
     void disagStripByStripAndFast();
     void rikaFrameReopensPort();
     void samFrame();
+    void frameBrokenOffAndSentAgain_data();
+    void frameBrokenOffAndSentAgain();
     void cellSelectionPlaysSound();
     void portThatCannotOpen();
     void trainingWritesNoFile();
@@ -272,6 +275,40 @@ void TestQuenTraining::samFrame() {
     QCOMPARE(d.ListBoxTeiler->item(0)->text(), QStringLiteral("  12.3"));
     d.close();
     QVERIFY(!d.SamCom1->Connected());
+}
+
+void TestQuenTraining::frameBrokenOffAndSentAgain_data() {
+    QTest::addColumn<int>("typ");
+    QTest::newRow("Rika SAG 1") << 2;
+    QTest::newRow("SAM 4000") << 3;
+}
+
+// The machine breaks a frame off and sends it again at once from its start
+// byte: the grid shows the machine's shots, once, and nothing is reported.
+void TestQuenTraining::frameBrokenOffAndSentAgain() {
+    QFETCH(int, typ);
+    const std::unique_ptr<PolledSimulator> sim = polledSimulator(typ);
+    QVERIFY(sim->ok());
+    platform::setComPortDeviceForTests(kCom, sim->portPath());
+    CnfDat.Maschinentyp = int8_t(typ);
+    CnfDat.TrainingZehntel = 1;
+    RecordingUi ui;
+    TQuenTrainingDlg d;
+    starte(d);
+    QTRY_VERIFY(sim->polls() >= 1);
+    const QList<machines::FrameShot> drei = {
+        frameShot(100, 110, 10, 20), frameShot(91, 120, 30, 40), frameShot(92, 230, 50, 60)};
+    sim->breakOffNextFrame(40);
+    sim->queueFrame(buildFrame(typ, drei));
+    QTRY_COMPARE(sim->taken(), 1);
+    QTRY_COMPARE(zelle(d, 0, 10), QStringLiteral("28.3"));
+    QCOMPARE(zelle(d, 0, 0), QStringLiteral("10.0"));
+    QCOMPARE(zelle(d, 0, 1), QStringLiteral(" 9.1"));
+    QCOMPARE(zelle(d, 0, 2), QStringLiteral(" 9.2"));
+    QCOMPARE(zelle(d, 0, 3), QString());
+    QCOMPARE(d.ListBoxTeiler->count(), 3);
+    QVERIFY(ui.messages.isEmpty());
+    d.close();
 }
 
 void TestQuenTraining::cellSelectionPlaysSound() {

@@ -52,3 +52,7 @@ QByteArray buildSamFrame(const QList<machines::FrameShot>& shots, int statedCoun
     }
     return f;
 }
+
+QByteArray buildFrame(int maschinentyp, const QList<machines::FrameShot>& shots) {
+    return maschinentyp == 2 ? buildRikaFrame(shots) : buildSamFrame(shots);
+}

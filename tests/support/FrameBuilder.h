@@ -14,6 +14,8 @@
 // `statedCount` is the count written into the header (-1: the number of shots).
 QByteArray buildRikaFrame(const QList<machines::FrameShot>& shots, int statedCount = -1);
 QByteArray buildSamFrame(const QList<machines::FrameShot>& shots, int statedCount = -1);
+// The frame of the machine type `maschinentyp` (2 Rika SAG 1, 3 SAM 4000).
+QByteArray buildFrame(int maschinentyp, const QList<machines::FrameShot>& shots);
 
 // A shot for the builders: ring in tenths, Teiler in hundredths (-1: not measured).
 machines::FrameShot frameShot(int ringZehntel, int teiler, int x, int y);

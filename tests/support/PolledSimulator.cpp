@@ -1,5 +1,8 @@
 #include "PolledSimulator.h"
 
+#include "RikaSimulator.h"
+#include "SamSimulator.h"
+
 PolledSimulator::PolledSimulator(const Bytes& bytes) : m_bytes(bytes) {}
 
 PolledSimulator::~PolledSimulator() {
@@ -23,6 +26,16 @@ void PolledSimulator::queueFrames(const QList<QByteArray>& frames) {
 void PolledSimulator::queueHalfFrame(const QByteArray& frame) {
     QMutexLocker lock(&mutex());
     m_halfFrame = frame.left(frame.size() / 2);
+}
+
+void PolledSimulator::breakOffNextFrame(int characters) {
+    QMutexLocker lock(&mutex());
+    m_breakOff = characters;
+}
+
+void PolledSimulator::setRepeatUntaken(bool repeat) {
+    QMutexLocker lock(&mutex());
+    m_repeatUntaken = repeat;
 }
 
 void PolledSimulator::setSilent(bool silent) {
@@ -57,6 +70,11 @@ int PolledSimulator::sessions() const {
 int PolledSimulator::garbageSent() const {
     QMutexLocker lock(&mutex());
     return m_garbage;
+}
+
+int PolledSimulator::framesSent() const {
+    QMutexLocker lock(&mutex());
+    return m_framesSent;
 }
 
 int PolledSimulator::taken() const {
@@ -114,8 +132,13 @@ void PolledSimulator::onBytes(const QByteArray& bytes) {
                        std::uniform_real_distribution<double>(0, 1)(m_rng) < m_garbageShare) {
                 writeAfter(d, garbage()); // not ready, whether a frame waits or not
                 ++m_garbage;
-            } else if (!m_inFlight && !m_frames.empty()) {
-                writeAfter(d, wire(m_frames.front()));
+            } else if ((!m_inFlight || m_repeatUntaken) && !m_frames.empty()) {
+                QByteArray out = wire(m_frames.front());
+                if (m_breakOff >= 0)
+                    out.prepend(m_bytes.frameStart + m_frames.front().left(m_breakOff));
+                m_breakOff = -1;
+                writeAfter(d, out);
+                ++m_framesSent;
                 m_inFlight = true;
                 m_inFlightSentMs = nowMs() + d;
             } else {
@@ -130,4 +153,10 @@ void PolledSimulator::onBytes(const QByteArray& bytes) {
             onOtherByte(c);
         }
     }
+}
+
+std::unique_ptr<PolledSimulator> polledSimulator(int maschinentyp) {
+    if (maschinentyp == 2)
+        return std::make_unique<RikaSimulator>();
+    return std::make_unique<SamSimulator>();
 }

@@ -3,7 +3,8 @@
 // of a pseudo-terminal: a queue of data frames that go out one per poll and
 // stay in flight until the program takes them, answers given late (fixed or
 // drawn at random), garbage in place of the "nothing to send" answer, silence,
-// and a frame cut off in the middle.
+// a frame cut off in the middle, a frame broken off and sent again at once, and
+// a frame repeated until it is taken.
 //
 // A frame in flight when a session ends (the program sends its end byte, or a
 // start byte) goes out again in the next session, as the machine does with a
@@ -12,6 +13,7 @@
 
 #include <QList>
 #include <deque>
+#include <memory>
 #include <random>
 
 class PolledSimulator : public MachineSimulator {
@@ -39,6 +41,11 @@ public:
     // At the next poll: the start byte and the first half of the frame, then
     // nothing more of it; the session's end drops it.
     void queueHalfFrame(const QByteArray& frame);
+    // The next frame goes out broken off: its start byte and its first
+    // `characters` characters, then at once its start byte again and the whole frame.
+    void breakOffNextFrame(int characters);
+    // A frame not taken goes out again at the next poll (not only in the next session).
+    void setRepeatUntaken(bool repeat);
     void setSilent(bool silent); // no answer to anything
     void setDelayMs(int ms);     // every answer this late
     // Seeded: the share of polls answered late (1 to lateMs, drawn), and the
@@ -50,6 +57,7 @@ public:
     int sessions() const; // start bytes received
     int taken() const;    // frames taken
     int garbageSent() const;
+    int framesSent() const;             // frames that went out, repeats included
     int pending() const;                // frames not yet taken (the one in flight included)
     QList<qint64> takenAfterMs() const; // per frame: from its last byte out to its taking
 
@@ -70,6 +78,9 @@ private:
     bool m_inFlight = false;
     qint64 m_inFlightSentMs = 0;
     QByteArray m_halfFrame;
+    int m_breakOff = -1;
+    bool m_repeatUntaken = false;
+    int m_framesSent = 0;
     bool m_silent = false;
     int m_delayMs = 0;
     bool m_random = false;
@@ -83,3 +94,6 @@ private:
     int m_garbage = 0;
     QList<qint64> m_takenAfterMs;
 };
+
+// The simulator of the machine type `maschinentyp` (2 Rika SAG 1, 3 SAM 4000).
+std::unique_ptr<PolledSimulator> polledSimulator(int maschinentyp);

@@ -14,13 +14,19 @@
 #include <string>
 #include <thread>
 
-inline const char* const kPolledHelp = "rahmen [n]        a data frame of n shots (default 10)\n"
-                                       "halb [n]          half a frame, then nothing more of it\n"
-                                       "halbganz [n]      half a frame, then the same frame whole\n"
-                                       "trennen           the machine's end of the line closed\n"
-                                       "still | laut      answer nothing / answer again\n"
-                                       "spaet <ms>        every answer this late\n"
-                                       "ende              quit\n";
+inline const char* const kPolledHelp =
+    "rahmen [n]        a data frame of n shots (default 10)\n"
+    "halb [n]          half a frame, then nothing more of it\n"
+    "halbganz [n]      half a frame, then the same frame whole\n"
+    "ringe r...        a frame of these rings (in tenths: 100 91 92)\n"
+    "abbruch k [r...]  the next frame (of these rings) broken off after\n"
+    "                  k characters, then at once sent again whole\n"
+    "kaputt [n]        a frame whose first shot has ring 11.5\n"
+    "wiederholen | einmal  a frame not taken goes out at every poll / once\n"
+    "trennen           the machine's end of the line closed\n"
+    "still | laut      answer nothing / answer again\n"
+    "spaet <ms>        every answer this late\n"
+    "ende              quit\n";
 
 // Runs the prompt until "ende"; `other` handles the family's own commands
 // (true when it knew the command). Every byte on the line is printed as it goes.
@@ -47,13 +53,25 @@ inline int runPolledTool(PolledSimulator& sim, bool rika, const char* name,
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
     });
-    auto frame = [&](int n) {
+    auto ofRings = [&](const QList<int>& rings) {
         QList<machines::FrameShot> shots;
         auto* rng = QRandomGenerator::global();
-        for (int i = 0; i < n; ++i)
-            shots << frameShot(rng->bounded(70, 109), rng->bounded(0, 3000),
-                               rng->bounded(-900, 900), rng->bounded(-900, 900));
+        for (int ring : rings)
+            shots << frameShot(ring, rng->bounded(0, 3000), rng->bounded(-900, 900),
+                               rng->bounded(-900, 900));
         return rika ? buildRikaFrame(shots) : buildSamFrame(shots);
+    };
+    auto frame = [&](int n, bool garbled = false) {
+        QList<int> rings;
+        for (int i = 0; i < n; ++i)
+            rings << (garbled && i == 0 ? 115 : QRandomGenerator::global()->bounded(70, 109));
+        return ofRings(rings);
+    };
+    auto ringsFrom = [&](const QStringList& w, int first) {
+        QList<int> rings;
+        for (qsizetype i = first; i < w.size(); ++i)
+            rings << w[i].toInt();
+        return rings;
     };
     std::string line;
     while (std::printf("> "), std::fflush(stdout), std::getline(std::cin, line)) {
@@ -69,7 +87,17 @@ inline int runPolledTool(PolledSimulator& sim, bool rika, const char* name,
             const QByteArray f = frame(w.value(1, "10").toInt());
             sim.queueHalfFrame(f);
             sim.queueFrame(f);
-        } else if (cmd == "trennen")
+        } else if (cmd == "ringe")
+            sim.queueFrame(ofRings(ringsFrom(w, 1)));
+        else if (cmd == "abbruch") {
+            sim.breakOffNextFrame(w.value(1, "40").toInt());
+            if (w.size() > 2)
+                sim.queueFrame(ofRings(ringsFrom(w, 2)));
+        } else if (cmd == "kaputt")
+            sim.queueFrame(frame(w.value(1, "10").toInt(), true));
+        else if (cmd == "wiederholen" || cmd == "einmal")
+            sim.setRepeatUntaken(cmd == "wiederholen");
+        else if (cmd == "trennen")
             sim.closeLine();
         else if (cmd == "still" || cmd == "laut")
             sim.setSilent(cmd == "still");
