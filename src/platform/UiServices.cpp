@@ -102,6 +102,8 @@ public:
         }
         const QString name =
             saveNameForType(eingabe, m_filter, selectedNameFilter(), m_defaultSuffix);
+        if (name.isEmpty())
+            return; // only blanks or dots typed: back to the dialog
         const QFileInfo ziel(name);
         if (ziel.isDir()) {
             setDirectory(name);
@@ -145,6 +147,21 @@ qsizetype endingOf(const QString& name, const QStringList& typen) {
             if (name.endsWith(u'.' + endung, Qt::CaseInsensitive))
                 laenge = std::max(laenge, endung.size() + 1);
     return laenge;
+}
+
+// The typed file name without blanks around it and without dots at its end
+// (Windows drops them too, so "liste." and "liste" are one file there); the
+// folder stays as it is. Empty when nothing of the name remains.
+QString typedName(const QString& path) {
+    const qsizetype trenner = path.lastIndexOf(u'/');
+    QString datei = path.mid(trenner + 1);
+    for (QString vorher; datei != vorher;) {
+        vorher = datei;
+        datei = datei.trimmed();
+        while (datei.endsWith(u'.'))
+            datei.chop(1);
+    }
+    return datei.isEmpty() ? QString() : path.left(trenner + 1) + datei;
 }
 
 class QtUiServices final : public UiServices {
@@ -191,8 +208,11 @@ UiServices* gUi = nullptr;
 
 } // namespace
 
-QString saveNameForType(const QString& name, const QString& filter, const QString& typ,
+QString saveNameForType(const QString& eingabe, const QString& filter, const QString& typ,
                         const QString& defaultSuffix) {
+    const QString name = typedName(eingabe);
+    if (name.isEmpty())
+        return name;
     const QStringList eigene = typeExtensions(typ);
     if (eigene.isEmpty()) {
         if (!defaultSuffix.isEmpty() && !QFileInfo(name).fileName().contains(u'.'))

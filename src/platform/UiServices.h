@@ -37,11 +37,12 @@ public:
     virtual void beep() = 0;
 };
 
-// The name a save dialog writes: `name` keeps an extension of the chosen type
-// `typ` (an entry of `filter`, "Text(*.txt);;CSV (*.csv)"), in any case of
-// letters; the extension of another type of `filter` is replaced by the chosen
-// type's first one, and any other ending gets it appended. A type without an
-// extension appends `defaultSuffix` to a name without one.
+// The name a save dialog writes. Blanks around the typed file name and dots at
+// its end are dropped (empty when nothing remains); the name then keeps an extension of the chosen
+// type `typ` (an entry of `filter`, "Text(*.txt);;CSV (*.csv)"), in any case of letters; the
+// extension of another type of `filter` is replaced by the chosen type's first one, and any other
+// ending gets it appended. A type without an extension appends `defaultSuffix` to a name without
+// one.
 QString saveNameForType(const QString& name, const QString& filter, const QString& typ,
                         const QString& defaultSuffix = QString());
 

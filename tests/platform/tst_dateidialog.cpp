@@ -45,6 +45,31 @@ private slots:
                                                           << "Alle Dateien (*)"
                                                           << "Alle Dateien (*)"
                                                           << "/x/liste.doc";
+        // What a person types by chance around a name is not part of it.
+        QTest::newRow("Punkt am Ende") << "/x/liste." << jw << "Textdatei(*.txt)"
+                                       << "/x/liste.txt";
+        QTest::newRow("Punkte am Ende") << "/x/liste.." << stamm << "QuenTlnStamm(*.dbf)"
+                                        << "/x/liste.dbf";
+        QTest::newRow("Blank nach der Endung") << "/x/liste.txt " << jw << "Textdatei(*.txt)"
+                                               << "/x/liste.txt";
+        QTest::newRow("Blanks um den Namen")
+            << "/x/  meine liste.csv\t " << jw << "csv-Datei(*.csv)"
+            << "/x/meine liste.csv";
+        QTest::newRow("Punkt und Blank am Ende") << "/x/liste. " << stamm << "csv-Dateii (*.csv)"
+                                                 << "/x/liste.csv";
+        QTest::newRow("Blank vor dem Punkt") << "/x/liste ." << stamm << "csv-Dateii (*.csv)"
+                                             << "/x/liste.csv";
+        QTest::newRow("andere Endung mit Blank ersetzt")
+            << "/x/liste.csv " << stamm << "QuenTlnStamm(*.dbf)"
+            << "/x/liste.dbf";
+        QTest::newRow("Blanks im Ordner bleiben") << "/x y /liste " << stamm << "csv-Dateii (*.csv)"
+                                                  << "/x y /liste.csv";
+        QTest::newRow("Typ ohne Endung, Punkt am Ende") << "/x/liste."
+                                                        << "Alle Dateien (*)"
+                                                        << "Alle Dateien (*)"
+                                                        << "/x/liste.txt";
+        QTest::newRow("nur Blanks und Punkte") << "/x/ . " << stamm << "csv-Dateii (*.csv)"
+                                               << "";
     }
     void saveNameForType() {
         QFETCH(QString, name);
