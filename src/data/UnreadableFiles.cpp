@@ -43,6 +43,13 @@ QStringList unreadableFiles() {
 bool keepUnreadableBeforeWrite(const QString& path) {
     if (!gUnreadable.contains(path))
         return true;
+    if (!QFileInfo::exists(path)) {
+        // Removed meanwhile (the overview deletes lists): nothing is left to keep,
+        // and a new file of that name is another one.
+        gUnreadable.removeAll(path);
+        gBackup.remove(path);
+        return true;
+    }
     const auto inhalt = platform::readWholeFile(path);
     if (!inhalt)
         return false;

@@ -15,8 +15,8 @@ void markUnreadableIfPresent(const QString& path);
 // The files remembered since the last reset and not yet kept, in the order found.
 QStringList unreadableFiles();
 // Before a whole write over `path`: when it is remembered, copies it to its backup
-// name and forgets it. False when that copy failed; the caller then leaves the
-// file alone.
+// name and forgets it. A remembered file that no longer exists is forgotten.
+// False when the copy failed; the caller then leaves the file alone.
 bool keepUnreadableBeforeWrite(const QString& path);
 // Where the copy of `path` will be kept, or was kept in this run; empty when the
 // file was never remembered.

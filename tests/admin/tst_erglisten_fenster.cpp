@@ -592,6 +592,54 @@ private slots:
         }
     }
 
+    // A list reported at its opening (kept before its first whole write) and then
+    // removed in the overview: a new list of its date is written.
+    void newListAfterRemovingAReportedList_data() {
+        QTest::addColumn<QByteArray>("inhalt");
+        std::vector<_ergsatz> s;
+        for (int nr : {1, 2, 2, 3})
+            s.push_back(fixture::ergSatz(fixture::Tln(nr, QStringLiteral("Tln%1, A").arg(nr))));
+        const _ergkopf k = listenKopf(fixture::kV0704, QStringLiteral("Neujahr"));
+        QTest::newRow("mitten im Satz abgeschnitten") << fixture::ergListe(k, s).left(4572);
+        QTest::newRow("wiederholte Nummer") << fixture::ergListe(k, s);
+    }
+    void newListAfterRemovingAReportedList() {
+        QFETCH(QByteArray, inhalt);
+        ZintDat.DatumHeuteKurz = "01.01.16";
+        StammTln[7] = fixture::stammTln(fixture::Tln(7, "Neu, Nora"));
+        dir->write("Ze160101.erg", inhalt);
+        TFormErgebnisListen* w = zeigeUebersicht();
+        wennSichtbar(QuenErgListDlg, [&] { QTest::keyClick(QuenErgListDlg, Qt::Key_F2); });
+        QTest::keyClick(w->ListView1, Qt::Key_Return);
+        QCOMPARE(ui->messages.size(), 1);
+        QVERIFY(ui->messages[0].text.startsWith("Fehler beim Einlesen der Datei"));
+
+        ui->answers << platform::Answer::Yes;
+        w->Enfernen1->trigger();
+        QVERIFY(!QFile::exists(dir->file("Ze160101.erg")));
+
+        QList<int> inDerListe;
+        wennSichtbar(QuenErgListNameDlg, [&] {
+            wennSichtbar(QuenErgListDlg, [&] {
+                for (int i = 0; i < ErgebnisListe.Count(); ++i)
+                    inDerListe << ErgebnisListe[i].TlnNr;
+                QTest::keyClick(QuenErgListDlg, Qt::Key_F2);
+            });
+            QTest::mouseClick(QuenErgListNameDlg->OKBtn, Qt::LeftButton);
+        });
+        w->Neu1->trigger();
+        QCOMPARE(ui->messages.size(), 2); // the removal's question, nothing after it
+        QCOMPARE(inDerListe, QList<int>{7});
+        const QByteArray neu = dir->read("Ze160101.erg");
+        QCOMPARE(neu.size(), 1984 + 1044);
+        QCOMPARE(neu.left(40), inhalt.left(40)); // the current version text
+        _ergsatz satz;
+        std::memcpy(&satz, neu.constData() + 1984, sizeof satz);
+        QCOMPARE(satz.TlnNr, 7);
+        // The removed file was the person's choice: nothing of it is kept.
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{"Ze160101.erg"});
+    }
+
     void statistics_data() {
         QTest::addColumn<int>("klassensystem");
         QTest::newRow("mit Klassen") << 1;
