@@ -32,9 +32,11 @@ bool dateiInAktuellemFormat(const QString& path) {
 // Takes a file's records into the open list. A record whose number repeats the
 // one just before it (0 before the first) is dropped, in either layout, so that
 // a converted older list shows what every later opening of the rewritten file
-// shows; the numbers dropped are returned. Records of the current layout
-// remember their slot, so storing one never lands on another's bytes; converted
-// ones get theirs when the file is rewritten.
+// shows; the numbers of the participants dropped are returned. A dropped empty
+// record (number 0 or less, which every reader skips) held nothing of a
+// participant and is not named. Records of the current layout remember their
+// slot, so storing one never lands on another's bytes; converted ones get
+// theirs when the file is rewritten.
 QList<int> uebernimmSaetze(const std::vector<_ergsatz>& saetze, bool mitSlots) {
     QList<int> ausgelassen;
     int32_t vorige = 0;
@@ -42,7 +44,7 @@ QList<int> uebernimmSaetze(const std::vector<_ergsatz>& saetze, bool mitSlots) {
         const _ergsatz& satz = saetze[slot];
         if (satz.TlnNr != vorige)
             ErgebnisListe.Add(satz, mitSlots ? static_cast<int>(slot) : -1);
-        else
+        else if (satz.TlnNr > 0)
             ausgelassen.append(satz.TlnNr);
         vorige = satz.TlnNr;
     }

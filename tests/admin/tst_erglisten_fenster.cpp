@@ -392,6 +392,29 @@ private slots:
             QCOMPARE(dir->read("Ze160101.erg.bak"), inhalt);
     }
 
+    // Empty records (number 0) before the first participant and between two are
+    // no loss: the list opens without a word and nothing is kept beside it.
+    void emptyRecordsOpenWithoutAWord() {
+        std::vector<_ergsatz> s;
+        for (int nr : {0, 1, 2, 0, 0, 3})
+            s.push_back(fixture::ergSatz(fixture::Tln(nr, QStringLiteral("Tln%1, A").arg(nr))));
+        const QByteArray inhalt =
+            fixture::ergListe(listenKopf(fixture::kV0704, QStringLiteral("Neujahr")), s);
+        dir->write("Ze160101.erg", inhalt);
+        TFormErgebnisListen* w = zeigeUebersicht();
+        QList<int> imFenster;
+        wennSichtbar(QuenErgListDlg, [&] {
+            for (int i = 0; i < ErgebnisListe.Count(); ++i)
+                imFenster << ErgebnisListe[i].TlnNr;
+            QTest::keyClick(QuenErgListDlg, Qt::Key_F2);
+        });
+        QTest::keyClick(w->ListView1, Qt::Key_Return);
+        QCOMPARE(imFenster, (QList<int>{1, 2, 0, 3}));
+        QCOMPARE(ui->texts(), QStringList());
+        QCOMPARE(dir->read("Ze160101.erg"), inhalt);
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{"Ze160101.erg"});
+    }
+
     void newList_data() {
         QTest::addColumn<QString>("datum"); // typed over the proposed date; empty keeps it
         QTest::addColumn<QString>("datei");

@@ -289,6 +289,59 @@ private slots:
         QCOMPARE(datei(), d); // reading never writes a current list
     }
 
+    // An empty record (number 0 or less) holds nothing of a participant: one that
+    // the rule for repeated numbers drops is not named and keeps no copy of the
+    // file; a participant's record that it drops still is and does. A whole
+    // rewrite then holds every participant's record byte for byte.
+    void emptyRecordsAreNoLoss_data() {
+        QTest::addColumn<QList<int>>("inDatei");
+        QTest::addColumn<QList<int>>("liste");
+        QTest::addColumn<QList<int>>("ausgelassen");
+        QTest::newRow("leer vorn und zwei leere innen")
+            << QList<int>{0, 1, 2, 0, 0, 3} << QList<int>{1, 2, 0, 3} << QList<int>{};
+        QTest::newRow("drei leere innen, zwei leere am Ende")
+            << QList<int>{4, 0, 0, 0, 5, 0, 0} << QList<int>{4, 0, 5, 0} << QList<int>{};
+        QTest::newRow("negative Nummern")
+            << QList<int>{-1, -1, 6, -2, -2} << QList<int>{-1, 6, -2} << QList<int>{};
+        QTest::newRow("wiederholte Nummer zwischen leeren")
+            << QList<int>{0, 0, 4, 4, 0, 0, 5} << QList<int>{4, 0, 5} << QList<int>{4};
+    }
+    void emptyRecordsAreNoLoss() {
+        QFETCH(QList<int>, inDatei);
+        QFETCH(QList<int>, liste);
+        QFETCH(QList<int>, ausgelassen);
+        std::vector<_ergsatz> saetze;
+        for (int i = 0; i < inDatei.size(); ++i)
+            saetze.push_back(mitErgebnissen(Tln(inDatei[i], QStringLiteral("Satz %1").arg(i)), i));
+        const QByteArray d = fixture::ergListe(kopf(fixture::kV0704), saetze);
+        schreibe(d);
+
+        ListReadNotes befund;
+        QCOMPARE(ReadErgebnisliste(pfad(), &befund), 1);
+        QCOMPARE(nummern(), liste);
+        QCOMPARE(befund.leftOut, ausgelassen);
+        QCOMPARE(befund.any(), !ausgelassen.isEmpty());
+        QCOMPARE(listReadMessage(pfad(), befund).isEmpty(), ausgelassen.isEmpty());
+
+        QCOMPARE(WriteErgebnisliste(pfad()), 1);
+        QCOMPARE(QFile::exists(pfad() + ".bak"), !ausgelassen.isEmpty());
+        if (!ausgelassen.isEmpty())
+            QCOMPARE(datei(QStringLiteral("Ze260307.erg.bak")), d);
+        // Every participant's first record, as it stood in the file.
+        const QByteArray neu = datei();
+        QCOMPARE(neu.left(1984), d.left(1984));
+        QList<int> imNeuen;
+        for (qsizetype at = 1984; at + 1044 <= neu.size(); at += 1044) {
+            const QByteArray satz = neu.mid(at, 1044);
+            _ergsatz s;
+            std::memcpy(&s, satz.constData(), sizeof s);
+            imNeuen << s.TlnNr;
+            if (s.TlnNr > 0)
+                QCOMPARE(satz, d.mid(ErgSatzOffset(inDatei.indexOf(s.TlnNr)), 1044));
+        }
+        QCOMPARE(imNeuen, liste);
+    }
+
     void storingOneRecordChangesOnlyItsOwnBytes() {
         std::vector<_ergsatz> saetze;
         for (int nr : {0, 5, 5, 7})
