@@ -168,6 +168,9 @@ NeueErgebnisliste ErgebnislisteAnlegen(const QString& datum, const QString& tite
                                           "ein anderes Dateidatum an!")
                                .arg(pfad)};
     }
+    // Any other file of that name may be a list whose header was damaged: it is
+    // kept beside before the new list takes its name.
+    markUnreadableIfPresent(pfad);
 
     leereKopf();
     platform::toFeld(ErgKopf.Kennung, ZintDat.ErgKennung0704);

@@ -160,7 +160,8 @@ int WriteErgebnislisteKopf(const QString& path);
 // participant with empty results; sets ZintDat.ErgDateiPfad. On success ErgKopf is
 // zeroed again. On failure `fehler` is the text of the error box (title "Fehler",
 // stop icon) that the new-list dialog shows before it ends with Cancel; an existing
-// list of that date is never overwritten.
+// list of that date is never overwritten, and any other file of that name is kept
+// as "<name>.bak" (or the next free backup name) before the new list replaces it.
 struct NeueErgebnisliste {
     bool ok = false;
     QString fehler;

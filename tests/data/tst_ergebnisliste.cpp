@@ -525,7 +525,9 @@ private slots:
         QTest::newRow("current list") << fixture::ergListe(kopf(fixture::kV0704), {s}) << false;
         QTest::newRow("older list")
             << fixture::ergListe0601(kopf(fixture::kV0601), {fixture::alsSatz0601(s)}) << false;
-        QTest::newRow("other content is overwritten") << QByteArray("irgendwas") << true;
+        QTest::newRow("other content is kept beside")
+            << fixture::ergListe(kopf(QStringLiteral("Ergebnisdatei für Quendo.exe, V07")), {s})
+            << true;
     }
     void newListNeverOverwritesAList() {
         QFETCH(QByteArray, vorhanden);
@@ -536,6 +538,7 @@ private slots:
         QCOMPARE(r.ok, ok);
         if (ok) {
             QCOMPARE(datei().size(), 1984 + 1044);
+            QCOMPARE(datei(QStringLiteral("Ze260307.erg.bak")), vorhanden);
             return;
         }
         QCOMPARE(r.fehler, QStringLiteral("Achtung!\nDatei\n%1     \nbereits vorhanden!\n"
