@@ -1,7 +1,8 @@
 #pragma once
 // File helpers shared by every reader and writer of the program.
 //
-// Whole files are written through QSaveFile: a failed or interrupted write leaves
+// Whole files are written as QSaveFile does, into a temporary file beside the
+// target that is renamed over it at the end: a failed or interrupted write leaves
 // the old file whole. In-place writes check that their slot lies inside the file
 // and that every byte went out. All functions report by their result only.
 #include <QByteArray>
@@ -23,9 +24,10 @@ bool writeWholeFile(const QString& path, const QByteArray& data,
                     ReadOnlyFile readOnly = ReadOnlyFile::Clear);
 
 // A whole-file write works in a temporary file beside its target, named
-// "<name>.XXXXXX" (six letters), and renames it over the target at the end; a
-// process killed in between leaves it behind. For such a name this gives the
-// target's file name ("Quenstd.kfg" for "Quenstd.kfg.jTGNzI"), else "".
+// "<name>.~quendo-XXXXXX.tmp" (six letters or digits, the mark exactly so), and
+// renames it over the target at the end; a process killed in between leaves it
+// behind. For such a name this gives the target's file name ("Quenstd.kfg" for
+// "Quenstd.kfg.~quendo-jT5NzI.tmp"), else "".
 QString saveLeftoverTarget(const QString& fileName);
 
 // Writes `size` bytes at `offset` of an existing file. False when the file

@@ -17,7 +17,6 @@
 #include "data/QuenErgebnisliste.h"
 #include "data/QuenSortliste.h"
 #include "data/QuenStammDaten.h"
-#include "data/SaveLeftovers.h"
 #include "platform/Hilfe.h"
 #include "platform/NumText.h"
 #include "platform/Screen.h"
@@ -110,7 +109,6 @@ private slots:
     void failedStartOverwritesNothing();
     void unreadableFilesAreKept_data();
     void unreadableFilesAreKept();
-    void leftoversOfCutSavesGoAtStart();
     void listsEmptyAtStartAndExit();
     void windowAndText();
     void resultListsFromTheMainWindow();
@@ -302,54 +300,6 @@ void TestHauptfenster::unreadableFilesAreKept() {
     ProgrammBeenden();
     QCOMPARE(ordner.read(kopieEinstellungen), einstellungen);
     QCOMPARE(QDir(ordner.path()).entryList({"*.bak"}).size(), fruehereKopien.size() + 2);
-}
-
-void TestHauptfenster::leftoversOfCutSavesGoAtStart() {
-    // A save cut off by a kill or a power cut leaves its temporary file beside the
-    // data file; the next start removes those of the program's own data files and
-    // nothing else.
-    TestFolder ordner;
-    QStringList reste;
-    for (const char* ziel : {"Quenstd.kfg", "QuenStammTln.dbf", "Ze260307.erg", "Ze260307.erg.bak",
-                             "Quenstd.kfg.1.bak", "ALT.ERG"}) {
-        // Named as a whole-file write names its temporary file. An ending that
-        // happens to read as a word is drawn again: such a name is kept as a
-        // copy made by hand (below).
-        QString name;
-        do {
-            if (!name.isEmpty())
-                QVERIFY(QFile::remove(ordner.file(name)));
-            QTemporaryFile rest(ordner.file(QString::fromLatin1(ziel)));
-            rest.setAutoRemove(false);
-            QVERIFY(rest.open());
-            rest.write("halb");
-            name = QFileInfo(rest.fileName()).fileName();
-        } while (endingReadsAsWord(name.right(6)));
-        reste << name;
-        QVERIFY(QFile::exists(ordner.file(name)));
-    }
-    const QStringList bleiben{"Quenstd.kfg.bak",         "Ze260307.erg",
-                              "Notizen.txt.jTGNzI",      "Liste.html.AbCdEf",
-                              "Quenstd.kfg.AbC1Ef",      "Quenstd.kfg.AbCdE",
-                              "Ze260307.erg.Kopie1",     "Quenstd.kfgAbCdEf",
-                              "Quenstd.cnf.jTGNzI",      "Quenstd.kfg.backup",
-                              "QuenStammTln.dbf.KOPIEN", "Ze260307.erg.Sicher"};
-    for (const QString& name : bleiben)
-        ordner.write(name, name.toUtf8());
-
-    RecordingUi ui;
-    starte();
-    QCOMPARE(ui.texts(), QStringList());
-    QStringList da = QDir(ordner.path()).entryList(QDir::Files);
-    da.sort();
-    QStringList soll = bleiben;
-    soll.sort();
-    QCOMPARE(da, soll);
-    for (const QString& name : bleiben)
-        QCOMPARE(ordner.read(name), name.toUtf8());
-    for (const QString& rest : reste)
-        QVERIFY2(!QFile::exists(ordner.file(rest)), qPrintable(rest));
-    ProgrammBeenden();
 }
 
 void TestHauptfenster::listsEmptyAtStartAndExit() {

@@ -21,8 +21,21 @@ private slots:
 void TestDateien::wholeFileReplaces() {
     TestFolder dir;
     dir.write("a.bin", "old contents that are longer");
+    const auto rechte = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    QVERIFY(QFile::setPermissions(dir.file("a.bin"), rechte));
     QVERIFY(platform::writeWholeFile(dir.file("a.bin"), "new"));
     QCOMPARE(dir.read("a.bin"), QByteArray("new"));
+    // The replaced file keeps its permissions, and a link stays a link to the
+    // file it names, which gets the bytes.
+    QCOMPARE(QFile::permissions(dir.file("a.bin")) & 0x7077, rechte);
+#ifndef Q_OS_WIN // a link is a shortcut file there
+    QVERIFY(QFile::link(dir.file("a.bin"), dir.file("link.bin")));
+    QVERIFY(platform::writeWholeFile(dir.file("link.bin"), "newer"));
+    QVERIFY(QFileInfo(dir.file("link.bin")).isSymbolicLink());
+    QCOMPARE(dir.read("a.bin"), QByteArray("newer"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"a.bin", "link.bin"}));
+#endif
 }
 
 void TestDateien::brokenWholeWriteKeepsOldFile_data() {

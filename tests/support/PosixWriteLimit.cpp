@@ -30,6 +30,26 @@ int runWithWriteLimit(qint64 limitBytes, const std::function<int()>& work) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+bool cutOffAtWriteLimit(qint64 limitBytes, const std::function<void()>& work) {
+    const pid_t pid = fork();
+    if (pid < 0)
+        return false;
+    if (pid == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit keinKern{0, 0};
+        const rlimit grenze{static_cast<rlim_t>(limitBytes), static_cast<rlim_t>(limitBytes)};
+        if (setrlimit(RLIMIT_CORE, &keinKern) != 0 || setrlimit(RLIMIT_FSIZE, &grenze) != 0)
+            _exit(255);
+        work();
+        _exit(0);
+    }
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR)
+            return false;
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ;
+}
+
 ScopedWriteLimit::ScopedWriteLimit(qint64 limitBytes) {
     rlimit grenze{};
     getrlimit(RLIMIT_FSIZE, &grenze);

@@ -16,6 +16,12 @@
 // exit normally (crash, signal) or could not be started.
 int runWithWriteLimit(qint64 limitBytes, const std::function<int()>& work);
 
+// A writer killed in the middle of its work, as by a power cut: `work` runs in a
+// child process whose files may not grow past `limitBytes`, and the first write
+// past it ends the child (SIGXFSZ, no core file). True when the child ended so;
+// what it left on disk stays for the test to look at.
+bool cutOffAtWriteLimit(qint64 limitBytes, const std::function<void()>& work);
+
 // The same limit on this process for the lifetime of the object, for a window
 // that must meet a failing write while the test drives it: every write to a file
 // past `limitBytes` fails with EFBIG. The limit and the SIGXFSZ handling before

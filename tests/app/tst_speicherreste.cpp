@@ -1,0 +1,113 @@
+// What start-up leaves in the data folder: the temporary files of the program's
+// own whole-file writes that a kill cut off go, every file a person made stays,
+// however much its name looks like a temporary file.
+#include "ListenBuilder.h"
+#include "PosixWriteLimit.h"
+#include "RecordingUi.h"
+#include "TestFolder.h"
+#include "app/QuenStart.h"
+#include "data/QuenAusgabeHilfen.h"
+#include "data/QuenEinstellungen.h"
+#include "data/QuenErgebnisliste.h"
+#include "data/QuenStammDaten.h"
+#include "data/UnreadableFiles.h"
+#include "platform/TextCodec.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+#include <functional>
+
+class TestSpeicherreste : public QObject {
+    Q_OBJECT
+private slots:
+    void startLeavesWhatAPersonMade();
+};
+
+namespace {
+
+QStringList dateien(const QString& ordner) {
+    QStringList namen = QDir(ordner).entryList(QDir::Files | QDir::Hidden);
+    namen.sort();
+    return namen;
+}
+
+} // namespace
+
+void TestSpeicherreste::startLeavesWhatAPersonMade() {
+    TestFolder ordner;
+    ResetEinstellungen();
+    InitLaufzeitDaten();
+    SetStandardEinstellungen();
+
+    // Copies and other files a person made; each keeps its bytes.
+    const QStringList vonHand{
+        // A copy beside a data file, its ending in any case.
+        "Quenstd.kfg.BackUp", "Ze260307.erg.VorFin", "Ze260307.erg.AltNeu",
+        "QuenStammTln.dbf.KopieA", "Training.erg.qWeRtY", "ALT.ERG.xYzAbC", "Quenstd.kfg.backup",
+        "QuenStammTln.dbf.KOPIEN", "Ze260307.erg.Sicher", "Ze260307.erg.Kopie1",
+        // A file copy tool's temporary file, whose copy must not break.
+        ".Ze260307.erg.aBcDeF",
+        // The shape of an earlier version's temporary file: it cannot be told
+        // from a copy.
+        "Quenstd.kfg.jTGNzI", "Notizen.txt.jTGNzI",
+        // The mark of the program's temporary files, but not as it writes it.
+        "Quenstd.kfg.~QUENDO-AbC1Ef.tmp", "Quenstd.kfg.~Quendo-AbC1Ef.tmp",
+        "Quenstd.kfg.~quendo-AbC1Ef.TMP", "Quenstd.kfg.~quendo-AbC1E.tmp",
+        "Quenstd.kfg.~quendo-AbC1EfG.tmp", "Quenstd.kfg.~quendo-AbC_Ef.tmp",
+        "Quenstd.kfg.~quendo-AbCdEf.tmp - Kopie", "Quenstd.kfg~quendo-AbC1Ef.tmp",
+        ".Ze260307.erg.~quendo-AbC1Ef.tmp.XyZaBc", ".~quendo-AbC1Ef.tmp",
+        // The data files themselves and a kept copy.
+        "Ze260307.erg", "Ze260307.erg.bak"};
+    for (const QString& name : vonHand)
+        ordner.write(name, "von Hand: " + name.toUtf8());
+    // A folder and a link of a temporary file's name are no file the writer made.
+    QVERIFY(QDir(ordner.path()).mkdir("Quenstd.kfg.~quendo-Ordner.tmp"));
+    QVERIFY(
+        QFile::link(ordner.file("Ze260307.erg"), ordner.file("Ze260307.erg.~quendo-Link12.tmp")));
+    const QStringList vorher = dateien(ordner.path());
+
+    // Writes of the program cut off by a kill halfway: the settings, the master, a
+    // whole list (also one named in capitals), the copy of a file it could not
+    // read, an output.
+    platform::toFeld(ErgKopf.Kennung, ZintDat.ErgKennung0704);
+    StammTln[4] = fixture::stammTln(fixture::Tln(4, QStringLiteral("Acker, Anton")));
+    ordner.write("Unlesbar.erg", QByteArray(3000, 'u'));
+    const std::function<void()> schreiber[] = {
+        [&] { WriteEinstellungen(ordner.file("Quenstd.kfg")); },
+        [&] { WriteStammTln(2, ordner.file("QuenStammTln.dbf")); },
+        [&] { WriteErgebnisliste(ordner.file("Ze260308.erg")); },
+        [&] { WriteErgebnisliste(ordner.file("ALT.ERG")); },
+        [&] {
+            markUnreadableIfPresent(ordner.file("Unlesbar.erg"));
+            keepUnreadableBeforeWrite(ordner.file("Unlesbar.erg"));
+        },
+        [&] { WriteTextDatei(ordner.file("Rangliste.txt"), QByteArray(3000, 't')); },
+    };
+    for (const auto& schreibe : schreiber)
+        QVERIFY(cutOffAtWriteLimit(100, schreibe));
+    QVERIFY(QFile::remove(ordner.file("Unlesbar.erg")));
+    QStringList reste = dateien(ordner.path());
+    for (const QString& name : vorher)
+        reste.removeOne(name);
+    for (const QString& rest : reste)
+        QCOMPARE(QFileInfo(ordner.file(rest)).size(), 100);
+
+    RecordingUi ui;
+    ResetEinstellungen();
+    ProgrammStarten();
+    QCOMPARE(ui.texts(), QStringList());
+    QStringList fehlen;
+    for (const QString& name : vonHand)
+        if (ordner.read(name) != "von Hand: " + name.toUtf8())
+            fehlen << name;
+    QVERIFY2(fehlen.isEmpty(), qPrintable("lost: " + fehlen.join(", ")));
+    QVERIFY(QFileInfo(ordner.file("Quenstd.kfg.~quendo-Ordner.tmp")).isDir());
+    QCOMPARE(dateien(ordner.path()), vorher);
+    // Each cut-off write had left its half-written file, which is gone now.
+    QCOMPARE(reste.size(), qsizetype(std::size(schreiber)));
+    ProgrammBeenden();
+}
+
+QTEST_MAIN(TestSpeicherreste)
+#include "tst_speicherreste.moc"
