@@ -62,20 +62,20 @@ bool oeffneTemporaer(const QString& ziel, QFile& f) {
 }
 
 // The written bytes reach the disk before the name changes, so that a power cut
-// leaves the old file or the new one whole.
-bool syncToDisk(QFile& f) {
+// leaves the old file or the new one whole. Some file systems (network shares)
+// cannot sync: like QSaveFile, the write then goes on without it.
+void syncToDisk(QFile& f) {
 #ifdef Q_OS_WIN
     const HANDLE h = CreateFileW(
         reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(f.fileName()).utf16()),
         GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
         FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE)
-        return false;
-    const bool ok = FlushFileBuffers(h) != 0;
+        return;
+    FlushFileBuffers(h);
     CloseHandle(h);
-    return ok;
 #else
-    return ::fsync(f.handle()) == 0;
+    ::fsync(f.handle());
 #endif
 }
 
@@ -132,7 +132,9 @@ bool writeWholeFile(const QString& path, const QByteArray& data, ReadOnlyFile re
     // rename. A write that fails leaves the old file as it was and its temporary
     // file goes.
     bool ok = f.write(data.constData(), n) == n && n == data.size() && f.flush() &&
-              f.error() == QFileDevice::NoError && syncToDisk(f);
+              f.error() == QFileDevice::NoError;
+    if (ok)
+        syncToDisk(f);
     f.close();
     ok = ok && f.error() == QFileDevice::NoError && ersetzeDatei(f.fileName(), ziel);
     if (!ok)
