@@ -9,7 +9,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-serialport-dev qt6-multimedia-dev qt6-translations-l10n libgl-dev
-  libjpeg-dev
+  libjpeg-dev libxcb1-dev
   fonts-liberation fonts-dejavu-core
   libbenchmark-dev
   socat poppler-utils

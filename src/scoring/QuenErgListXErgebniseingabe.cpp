@@ -11,6 +11,7 @@
 #include "platform/Hilfe.h"
 #include "platform/TextCodec.h"
 #include "platform/UiServices.h"
+#include "platform/WindowFocus.h"
 #include "scoring/CaptionPanel.h"
 #include "scoring/FieldTyping.h"
 #include "scoring/QuenRingzl_T.h"
@@ -734,7 +735,7 @@ void TQuenErgListXErgebniseingabeDlg::RingzhlerRinglesemaschineF31Click() {
         // A window of this modal one, or it would take no mouse and no key.
         z->showFor(this);
     }
-    z->activateWindow();
+    platform::activateWindowOf(z);
 }
 
 void TQuenErgListXErgebniseingabeDlg::JWaddierenF51Click() {

@@ -11,6 +11,7 @@
 #include "platform/NumText.h"
 #include "platform/TextCodec.h"
 #include "platform/UiServices.h"
+#include "platform/WindowFocus.h"
 #include "scoring/FieldTyping.h"
 #include "scoring/OwnedWindow.h"
 #include "scoring/QuenErgListXErgebniseingabe.h"
@@ -298,10 +299,8 @@ void TQuenRingzl_TlDlg::baueTasten() {
             anzeigeLeeren();
             SerienNr = 0;
         }
-        if (auto* e = eingabe()) {
-            e->activateWindow();
-            e->EditSNr->setFocus(Qt::OtherFocusReason);
-        }
+        if (auto* e = eingabe())
+            platform::focusInWindow(e->EditSNr);
         ZeileHalten = true;
     });
     fensterTaste(this, Qt::Key_F10, [this] { ButtonReset->click(); });
@@ -555,7 +554,7 @@ void TQuenRingzl_TlDlg::ScheibeEinrichten(int t, bool anzeigeEinrichten) {
             a->showFor(this);
             anzeigeLeeren();
             SchussListe.clear();
-            activateWindow();
+            platform::activateWindowOf(this);
         } else {
             CheckBoxScheibe->setChecked(false);
         }
@@ -622,8 +621,7 @@ void TQuenRingzl_TlDlg::Uebernehmen() {
             e->MaskeGeaendert = 1;
             e->ErgMaskeAuslesen();
         }
-        activateWindow();
-        EditRinge[0]->setFocus(Qt::OtherFocusReason);
+        platform::focusInWindow(EditRinge[0]);
         LabelSSB->setText(QString::number(SchussProScheibe));
     }
     if (!ZeileHalten && ++Zeile > 11)
@@ -674,10 +672,8 @@ void TQuenRingzl_TlDlg::ButtonNeuerTlnClick() {
     ResetSerienWerte();
     SchussListe.clear();
     m_gezeichnet = 0;
-    if (auto* e = eingabe()) {
-        e->activateWindow();
-        e->EditSNr->setFocus(Qt::OtherFocusReason);
-    }
+    if (auto* e = eingabe())
+        platform::focusInWindow(e->EditSNr);
     ZeileHalten = true;
 }
 
@@ -989,7 +985,7 @@ void TQuenRingzl_TlDlg::Rm3WinCom1Edit(int schussnr, QString& ringwert) {
     const int summe = BerechneRingsumme();
     if (TQuenScheibeDlg* a = anzeige(); a && a->isVisible() && summe > 0)
         a->ZeigeSerienWert(Zeile, summe, BesterTeiler, zehntel());
-    activateWindow();
+    platform::activateWindowOf(this);
 }
 
 void TQuenRingzl_TlDlg::RahmenData(const QString& text) {
@@ -1129,8 +1125,7 @@ bool TQuenRingzl_TlDlg::eventFilter(QObject* obj, QEvent* event) {
     const bool steuerzeichen = isEditingKey(ke);
     if (!steuerzeichen && (c == QLatin1Char('J') || c == QLatin1Char('j'))) {
         if (auto* e = eingabe(); e && e->Feld(0, entry_row::Jw)->isVisible()) {
-            e->activateWindow();
-            e->Feld(0, entry_row::Jw)->setFocus(Qt::OtherFocusReason);
+            platform::focusInWindow(e->Feld(0, entry_row::Jw));
         }
         return true;
     }

@@ -10,6 +10,7 @@
 #include "platform/Screen.h"
 #include "platform/SoundOutput.h"
 #include "platform/UiServices.h"
+#include "platform/WindowFocus.h"
 #include "scoring/DigitEdit.h"
 #include "scoring/QuenScheibe.h"
 
@@ -324,7 +325,7 @@ void TQuenTrainingDlg::FormShow() {
         if (d) {
             d->showFor(this);
             d->ClearSchuesse();
-            activateWindow();
+            platform::activateWindowOf(this);
         }
     } else {
         CheckBoxScheibe->setChecked(false);
