@@ -61,7 +61,8 @@ QList<QString> Empfangspuffer::feed(const QByteArray& bytes) {
             } else {
                 // A line that fails the check is neither handed on nor (by the
                 // caller) acknowledged: the machine sends the telegram again whole.
-                switch (pruefe(m_line)) {
+                const Pruefung p = pruefe(m_line);
+                switch (p) {
                 case Pruefung::Passt:
                     telegrams.append(platform::fromWin1252(m_line.chopped(1)));
                     break;
@@ -72,8 +73,14 @@ QList<QString> Empfangspuffer::feed(const QByteArray& bytes) {
                     telegrams.append(platform::fromWin1252(m_line));
                     break;
                 case Pruefung::Falsch:
+                    // Counted, so that a line that keeps failing (noise, a machine
+                    // with another check character) does not pass for a silent machine.
+                    if (++m_falschInFolge == FalschBisMeldung)
+                        m_stoerung = true;
                     break;
                 }
+                if (p != Pruefung::Falsch)
+                    m_falschInFolge = 0;
             }
             m_line.clear();
             m_overflow = false;
@@ -103,6 +110,8 @@ void Empfangspuffer::clear() {
     m_overflow = false;
     m_crFolgt = false;
     m_dropped = 0;
+    m_falschInFolge = 0;
+    m_stoerung = false;
 }
 
 EditData ParseSchuss(const QString& telegram) {
@@ -319,6 +328,8 @@ public:
             m_port.write(QByteArray(1, ACK));
             m_com.empfangen(telegram);
         }
+        if (m_puffer.takeStoerung())
+            m_com.postError(FehlerPruefzeichen);
         return telegrams.size();
     }
     Empfangspuffer& puffer() { return m_puffer; }
@@ -503,9 +514,9 @@ void TRm3WinCom::run(platform::ComPort& port, machines::PortWorker& worker) {
     }
 }
 
-void TRm3WinCom::postError() {
+void TRm3WinCom::postError(int code) {
     QMetaObject::invokeMethod(
-        this, [this] { emit OnError(0); }, Qt::QueuedConnection);
+        this, [this, code] { emit OnError(code); }, Qt::QueuedConnection);
 }
 
 // Worker thread: acts on one received telegram and hands it to the window thread.

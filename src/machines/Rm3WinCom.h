@@ -145,6 +145,11 @@ QByteArray Rahmen(const QString& text);
 class Empfangspuffer {
 public:
     static constexpr int MaxZeile = 1024;
+    // Lines in a row that fail the check before the scorer is told. A working
+    // line fails once now and then (a fragment glued to the machine's repeat,
+    // a bit turned); three in a row come before a machine that repeats a
+    // telegram three times gives it up.
+    static constexpr int FalschBisMeldung = 3;
     // The texts of the telegrams completed by `bytes` (check character dropped), in order.
     QList<QString> feed(const QByteArray& bytes);
     void clear();
@@ -156,12 +161,17 @@ public:
     // Overlong lines ended by a CR since the last call: each is acknowledged like
     // a telegram (the machine waits for the ACK of every line), but not read.
     int takeDropped() { return std::exchange(m_dropped, 0); }
+    // True once for every run of FalschBisMeldung lines in a row that failed the
+    // check (a line that passes ends the run), since the last call.
+    bool takeStoerung() { return std::exchange(m_stoerung, false); }
 
 private:
     QByteArray m_line;
     bool m_overflow = false;
     bool m_crFolgt = false; // the last telegram's check character was CR: its CR comes next
     int m_dropped = 0;
+    int m_falschInFolge = 0;
+    bool m_stoerung = false;
 };
 
 // The shot record of a "SCH=" telegram.
@@ -174,6 +184,11 @@ class TRm3WinCom : public MachineComponent {
     Q_OBJECT
 public:
     static constexpr qint32 Baudrate = 38400;
+    // OnError's codes: the machine did not answer (the windows close the port),
+    // and its telegrams keep failing the check (the port stays open: a telegram
+    // that passes is read as usual).
+    static constexpr int FehlerKeineAntwort = 0;
+    static constexpr int FehlerPruefzeichen = 1;
     // The shots kept for the edit exchange: one strip at most (ten positions of
     // up to 15 shots). Shots beyond it, when no start telegram came, push out the
     // oldest, so the list and an edit answer never grow without a bound.
@@ -218,7 +233,7 @@ private:
     void empfangen(const QString& telegram);
     void sendEdit(const QList<EditData>& records);
     void post(const QString& telegram);
-    void postError(); // OnError(0) in the window thread
+    void postError(int code = FehlerKeineAntwort); // OnError in the window thread
 
     // Before the settings object: its setters reach Reset() while it is built.
     mutable QMutex m_mutex; // guards the four that follow

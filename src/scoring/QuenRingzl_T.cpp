@@ -1039,18 +1039,26 @@ void TQuenRingzl_TlDlg::zeigeRahmenSchuesse(std::size_t anzahl) {
         a->ZeigeSerienWert(Zeile, summe, BesterTeiler, zehntel());
 }
 
-void TQuenRingzl_TlDlg::MaschineError() {
+void TQuenRingzl_TlDlg::MaschineError(int fehler) {
     const int com = CnfDat.Schnittstelle + 1;
+    const QString disag =
+        QStringLiteral("Auswertmaschine Disag %1\nan COM%2")
+            .arg(CnfDat.Maschinentyp == 0 ? QStringLiteral("RM II") : QStringLiteral("RM III/IV"))
+            .arg(com);
+    if (fehler == TRm3WinCom::FehlerPruefzeichen && qobject_cast<TRm3WinCom*>(m_maschine.get())) {
+        // The machine speaks, but its telegrams keep failing the check: the port
+        // stays open, and a telegram that passes is read as usual (after the box).
+        const HeldReadings held(this);
+        platform::ui().beep();
+        platform::fehler(disag + QStringLiteral(": Übertragung gestört!"), this);
+        return;
+    }
     maschineSchliessen();
     platform::ui().beep();
     switch (CnfDat.Maschinentyp) {
     case 0:
     case 1:
-        platform::fehler(QStringLiteral("Auswertmaschine Disag %1\nan COM%2 nicht gefunden!")
-                             .arg(CnfDat.Maschinentyp == 0 ? QStringLiteral("RM II")
-                                                           : QStringLiteral("RM III/IV"))
-                             .arg(com),
-                         this);
+        platform::fehler(disag + QStringLiteral(" nicht gefunden!"), this);
         break;
     case 2:
     case 3:

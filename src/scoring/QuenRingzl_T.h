@@ -89,7 +89,7 @@ public:
     void Rm3WinCom1Data(const QString& text);
     void Rm3WinCom1Edit(int schussnr, QString& ringwert);
     void RahmenData(const QString& text);
-    void MaschineError();
+    void MaschineError(int fehler);
 
     void ButtonUebernehmenClick();
     void CancelBtnClick();

@@ -192,7 +192,8 @@ void TQuenTrainingDlg::connectControls() {
     for (MachineComponent* m :
          {static_cast<MachineComponent*>(Rm3WinCom1), static_cast<MachineComponent*>(RikaCom1),
           static_cast<MachineComponent*>(SamCom1)})
-        connect(m, &MachineComponent::OnError, this, [this, m](int) { MaschineFehler(m); });
+        connect(m, &MachineComponent::OnError, this,
+                [this, m](int fehler) { MaschineFehler(m, fehler); });
 
     connect(ButtonDeleteAll, &QPushButton::clicked, this, &TQuenTrainingDlg::ButtonDeleteAllClick);
     connect(ButtonReset, &QPushButton::clicked, this, &TQuenTrainingDlg::ButtonResetClick);
@@ -498,9 +499,7 @@ void TQuenTrainingDlg::ButtonResetClick() {
     Grid.restartAtFirstEmptyColumn();
 }
 
-void TQuenTrainingDlg::MaschineFehler(MachineComponent* component) {
-    component->SetConnected(false);
-    platform::ui().beep();
+void TQuenTrainingDlg::MaschineFehler(MachineComponent* component, int fehler) {
     static const char* const namen[] = {"Disag RM II", "Disag RM III / RM IV", "Rika SAG 1",
                                         "SAM 4000"};
     static const char* const knoepfe[] = {"Disag RM II", "Disag RM III RM IV", "Rika SAG 1",
@@ -512,11 +511,21 @@ void TQuenTrainingDlg::MaschineFehler(MachineComponent* component) {
         typ = kSam;
     else if (typ != kDisagRm2)
         typ = kDisagRm3;
+    // A machine whose telegrams keep failing the check speaks: its port stays
+    // open, and a telegram that passes is read as usual.
+    const bool gestoert = fehler == TRm3WinCom::FehlerPruefzeichen && component == Rm3WinCom1;
+    if (!gestoert)
+        component->SetConnected(false);
+    platform::ui().beep();
     platform::ui().message(this, QStringLiteral("Fehler"),
-                           QStringLiteral("Auswertmaschine %1\nan COM%2 nicht gefunden!")
+                           QStringLiteral("Auswertmaschine %1\nan COM%2%3")
                                .arg(QString::fromLatin1(namen[typ]))
-                               .arg(int(CnfDat.Schnittstelle) + 1),
+                               .arg(int(CnfDat.Schnittstelle) + 1)
+                               .arg(gestoert ? QStringLiteral(": Übertragung gestört!")
+                                             : QStringLiteral(" nicht gefunden!")),
                            platform::Icon::Error, platform::Buttons::Ok);
+    if (gestoert)
+        return;
     // The reset button covers the clear button and offers to register the machine anew.
     ButtonDeleteAll->hide();
     ButtonReset->setText(

@@ -72,7 +72,7 @@ private:
     void Rm3WinCom1Data(const QString& text);
     void RikaCom1Data(const QString& frame);
     void SamCom1Data(const QString& frame);
-    void MaschineFehler(MachineComponent* component);
+    void MaschineFehler(MachineComponent* component, int fehler);
     void ComboBoxStreifentypChange();
     void StringGrid1SelectCell(int column, int row);
     void zeigeLesung(const TrainingReading& lesung);

@@ -50,6 +50,7 @@ private slots:
     void editListAtMostOneStrip();
     void brokenTelegramIsRepeated_data();
     void brokenTelegramIsRepeated();
+    void telegramsKeepFailingTheCheck();
     void lineClosedWhileIdle();
 
 private:
@@ -585,6 +586,33 @@ void TestRm3WinCom::brokenTelegramIsRepeated() {
     QCOMPARE(liste.size(), 2);
     QCOMPARE(liste[1].Schussnr, 2);
     QCOMPARE(liste[1].Ringwert, QStringLiteral("8.7"));
+}
+
+// Telegrams that keep failing the check (a noisy line, a machine whose check
+// character differs) are told once when three lines in a row failed (OnError
+// 1); the line stays open, and a telegram that then passes is delivered. Fewer
+// failures before a telegram passes are no fault.
+void TestRm3WinCom::telegramsKeepFailingTheCheck() {
+    m_sim->setWiederholungMs(300);
+    QVERIFY(oeffnen());
+    QTRY_VERIFY_WITH_TIMEOUT(m_sim->toProgram().endsWith(ACK), kWarteMs);
+    m_sim->sendeGestoert("SCH=1;9.8;123.4;45.0;G", 7);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->quittiert(), 1, kWarteMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_ereignisse.size(), 2, kWarteMs);
+    QCOMPARE(m_ereignisse, (QStringList{"F:1", "D:SCH=1;9.8;123.4;45.0;G"}));
+    QCOMPARE(m_sim->wiederholt(), 7);
+    QVERIFY(m_com->Connected());
+
+    m_sim->sendeGestoert("SCH=2;8.7;150.0;90.0;G", 2);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->quittiert(), 2, kWarteMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_ereignisse.size(), 3, kWarteMs);
+    QCOMPARE(m_ereignisse.last(), QStringLiteral("D:SCH=2;8.7;150.0;90.0;G"));
+    // The program's own telegrams go out as before.
+    m_com->Reset();
+    QVERIFY(warteAufEmpfang(2));
+    QTRY_VERIFY_WITH_TIMEOUT(m_sim->toProgram().endsWith(ACK), kWarteMs);
+    QTest::qWait(100);
+    QCOMPARE(m_ereignisse.size(), 3);
 }
 
 // The line goes away while the machine is idle: reported once, as a machine

@@ -90,6 +90,7 @@ private slots:
     void disagStripLandsInTheFile();
     void disagFragmentIsNoShot();
     void disagSeriesEndOnStripChange();
+    void disagTelegramsKeepFailingTheCheck();
     void printingFollowsTheBox();
     void frameOverTenShowsItsShotsBeforeTakeOver_data();
     void frameOverTenShowsItsShotsBeforeTakeOver();
@@ -108,6 +109,8 @@ private slots:
 
 private:
     void oeffne(int maschinentyp, int scheibe = Ringe);
+    // Schmid's counter open on the Disag machine `sim`, its settings sent.
+    void zaehlerAnDisag(const DisagSimulator& sim);
     void nummer(const QString& nr);
     void mitRahmenMaschine(PolledSimulator& sim, int typ, const QString& nr);
     QString serienText(int i) const;
@@ -153,6 +156,15 @@ void TestRingzaehler::oeffne(int maschinentyp, int scheibe) {
     m_zaehler = m_fenster.counter;
     m_anzeige = m_fenster.display;
     QVERIFY(zeigeAktiv(m_eingabe));
+}
+
+void TestRingzaehler::zaehlerAnDisag(const DisagSimulator& sim) {
+    platform::setComPortDeviceForTests(kCom, sim.portPath());
+    oeffne(1);
+    nummer(QStringLiteral("5"));
+    QTest::keyClick(m_eingabe, Qt::Key_F3);
+    QVERIFY(m_zaehler->Maschine() && m_zaehler->Maschine()->Connected());
+    QTRY_VERIFY_WITH_TIMEOUT(!letzteEinstellungen(sim).isEmpty(), kWarteMs);
 }
 
 void TestRingzaehler::nummer(const QString& nr) {
@@ -464,12 +476,9 @@ void TestRingzaehler::disagStripLandsInTheFile() {
 void TestRingzaehler::disagFragmentIsNoShot() {
     DisagSimulator sim;
     sim.setWiederholungMs(2000);
-    platform::setComPortDeviceForTests(kCom, sim.portPath());
-    oeffne(1);
-    nummer(QStringLiteral("5"));
-    QTest::keyClick(m_eingabe, Qt::Key_F3);
-    QVERIFY(m_zaehler->Maschine() && m_zaehler->Maschine()->Connected());
-    QTRY_VERIFY_WITH_TIMEOUT(!letzteEinstellungen(sim).isEmpty(), 20000);
+    zaehlerAnDisag(sim);
+    if (QTest::currentTestFailed())
+        return;
     sim.sende(QList<QByteArray>{"STA", "SCH=1;9.8;123.4;45.0;G"});
     QTRY_COMPARE_WITH_TIMEOUT(m_zaehler->EditRinge[0]->text(), QStringLiteral("9"), 20000);
     sim.sendeRoh("SCH=2;8.");
@@ -498,13 +507,10 @@ void TestRingzaehler::disagSeriesEndOnStripChange() {
     sim.setWiederholungNachStx(true);
     sim.setAufgebenNach(3);
     sim.setWarteAufEinstellungen(false);
-    platform::setComPortDeviceForTests(kCom, sim.portPath());
     TQuenRingzl_TlDlg::Zeiten().resetWaitMs = RingCounterTimings{}.resetWaitMs;
-    oeffne(1);
-    nummer(QStringLiteral("5"));
-    QTest::keyClick(m_eingabe, Qt::Key_F3);
-    QVERIFY(m_zaehler->Maschine() && m_zaehler->Maschine()->Connected());
-    QTRY_VERIFY_WITH_TIMEOUT(!letzteEinstellungen(sim).isEmpty(), kWarteMs);
+    zaehlerAnDisag(sim);
+    if (QTest::currentTestFailed())
+        return;
 
     // Two series strip by strip, then two in a fast run. The first series
     // ends with the machine's request to check its shots.
@@ -555,6 +561,24 @@ void TestRingzaehler::disagSeriesEndOnStripChange() {
     QVERIFY(edi > 0);
     QCOMPARE(an.value(edi + 1), QByteArray("S=1;9.0;9.0;U"));
     QVERIFY(an.value(edi + 2).startsWith("SCH=LG10;"));
+}
+
+// A shot telegram that keeps failing the check: the scorer is told, with the
+// machine and the port; the port stays open, and the shot is read once it passes.
+void TestRingzaehler::disagTelegramsKeepFailingTheCheck() {
+    DisagSimulator sim;
+    sim.setWiederholungMs(300);
+    zaehlerAnDisag(sim);
+    if (QTest::currentTestFailed())
+        return;
+    sim.sendeGestoert("SCH=1;9.0;300.0;0.0;G", 6);
+    QTRY_COMPARE_WITH_TIMEOUT(m_zaehler->EditRinge[0]->text(), QStringLiteral("9"), kWarteMs);
+    QCOMPARE(m_fenster.ui->texts(),
+             QStringList{
+                 QStringLiteral("Auswertmaschine Disag RM III/IV\nan COM5: Übertragung gestört!")});
+    QCOMPARE(m_fenster.ui->messages.first().title, QStringLiteral("Fehler"));
+    QVERIFY(m_zaehler->Maschine()->Connected());
+    QCOMPARE(m_zaehler->EditRsum->text(), QStringLiteral("  9"));
 }
 
 void TestRingzaehler::printingFollowsTheBox() {

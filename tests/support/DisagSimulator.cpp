@@ -94,13 +94,13 @@ void DisagSimulator::sende(const QByteArray& telegramm) {
 void DisagSimulator::sende(const QList<QByteArray>& telegramme) {
     QMutexLocker lock(&mutex());
     for (const QByteArray& t : telegramme)
-        m_ausgang.push_back({rahmen(t), false});
+        m_ausgang.push_back({rahmen(t), 0});
 }
 
 void DisagSimulator::sendeNachPause(int ms, const QList<QByteArray>& telegramme) {
     QMutexLocker lock(&mutex());
     for (const QByteArray& t : telegramme) {
-        m_ausgang.push_back({rahmen(t), false, ms});
+        m_ausgang.push_back({rahmen(t), 0, ms});
         ms = 0;
     }
 }
@@ -111,9 +111,9 @@ void DisagSimulator::sendeStreifen(int nr, const QByteArray& schuss, int pauseMs
     sendeNachPause(endePauseMs, {"WSE=" + n});
 }
 
-void DisagSimulator::sendeGestoert(const QByteArray& telegramm) {
+void DisagSimulator::sendeGestoert(const QByteArray& telegramm, int mal) {
     QMutexLocker lock(&mutex());
-    m_ausgang.push_back({rahmen(telegramm), true});
+    m_ausgang.push_back({rahmen(telegramm), mal});
 }
 
 void DisagSimulator::sendeRoh(const QByteArray& bytes) {
@@ -176,8 +176,10 @@ QByteArray DisagSimulator::sendeFront() {
     }
     m_gesendetMs = nowMs();
     QByteArray t = m_ausgang.front().rahmen;
-    if (std::exchange(m_ausgang.front().gestoert, false))
+    if (m_ausgang.front().gestoert > 0) {
+        --m_ausgang.front().gestoert;
         t[t.size() - 2] = char(t[t.size() - 2] ^ 0x01); // still no control byte
+    }
     return t;
 }
 

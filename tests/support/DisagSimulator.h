@@ -59,9 +59,9 @@ public:
     // A strip with one shot: fed in `pauseMs` after the telegram before, its
     // start, the shot and the strip change at once, its end `endePauseMs` later.
     void sendeStreifen(int nr, const QByteArray& schuss, int pauseMs, int endePauseMs);
-    // Queues one whose first sending has a wrong check character (a bit turned
-    // on the line); it is repeated right.
-    void sendeGestoert(const QByteArray& telegramm);
+    // Queues one whose first `mal` sendings have a wrong check character (a bit
+    // turned on the line); it is repeated right after them.
+    void sendeGestoert(const QByteArray& telegramm, int mal = 1);
     void sendeRoh(const QByteArray& bytes); // as they stand, once
 
     // --- what happened
@@ -109,7 +109,7 @@ private:
     // sending
     struct Ausgang {
         QByteArray rahmen;
-        bool gestoert;   // the next sending carries a wrong check character
+        int gestoert;    // sendings still to carry a wrong check character
         int pauseMs = 0; // after the acknowledgement of the telegram before
     };
     std::deque<Ausgang> m_ausgang;

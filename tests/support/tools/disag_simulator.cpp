@@ -25,6 +25,7 @@ const char* const kHilfe =
     "telegramm <text>         any telegram (check character and CR added)\n"
     "roh <text>               bytes as they stand, once (no check character, no CR)\n"
     "gestoert <text>          a telegram sent first with a wrong check character\n"
+    "falsch <n> <text>        a telegram sent n times with a wrong check character\n"
     "trennen                  the machine's end of the line closed\n"
     "stx <k>                  STX on the k-th ENQ (0: never)\n"
     "antwort ack|nak|still    answer to the program's next telegrams\n"
@@ -122,6 +123,9 @@ int main(int argc, char** argv) {
             sim.sendeRoh(QString::fromStdString(zeile).section(' ', 1).toLatin1());
         } else if (befehl == "gestoert" && w.size() > 1) {
             sim.sendeGestoert(QString::fromStdString(zeile).section(' ', 1).toLatin1());
+        } else if (befehl == "falsch" && w.size() > 2) {
+            sim.sendeGestoert(QString::fromStdString(zeile).section(' ', 2).toLatin1(),
+                              w[1].toInt());
         } else if (befehl == "trennen") {
             sim.closeLine();
         } else if (befehl == "stx") {
