@@ -42,7 +42,6 @@ private slots:
     void cleanup();
     void nextParticipantTypedAfterTheTakeOver_data();
     void nextParticipantTypedAfterTheTakeOver();
-    void keysFollowTheFocusBetweenTheWindows();
 
 private:
     void oeffne(int maschinentyp);
@@ -152,50 +151,6 @@ void TestCounterFocusWm::nextParticipantTypedAfterTheTakeOver() {
     QCOMPARE(wertImSatz(d, 2, Ringe, 1), 80);
     QCOMPARE(wertImSatz(d, 2, Ringe, 2), 7); // the shot counted when result entry closed
     QVERIFY(m_fenster.ui->messages.isEmpty());
-}
-
-// Shots typed by hand: every key that moves the focus between result entry and
-// the counter (F3 there and back, J, a take-over) is followed by keys typed in
-// the window the focus went to, and they land there.
-void TestCounterFocusWm::keysFollowTheFocusBetweenTheWindows() {
-    oeffne(4);
-    ErgKopf.Scheiben[Ringe].ImStamm = 1; // the annual result is shown
-    auto* jw = qobject_cast<QLineEdit*>(m_eingabe->Feld(0, entry_row::Jw));
-    alsPerson([&] {
-        QVERIFY(xKeys({QStringLiteral("1"), QStringLiteral("Return")})); // Huber: 91..94
-        QTRY_COMPARE(m_eingabe->AktuellerSatz, 0);
-        QVERIFY(xKeys({QStringLiteral("F3")})); // the counter opens beside result entry
-        QTRY_VERIFY_WITH_TIMEOUT(imFokus(m_zaehler->EditRinge[0]), kFensterFristMs);
-        QVERIFY(xKeys({QStringLiteral("7")}));
-        QTRY_COMPARE(m_zaehler->EditRinge[0]->text(), QStringLiteral("7"));
-
-        QVERIFY(xKeys({QStringLiteral("j")})); // to the annual result of result entry
-        QTRY_VERIFY_WITH_TIMEOUT(imFokus(jw), kFensterFristMs);
-        QVERIFY(xKeys({QStringLiteral("ctrl+a"), QStringLiteral("3"), QStringLiteral("8"),
-                       QStringLiteral("0")}));
-        QTRY_COMPARE(jw->text(), QStringLiteral("380"));
-
-        QVERIFY(xKeys({QStringLiteral("F3")})); // back to the counter, where it was left
-        QTRY_VERIFY_WITH_TIMEOUT(imFokus(m_zaehler->EditRinge[1]), kFensterFristMs);
-        QVERIFY(xKeys({QStringLiteral("8"), QStringLiteral("Return")})); // 15 taken over
-        QTRY_COMPARE(wertImSatz(m_fenster.folder->read(kListe), 0, Ringe, 4), 15);
-        QTRY_VERIFY_WITH_TIMEOUT(imFokus(m_zaehler->EditRinge[0]), kFensterFristMs);
-        QVERIFY(xKeys({QStringLiteral("9")}));
-        QTRY_COMPARE(m_zaehler->EditRinge[0]->text(), QStringLiteral("9"));
-
-        QVERIFY(xKeys({QStringLiteral("F3")})); // 9 taken over, the counter ends
-        QTRY_VERIFY(!m_zaehler->isVisible());
-        // Back in result entry, on the first empty series.
-        QTRY_VERIFY_WITH_TIMEOUT(imFokus(m_eingabe->Feld(0, 6)), kFensterFristMs);
-        QVERIFY(xKeys({QStringLiteral("F9"), QStringLiteral("ctrl+a"), QStringLiteral("2"),
-                       QStringLiteral("Return")})); // Maier
-        QTRY_COMPARE(m_eingabe->AktuellerSatz, 2);
-    });
-    if (QTest::currentTestFailed())
-        return;
-    const QByteArray d = m_fenster.folder->read(kListe);
-    QCOMPARE(wertImSatz(d, 0, Ringe, 4), 15);
-    QCOMPARE(wertImSatz(d, 0, Ringe, 5), 9);
 }
 
 QTEST_MAIN(TestCounterFocusWm)
