@@ -627,14 +627,16 @@ bool TRm3WinCom::probe(platform::ComPort& port, QString& reply) {
         sendeTelegramm(port, Rahmen(QStringLiteral("TYP")), z.EnqVersuche, nullptr, nullptr);
     if (ok) {
         QThread::msleep(quint64(z.TypAntwortMs));
-        // Only a reply that came is acknowledged: a stray ACK means nothing to the machine.
-        QByteArray text = port.read(port.inputCount());
-        text.replace('\0', QByteArray()); // the line discards NUL
-        if (!text.isEmpty())
+        // The reply ("TYP=" + model) is read like every telegram of the machine:
+        // only one that passes the check is acknowledged and names the model; a
+        // garbled one (or none) leaves the model empty.
+        Empfangspuffer empfang;
+        const QList<QString> telegramme = empfang.feed(port.read(port.inputCount()));
+        for (const QString& telegramm : telegramme) {
             port.write(QByteArray(1, ACK));
-        // "TYP=" + model + check character + CR; anything shorter has no model.
-        if (text.size() > 6)
-            reply = platform::fromWin1252(text.mid(4, text.size() - 6));
+            if (reply.isEmpty())
+                reply = telegramm.mid(4);
+        }
     }
     return ok;
 }

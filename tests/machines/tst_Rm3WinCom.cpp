@@ -41,6 +41,7 @@ private slots:
     void editWithoutHandler();
     void test();
     void testWithoutModel();
+    void testGarbledModel();
     void testWithoutMachine();
     void nulBeforeAnswers();
     void firstEnqAfterOpen_data();
@@ -455,6 +456,18 @@ void TestRm3WinCom::testWithoutModel() {
         typ.size(), gesendet.size() - typ.size() - DisagSimulator::rahmen(kVorgabe).size());
     QVERIFY(!dazwischen.isEmpty());
     QCOMPARE(dazwischen, QByteArray(dazwischen.size(), ENQ));
+}
+
+// A model text that fails the check names no model and is not acknowledged
+// (it was taken as the model, check character and all turned).
+void TestRm3WinCom::testGarbledModel() {
+    m_sim->setModell("RM III");
+    m_sim->setModellGestoert(true);
+    QString modell = "alt";
+    QVERIFY(m_com->Test(modell));
+    QCOMPARE(modell, QString());
+    QVERIFY(m_sim->fromProgram().endsWith(DisagSimulator::rahmen("TYP")));
+    QCOMPARE(m_sim->fromProgram().count(ACK), 0);
 }
 
 void TestRm3WinCom::testWithoutMachine() {

@@ -82,6 +82,11 @@ void DisagSimulator::setModell(const QByteArray& modell) {
     m_modell = modell;
 }
 
+void DisagSimulator::setModellGestoert(bool gestoert) {
+    QMutexLocker lock(&mutex());
+    m_modellGestoert = gestoert;
+}
+
 void DisagSimulator::setWarteAufEinstellungen(bool warten) {
     QMutexLocker lock(&mutex());
     m_warteAufEinstellungen = warten;
@@ -272,8 +277,12 @@ void DisagSimulator::telegrammEmpfangen() {
     }
     if (antwort == Antwort::Ack) {
         antworte(d, QByteArray(1, ACK));
-        if (text == "TYP" && !m_modell.isEmpty())
-            antworte(d, rahmen("TYP=" + m_modell));
+        if (text == "TYP" && !m_modell.isEmpty()) {
+            QByteArray modell = rahmen("TYP=" + m_modell);
+            if (m_modellGestoert)
+                modell[modell.size() - 2] = char(modell[modell.size() - 2] ^ 0x01);
+            antworte(d, modell);
+        }
         m_empfangsModus = false;
         m_enqImAustausch = 0;
     } else if (antwort == Antwort::Nak) {

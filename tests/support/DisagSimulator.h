@@ -44,6 +44,7 @@ public:
     void setZufall(quint32 seed, double nakAnteil, double spaetAnteil, int spaetMs);
     void setWiederholungMs(int ms);             // repeat an unacknowledged telegram after this
     void setModell(const QByteArray& modell);   // sent after "TYP"; empty: no reply
+    void setModellGestoert(bool gestoert);      // the model text with a wrong check character
     void setWarteAufEinstellungen(bool warten); // after "WSE" (default: yes)
     // An unacknowledged telegram goes out again right behind the STX that
     // answers the program's ENQ, crossing the program's telegram on the line.
@@ -91,6 +92,7 @@ private:
     int m_spaetMs = 0;
     int m_wiederholungMs = 1000;
     QByteArray m_modell = "RM IV";
+    bool m_modellGestoert = false;
     bool m_warteAufEinstellungen = true;
     bool m_nulDavor = false;
     bool m_wiederholungNachStx = false;
