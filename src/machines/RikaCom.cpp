@@ -185,17 +185,18 @@ void TRikaCom::run(platform::ComPort& port, machines::PortWorker& worker) {
         // is dropped unacknowledged, so the machine sends it again whole.
         if (step == Step::Outside || step == Step::More)
             continue;
-        if (step == Step::Complete) {
-            const QString text = frame.frame();
-            if (!machines::rikaFrameSound(text)) {
-                if (!std::exchange(garbledTold, true))
-                    postError();
-                continue;
-            }
-            garbledTold = false;
-            QMetaObject::invokeMethod(
-                this, [this, text] { emit OnData(text); }, Qt::QueuedConnection);
+        // A frame longer than any count allows is as garbled as one holding
+        // values no shot can have: acknowledged, its shots would be lost
+        // without a word.
+        const QString text = frame.frame();
+        if (step == Step::Dropped || !machines::rikaFrameSound(text)) {
+            if (!std::exchange(garbledTold, true))
+                postError();
+            continue;
         }
+        garbledTold = false;
+        QMetaObject::invokeMethod(
+            this, [this, text] { emit OnData(text); }, Qt::QueuedConnection);
         port.write(QByteArray(1, FF));
     }
     port.write(QByteArray(1, End));

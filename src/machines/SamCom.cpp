@@ -74,17 +74,18 @@ void TSamCom::run(platform::ComPort& port, machines::PortWorker& worker) {
         // it again whole.
         if (step == Step::Outside || step == Step::More)
             continue;
-        if (step == Step::Complete) {
-            const QString text = frame.frame();
-            if (!machines::samFrameSound(text)) {
-                if (!std::exchange(garbledTold, true))
-                    postError();
-                continue;
-            }
-            garbledTold = false;
-            QMetaObject::invokeMethod(
-                this, [this, text] { emit OnData(text); }, Qt::QueuedConnection);
+        // A frame longer than any count allows is as garbled as one holding
+        // values no shot can have: acknowledged, its shots would be lost
+        // without a word.
+        const QString text = frame.frame();
+        if (step == Step::Dropped || !machines::samFrameSound(text)) {
+            if (!std::exchange(garbledTold, true))
+                postError();
+            continue;
         }
+        garbledTold = false;
+        QMetaObject::invokeMethod(
+            this, [this, text] { emit OnData(text); }, Qt::QueuedConnection);
         // A frame handed on is always acknowledged, also when the port is
         // closed during the pause: else the machine sends it again to the
         // next session and its shots count twice.

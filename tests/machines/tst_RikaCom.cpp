@@ -30,10 +30,10 @@ private slots:
     void frame();
     void closeInTheMiddleOfAFrame();
     void frameBrokenOffAndSentAgain();
+    void garbledFrameToldOnce_data();
     void garbledFrameToldOnce();
     void noAnswerToStart();
     void machineFallsSilent();
-    void overlongFrame();
     void test();
     void testWithoutMachine();
     void testOnWorker();
@@ -154,14 +154,25 @@ void TestRikaCom::frameBrokenOffAndSentAgain() {
 
 // A frame garbled on the line (a ring no shot has) that the machine repeats at
 // every poll: never handed on, never taken, and reported once.
+void TestRikaCom::garbledFrameToldOnce_data() {
+    QTest::addColumn<QByteArray>("rahmen");
+    // How often the machine sends it: an overlong frame is sent once, as its
+    // bytes would fill the line faster than a test ends it.
+    QTest::addColumn<int>("sendungen");
+    QByteArray ring = buildRikaFrame({frameShot(91, 660, 30, 40)});
+    ring.replace(32, 3, "340");
+    QTest::newRow("Ring über 10.9") << ring << 4;
+    QTest::newRow("länger als jede Anzahl") << QByteArray(machines::kRikaMaxFrame + 10, 'x') << 1;
+}
+
 void TestRikaCom::garbledFrameToldOnce() {
-    QByteArray rahmen = buildRikaFrame({frameShot(91, 660, 30, 40)});
-    rahmen.replace(32, 3, "340");
-    m_f.sim->setRepeatUntaken(true);
+    QFETCH(QByteArray, rahmen);
+    QFETCH(int, sendungen);
+    m_f.sim->setRepeatUntaken(sendungen > 1);
     QVERIFY(m_f.com->SetConnected(true));
     QVERIFY(m_f.waitFor([&] { return m_f.sim->commands().size() == 5; }));
     m_f.sim->queueFrame(rahmen);
-    QVERIFY(m_f.waitFor([&] { return m_f.sim->framesSent() >= 4; }));
+    QVERIFY(m_f.waitFor([&] { return m_f.sim->framesSent() >= sendungen; }));
     QVERIFY(m_f.waitForPolls(2));
     QCOMPARE(m_f.events, QStringList{"F:0"});
     QVERIFY(!m_f.sim->fromProgram().contains(FF));
@@ -187,16 +198,6 @@ void TestRikaCom::machineFallsSilent() {
     m_f.sim->setSilent(false);
     const int polls = m_f.sim->polls();
     QVERIFY(m_f.waitFor([&] { return m_f.sim->polls() > polls + 10; })); // polling goes on
-}
-
-void TestRikaCom::overlongFrame() {
-    QVERIFY(m_f.com->SetConnected(true));
-    QTRY_COMPARE_WITH_TIMEOUT(m_f.sim->commands().size(), 5, m_f.kWaitMs);
-    const QByteArray gut = buildRikaFrame({frameShot(95, 500, 1, 1)});
-    m_f.sim->queueFrames({QByteArray(machines::kRikaMaxFrame + 10, 'x'), gut});
-    QTRY_COMPARE_WITH_TIMEOUT(m_f.sim->taken(), 2, m_f.kWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(m_f.events.size(), 1, m_f.kWaitMs);
-    QCOMPARE(m_f.events.first().mid(2), QString::fromLatin1(gut).replace('\r', ';'));
 }
 
 void TestRikaCom::test() {

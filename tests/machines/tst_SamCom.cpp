@@ -28,6 +28,7 @@ private slots:
     void silenceInsideAFrame();
     void lineClosedInsideAFrame();
     void frameBrokenOffAndSentAgain();
+    void garbledFrameToldOnce_data();
     void garbledFrameToldOnce();
     void test_data();
     void test();
@@ -179,13 +180,24 @@ void TestSamCom::frameBrokenOffAndSentAgain() {
 
 // A frame garbled on the line (a Teiler that is no number) that the machine
 // repeats at every poll: never handed on, never acknowledged, and reported once.
+void TestSamCom::garbledFrameToldOnce_data() {
+    QTest::addColumn<QByteArray>("rahmen");
+    // How often the machine sends it: an overlong frame is sent once, as its
+    // bytes would fill the line faster than a test ends it.
+    QTest::addColumn<int>("sendungen");
+    QByteArray teiler = buildSamFrame({frameShot(91, 660, 30, 40)});
+    teiler.replace(36, 6, "4567x9");
+    QTest::newRow("Teiler keine Zahl") << teiler << 4;
+    QTest::newRow("länger als jede Anzahl") << QByteArray(machines::kSamMaxFrame + 10, 'x') << 1;
+}
+
 void TestSamCom::garbledFrameToldOnce() {
-    QByteArray rahmen = buildSamFrame({frameShot(91, 660, 30, 40)});
-    rahmen.replace(36, 6, "4567x9");
-    m_f.sim->setRepeatUntaken(true);
+    QFETCH(QByteArray, rahmen);
+    QFETCH(int, sendungen);
+    m_f.sim->setRepeatUntaken(sendungen > 1);
     QVERIFY(m_f.com->SetConnected(true));
     m_f.sim->queueFrame(rahmen);
-    QVERIFY(m_f.waitFor([&] { return m_f.sim->framesSent() >= 4; }));
+    QVERIFY(m_f.waitFor([&] { return m_f.sim->framesSent() >= sendungen; }));
     QVERIFY(m_f.waitForPolls(2));
     QCOMPARE(m_f.events, QStringList{"F:0"});
     QVERIFY(!m_f.sim->fromProgram().contains(ACK));
