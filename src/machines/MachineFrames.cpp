@@ -3,6 +3,8 @@
 #include "platform/NumText.h"
 #include "platform/TextCodec.h"
 
+#include <utility>
+
 namespace machines {
 
 namespace {
@@ -184,6 +186,14 @@ FrameCollector::Step FrameCollector::feed(char byte) {
     }
     m_state = State::Outside;
     return m_overflowed ? Step::Dropped : Step::Complete;
+}
+
+FrameGate::Verdict FrameGate::judge(FrameCollector::Step step, bool sound) {
+    if (step == FrameCollector::Step::Complete && sound) {
+        m_told = false;
+        return Verdict::HandOn;
+    }
+    return std::exchange(m_told, true) ? Verdict::Refuse : Verdict::RefuseAndReport;
 }
 
 QString FrameCollector::frame() const {

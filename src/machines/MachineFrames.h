@@ -82,6 +82,20 @@ private:
     QByteArray m_text;
 };
 
+// Whether a frame the collector finished goes to the windows. A garbled frame
+// (values no shot can have, or longer than any count allows) is neither
+// acknowledged nor handed on, so the machine sends it again; taken, its shots
+// would be lost without a word. It is reported once, not at each repeat,
+// until a sound frame comes.
+class FrameGate {
+public:
+    enum class Verdict { HandOn, Refuse, RefuseAndReport };
+    Verdict judge(FrameCollector::Step step, bool sound);
+
+private:
+    bool m_told = false;
+};
+
 // Rika: the three-digit count allows 999 shots of 24 characters.
 constexpr qsizetype kRikaMaxFrame = 32 + 24 * 1000;
 // SAM: the two-digit count allows 99 shots.

@@ -163,8 +163,7 @@ void TRikaCom::run(platform::ComPort& port, machines::PortWorker& worker) {
 
     machines::FrameCollector frame = frameCollector();
     using Step = machines::FrameCollector::Step;
-    // A garbled frame is told once, not at every repeat, until one comes whole.
-    bool garbledTold = false;
+    machines::FrameGate gate;
     // The machine is asked about 20 times a second, not as fast as it answers:
     // its processor and the line are left room. Inside a cycle the worker
     // still wakes on every byte, so a stop ends it at once.
@@ -185,16 +184,12 @@ void TRikaCom::run(platform::ComPort& port, machines::PortWorker& worker) {
         // is dropped unacknowledged, so the machine sends it again whole.
         if (step == Step::Outside || step == Step::More)
             continue;
-        // A frame longer than any count allows is as garbled as one holding
-        // values no shot can have: acknowledged, its shots would be lost
-        // without a word.
         const QString text = frame.frame();
-        if (step == Step::Dropped || !machines::rikaFrameSound(text)) {
-            if (!std::exchange(garbledTold, true))
-                postError();
+        const auto verdict = gate.judge(step, machines::rikaFrameSound(text));
+        if (verdict == machines::FrameGate::Verdict::RefuseAndReport)
+            postError();
+        if (verdict != machines::FrameGate::Verdict::HandOn)
             continue;
-        }
-        garbledTold = false;
         QMetaObject::invokeMethod(
             this, [this, text] { emit OnData(text); }, Qt::QueuedConnection);
         port.write(QByteArray(1, FF));

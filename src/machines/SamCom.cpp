@@ -59,8 +59,7 @@ void TSamCom::run(platform::ComPort& port, machines::PortWorker& worker) {
             postError();
         return r == ByteReader::Result::Byte;
     };
-    // A garbled frame is told once, not at every repeat, until one comes whole.
-    bool garbledTold = false;
+    machines::FrameGate gate;
     while (worker.sleep(t.cycleMs)) {
         port.write(QByteArray(1, ENQ));
         if (!next())
@@ -74,16 +73,12 @@ void TSamCom::run(platform::ComPort& port, machines::PortWorker& worker) {
         // it again whole.
         if (step == Step::Outside || step == Step::More)
             continue;
-        // A frame longer than any count allows is as garbled as one holding
-        // values no shot can have: acknowledged, its shots would be lost
-        // without a word.
         const QString text = frame.frame();
-        if (step == Step::Dropped || !machines::samFrameSound(text)) {
-            if (!std::exchange(garbledTold, true))
-                postError();
+        const auto verdict = gate.judge(step, machines::samFrameSound(text));
+        if (verdict == machines::FrameGate::Verdict::RefuseAndReport)
+            postError();
+        if (verdict != machines::FrameGate::Verdict::HandOn)
             continue;
-        }
-        garbledTold = false;
         QMetaObject::invokeMethod(
             this, [this, text] { emit OnData(text); }, Qt::QueuedConnection);
         // A frame handed on is always acknowledged, also when the port is
