@@ -357,18 +357,23 @@ void TQuenErgListXErgebniseingabeDlg::ErgMaskeLoeschen() {
 }
 
 bool TQuenErgListXErgebniseingabeDlg::ErgMaskeAuslesen() {
-    return maskeSpeichern(true, true) == Speicherung::Gespeichert;
+    return maskeSpeichern(true, true, false) == Speicherung::Gespeichert;
 }
 
 TQuenErgListXErgebniseingabeDlg::Speicherung
-TQuenErgListXErgebniseingabeDlg::maskeSpeichern(bool zaehlerFragen, bool fehlerMelden) {
-    if (MaskeGeaendert < 1)
+TQuenErgListXErgebniseingabeDlg::maskeSpeichern(bool zaehlerFragen, bool fehlerMelden,
+                                                bool wechsel) {
+    // The counter's results are no part of the mask: a change asks about them
+    // also when the mask holds nothing to store.
+    if (MaskeGeaendert < 1 && !wechsel)
         return Speicherung::Gespeichert;
     // The question is about the counter's results, once for each change: the
     // store that completes a participant change (the new participant's mask, as
     // the focus moves on from the number) does not ask again what the scorer has
-    // just answered for the same change.
-    if (zaehlerFragen && !std::exchange(m_zaehlerFrageBeantwortet, false)) {
+    // just answered for the same change. The change itself keeps the answer for
+    // that store.
+    if (zaehlerFragen &&
+        !(wechsel ? m_zaehlerFrageBeantwortet : std::exchange(m_zaehlerFrageBeantwortet, false))) {
         const bool fragt = zaehlerHaeltErgebnisse();
         if (!RingzaehlerPruefen(1)) {
             zeigeScheibenzeile();
@@ -378,6 +383,8 @@ TQuenErgListXErgebniseingabeDlg::maskeSpeichern(bool zaehlerFragen, bool fehlerM
         }
         m_zaehlerFrageBeantwortet = fragt;
     }
+    if (MaskeGeaendert < 1)
+        return Speicherung::Gespeichert;
     if (AktuellerSatz < 0 || AktuellerSatz >= ErgebnisListe.Count()) {
         statistikAnzeigen();
         return Speicherung::Gespeichert;
@@ -405,7 +412,8 @@ TQuenErgListXErgebniseingabeDlg::maskeSpeichern(bool zaehlerFragen, bool fehlerM
 }
 
 bool TQuenErgListXErgebniseingabeDlg::MaskeFreigeben(bool zaehlerFragen) {
-    switch (maskeSpeichern(zaehlerFragen, false)) {
+    // Leaving a participant is a change; with nobody in the mask there is none.
+    switch (maskeSpeichern(zaehlerFragen, false, AktuellerSatz >= 0)) {
     case Speicherung::Gespeichert:
         return true;
     case Speicherung::Abgelehnt:

@@ -69,7 +69,9 @@ public:
     // unstored; false when the counter's question was answered No or the store
     // failed and the scorer kept the values (the change must not happen then).
     // `zaehlerFragen` false: the scorer has just agreed to leave the counter's
-    // results unassigned, so its question does not come again.
+    // results unassigned, so its question does not come again. Otherwise, with a
+    // participant in the mask, the question comes (once for the change) also when
+    // the mask is not marked: the counter's results would go to the next one.
     bool MaskeFreigeben(bool zaehlerFragen = true);
     void TeilerSortieren(int zeile);
     void EditSNrExit();
@@ -114,7 +116,7 @@ private:
     void verbinde();
 
     enum class Speicherung { Gespeichert, Abgelehnt, Fehler };
-    Speicherung maskeSpeichern(bool zaehlerFragen, bool fehlerMelden);
+    Speicherung maskeSpeichern(bool zaehlerFragen, bool fehlerMelden, bool wechsel);
     void wechselAbgelehnt();
 
     bool feldTaste(QLineEdit* feld, QKeyEvent* ke);

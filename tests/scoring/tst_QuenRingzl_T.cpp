@@ -106,6 +106,8 @@ private slots:
     void addedAnnualValueIsStored_data();
     void addedAnnualValueIsStored();
     void seriesReadAfterTargetChangeAsksOnce();
+    void shotsAfterStoreAskOnParticipantChange_data();
+    void shotsAfterStoreAskOnParticipantChange();
 
 private:
     void oeffne(int maschinentyp, int scheibe = Ringe);
@@ -916,6 +918,74 @@ void TestRingzaehler::seriesReadAfterTargetChangeAsksOnce() {
     const QByteArray d = m_fenster.folder->read(kListe);
     QCOMPARE(wertImSatz(d, 3, Ringe, 0), 0);
     QCOMPARE(wertImSatz(d, 0, Ringe, 4), 0);
+}
+
+void TestRingzaehler::shotsAfterStoreAskOnParticipantChange_data() {
+    QTest::addColumn<QString>("nr");
+    QTest::addColumn<bool>("klick"); // the number is left by a click into a series, else Enter
+    QTest::addColumn<platform::Answer>("antwort");
+    QTest::newRow("Enter, Nein") << "1" << false << platform::Answer::No;
+    QTest::newRow("Enter, Ja") << "1" << false << platform::Answer::Yes;
+    QTest::newRow("Klick in die Serie, Nein") << "1" << true << platform::Answer::No;
+    QTest::newRow("Klick in die Serie, Ja") << "1" << true << platform::Answer::Yes;
+    // Nr. 0 clears the mask and closes the counter, whose results are dropped then.
+    QTest::newRow("Nr. 0, Nein") << "0" << false << platform::Answer::No;
+}
+
+// The participant's mask is stored and holds nothing new when the machine reads
+// three shots into the counter. Going to another participant asks once: No keeps
+// the participant and leaves the shots in the counter, Yes lets the change happen
+// and storing the new participant's mask asks no second time.
+void TestRingzaehler::shotsAfterStoreAskOnParticipantChange() {
+    QFETCH(QString, nr);
+    QFETCH(bool, klick);
+    QFETCH(platform::Answer, antwort);
+    DisagSimulator sim;
+    zaehlerAnDisag(sim);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_COMPARE(QApplication::activeWindow(), m_zaehler);
+    aktiv(m_eingabe);
+    QTest::mouseClick(m_eingabe->EditSNr, Qt::LeftButton); // stores the mask
+    QCOMPARE(m_eingabe->MaskeGeaendert, 0);
+
+    sim.sende(QList<QByteArray>{"SCH=1;9.0;300.0;0.0;G", "SCH=2;8.0;600.0;0.0;G",
+                                "SCH=3;10.0;50.0;0.0;G"});
+    QTRY_COMPARE_WITH_TIMEOUT(m_zaehler->EditRsum->text(), QStringLiteral(" 27"), kWarteMs);
+    QCOMPARE(QApplication::focusWidget(), m_eingabe->EditSNr);
+    QVERIFY(m_fenster.ui->messages.isEmpty());
+
+    m_fenster.ui->answers << antwort << platform::Answer::Yes;
+    m_eingabe->EditSNr->selectAll();
+    QTest::keyClicks(m_eingabe->EditSNr, nr);
+    if (klick)
+        QTest::mouseClick(m_eingabe->Feld(0, 3), Qt::LeftButton);
+    else
+        QTest::keyClick(m_eingabe->EditSNr, Qt::Key_Return);
+    QCOMPARE(m_zaehler->EditRsum->text(), QStringLiteral(" 27"));
+    const QByteArray d = m_fenster.folder->read(kListe);
+    QCOMPARE(wertImSatz(d, 3, Ringe, 0), 0);
+    QCOMPARE(wertImSatz(d, 0, Ringe, 0), 91);
+    QCOMPARE(m_fenster.ui->texts(),
+             QStringList{QStringLiteral("im Ringzähler stehen noch Ergebnisse,\n\rdie keinem "
+                                        "Schützen zugeordnet sind!\n\rTeilnehmer   trotzdem "
+                                        "wechseln ?")});
+    if (antwort == platform::Answer::Yes) {
+        QCOMPARE(m_eingabe->AktuellerSatz, 0);
+        QCOMPARE(m_eingabe->StaticTextName->text(), QStringLiteral("Huber, Anna"));
+        if (!klick) { // the new participant's mask was stored as the focus entered the target box
+            QCOMPARE(QApplication::focusWidget(), m_eingabe->ComboBoxScheiben);
+            QCOMPARE(m_eingabe->MaskeGeaendert, 0);
+        }
+        return;
+    }
+    // Participant and target stay; the counter offers its take-over.
+    QVERIFY(m_zaehler->isVisible());
+    QCOMPARE(m_eingabe->AktuellerSatz, 3);
+    QCOMPARE(m_eingabe->EditSNr->text(), QStringLiteral("5"));
+    QCOMPARE(m_eingabe->ComboScheibenIndex[m_eingabe->ComboBoxScheiben->currentIndex()],
+             int(Ringe));
+    QCOMPARE(m_zaehler->focusWidget(), m_zaehler->ButtonUebernehmen);
 }
 
 QTEST_MAIN(TestRingzaehler)
