@@ -526,12 +526,15 @@ void TRm3WinCom::empfangen(const QString& telegram) {
     } else if (telegram.startsWith(QLatin1String("STA"))) {
         ClearEditData();
     } else if (IstEditAnforderung(telegram)) {
+        bool mitDaten = false;
         {
             QMutexLocker lock(&m_mutex);
             m_editPending = true;
+            mitDaten = m_editMitDaten;
         }
-        QMetaObject::invokeMethod(
-            this, [this] { ProcessEdit(); }, Qt::QueuedConnection);
+        if (!mitDaten)
+            QMetaObject::invokeMethod(
+                this, [this] { ProcessEdit(); }, Qt::QueuedConnection);
     } else if (telegram.startsWith(QLatin1String("SCH="))) {
         const EditData shot = ParseSchuss(telegram);
         QMutexLocker lock(&m_mutex);
@@ -555,6 +558,11 @@ void TRm3WinCom::Reset() {
     if (!m_worker || !m_portOpen || m_editPending)
         return;
     post(m_einstellstring.BuildInitString());
+}
+
+void TRm3WinCom::SetEditMitDaten(bool on) {
+    QMutexLocker lock(&m_mutex);
+    m_editMitDaten = on;
 }
 
 void TRm3WinCom::ClearEditData() {

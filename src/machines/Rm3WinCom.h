@@ -209,6 +209,11 @@ public:
     void SetEinstellstring(const TRm3WinInitstring& source) { source.AssignTo(m_einstellstring); }
 
     void Reset(); // sends the settings telegram while open and no edit is pending
+    // On: the window runs the edit exchange (ProcessEdit) itself when it reads
+    // the request's telegram from OnData, so that the request keeps its place
+    // behind the shots that came before it. Off (the default): the component
+    // runs it as the request arrives.
+    void SetEditMitDaten(bool on);
     void ClearEditData();
     void ProcessEdit(); // window thread
     void SendEdit();
@@ -236,10 +241,11 @@ private:
     void postError(int code = FehlerKeineAntwort); // OnError in the window thread
 
     // Before the settings object: its setters reach Reset() while it is built.
-    mutable QMutex m_mutex; // guards the four that follow
+    mutable QMutex m_mutex; // guards the five that follow
     QList<EditData> m_editList;
     bool m_portOpen = false;
     bool m_editPending = false;
+    bool m_editMitDaten = false;
     machines::PortWorker* m_worker = nullptr; // set while open
 
     TRm3WinInitstring m_einstellstring;

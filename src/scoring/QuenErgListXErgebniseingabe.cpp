@@ -497,8 +497,10 @@ void TQuenErgListXErgebniseingabeDlg::EditSNrExit() {
     KombiSchalterSetzen();
     if (CnfDat.Maschinentyp == 4)
         NaechstesFeld(true);
-    if (zaehler())
+    if (zaehler()) {
         zaehler()->ResetSerienWerte();
+        zaehler()->TeilnehmerGewaehlt();
+    }
 }
 
 void TQuenErgListXErgebniseingabeDlg::zeigeScheibenzeile() {
@@ -590,6 +592,8 @@ void TQuenErgListXErgebniseingabeDlg::Teilnehmer1Click() {
             w->setFocus(Qt::OtherFocusReason);
             break;
         }
+    if (zaehler())
+        zaehler()->TeilnehmerGewaehlt();
 }
 
 // --- keys and menu -----------------------------------------------------------

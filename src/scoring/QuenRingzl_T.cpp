@@ -302,6 +302,7 @@ void TQuenRingzl_TlDlg::baueTasten() {
         if (auto* e = eingabe())
             platform::focusInWindow(e->EditSNr);
         ZeileHalten = true;
+        m_naechsterTeilnehmer = true;
     });
     fensterTaste(this, Qt::Key_F10, [this] { ButtonReset->click(); });
     fensterTaste(this, Qt::Key_F11, [this] {
@@ -362,6 +363,7 @@ void TQuenRingzl_TlDlg::maschineAnlegen() {
         e.SetZwischensummenschusszahl(QStringLiteral("0"));
         e.SetTeilermarkierung(false);
         e.SetScheibentext(QStringLiteral("Text"));
+        disag->SetEditMitDaten(true);
         connect(disag, &MachineComponent::OnEdit, this, [this](int schussnr, QString& ringwert) {
             const HeldReadings held(this);
             Rm3WinCom1Edit(schussnr, ringwert);
@@ -371,7 +373,7 @@ void TQuenRingzl_TlDlg::maschineAnlegen() {
         rika->Einstellungen().SetZehntelwertung(zwZT);
     }
     connect(m_maschine.get(), &MachineComponent::OnData, this, &TQuenRingzl_TlDlg::readingArrived);
-    connect(m_maschine.get(), &MachineComponent::OnError, this, &TQuenRingzl_TlDlg::MaschineError);
+    connect(m_maschine.get(), &MachineComponent::OnError, this, &TQuenRingzl_TlDlg::errorArrived);
 }
 
 bool TQuenRingzl_TlDlg::maschineOeffnen() {
@@ -520,6 +522,7 @@ void TQuenRingzl_TlDlg::showEvent(QShowEvent* event) {
     SchussListe.clear();
     m_gezeichnet = 0;
     ZeileHalten = false;
+    m_naechsterTeilnehmer = false;
     platzieren();
 }
 
@@ -638,6 +641,9 @@ void TQuenRingzl_TlDlg::ButtonUebernehmenClick() {
 }
 
 void TQuenRingzl_TlDlg::CancelBtnClick() {
+    // Closing takes over what the counter holds, also what waited for the next
+    // participant.
+    m_naechsterTeilnehmer = false;
     if (anzeigeSichtbar()) {
         anzeigeLeeren();
         SerienNr = 0;
@@ -675,6 +681,7 @@ void TQuenRingzl_TlDlg::ButtonNeuerTlnClick() {
     if (auto* e = eingabe())
         platform::focusInWindow(e->EditSNr);
     ZeileHalten = true;
+    m_naechsterTeilnehmer = true;
 }
 
 void TQuenRingzl_TlDlg::ButtonErgLoeschenClick() {
@@ -848,33 +855,96 @@ TQuenRingzl_TlDlg::HeldReadings::HeldReadings(TQuenRingzl_TlDlg* counter) : m_co
 }
 
 TQuenRingzl_TlDlg::HeldReadings::~HeldReadings() {
-    TQuenRingzl_TlDlg* c = m_counter;
-    if (--c->m_holds > 0)
-        return;
-    while (c->m_holds == 0 && !c->m_waiting.empty()) {
-        const QString text = c->m_waiting.front();
-        c->m_waiting.pop_front();
-        ++c->m_handledLater;
-        ++c->m_holds;
-        c->handleReading(text);
-        --c->m_holds;
+    if (--m_counter->m_holds == 0)
+        m_counter->wartendeAbarbeiten();
+}
+
+void TQuenRingzl_TlDlg::wartendeAbarbeiten() {
+    while (m_holds == 0 && !m_waiting.empty() && !wartetAufTeilnehmer(m_waiting.front())) {
+        const Ereignis e = m_waiting.front();
+        m_waiting.pop_front();
+        ++m_handledLater;
+        ++m_holds;
+        handleEreignis(e);
+        --m_holds;
     }
 }
 
 void TQuenRingzl_TlDlg::readingArrived(const QString& text) {
-    if (m_holds > 0) {
-        m_waiting.push_back(text);
+    ereignisKam({false, text});
+}
+
+// The machine's error has its place among its readings: the readings before it
+// are counted first, and its box never opens under another one.
+void TQuenRingzl_TlDlg::errorArrived(int code) {
+    ereignisKam({true, QString(), code});
+}
+
+void TQuenRingzl_TlDlg::ereignisKam(const Ereignis& e) {
+    if (m_holds > 0 || !m_waiting.empty() || wartetAufTeilnehmer(e)) {
+        // A silent machine is reported again and again while its error waits:
+        // the scorer is told once.
+        if (!(e.fehler && !m_waiting.empty() && m_waiting.back().fehler &&
+              m_waiting.back().code == e.code))
+            m_waiting.push_back(e);
         return;
     }
     const HeldReadings held(this);
-    handleReading(text);
+    handleEreignis(e);
+}
+
+void TQuenRingzl_TlDlg::handleEreignis(const Ereignis& e) {
+    if (e.fehler)
+        MaschineError(e.code);
+    else
+        handleReading(e.text);
 }
 
 void TQuenRingzl_TlDlg::handleReading(const QString& text) {
-    if (istDisag(m_maschinentyp))
-        Rm3WinCom1Data(text);
-    else
+    if (!istDisag(m_maschinentyp)) {
         RahmenData(text);
+        return;
+    }
+    // The machine's request to check a shot is answered here, in its place
+    // behind the shots before it: the prompt shows the shot as read.
+    if (auto* disag = qobject_cast<TRm3WinCom*>(m_maschine.get());
+        disag && rm3win::IstEditAnforderung(text) && disag->EditPending())
+        disag->ProcessEdit();
+    Rm3WinCom1Data(text);
+}
+
+bool TQuenRingzl_TlDlg::zaehlerLeer() const {
+    for (const QLineEdit* r : EditRinge)
+        if (r->text() != QLatin1String("0 "))
+            return false;
+    for (const QLineEdit* t : EditTeiler)
+        if (t->text() != QLatin1String("0.0"))
+            return false;
+    return true;
+}
+
+// The series that such a reading completes is the next participant's, and the
+// mask still holds the participant left: the reading, and every one after it,
+// waits until result entry has the next participant. A Disag take-over of the
+// emptied counter takes nothing over and need not wait.
+bool TQuenRingzl_TlDlg::wartetAufTeilnehmer(const Ereignis& e) {
+    if (!m_naechsterTeilnehmer || e.fehler)
+        return false;
+    if (istDisag(m_maschinentyp))
+        return gDisag.SerieKomplett && DisagTelegramArt(e.text) == DisagTelegram::Shot &&
+               !zaehlerLeer();
+    const bool sam = CnfDat.Maschinentyp == 3;
+    const auto schuesse = sam ? machines::readSamFrame(e.text) : machines::readRikaFrame(e.text);
+    return SchussListe.size() + static_cast<std::size_t>(schuesse.size()) > 10;
+}
+
+void TQuenRingzl_TlDlg::TeilnehmerGewaehlt() {
+    if (!m_naechsterTeilnehmer)
+        return;
+    m_naechsterTeilnehmer = false;
+    // After result entry's own handling of the change, as if the readings came now.
+    QMetaObject::invokeMethod(
+        this, [this] { wartendeAbarbeiten(); }, Qt::QueuedConnection);
 }
 
 void TQuenRingzl_TlDlg::Rm3WinCom1Data(const QString& text) {
@@ -1176,6 +1246,7 @@ void TQuenRingzl_TlDlg::hideEvent(QHideEvent* event) {
     maschineSchliessen();
     // What is still counted goes into the mask; result entry stores it on its
     // next occasion.
+    m_naechsterTeilnehmer = false;
     if (!m_uebernommen)
         ButtonUebernehmen->click();
 }

@@ -84,6 +84,9 @@ public:
     void ResetSerienWerte();
     // The counter's part of a participant or target change in result entry.
     void ScheibeEinrichten(int scheibe, bool anzeigeEinrichten);
+    // Result entry has its next participant: readings that waited for one since
+    // F9 or "neuer Teilnehmer" are counted now, for that participant.
+    void TeilnehmerGewaehlt();
 
     // The machine's events.
     void Rm3WinCom1Data(const QString& text);
@@ -145,9 +148,26 @@ private:
     private:
         TQuenRingzl_TlDlg* m_counter;
     };
-    // A reading of the machine as it arrives: handled now, or queued while held.
+    // What the machine reported, in its order: a reading (a Disag check request
+    // is one) or its error.
+    struct Ereignis {
+        bool fehler = false;
+        QString text; // a reading
+        int code = 0; // an error: what the component reported
+    };
+    // A reading or error of the machine as it arrives: handled now, or queued
+    // while held or while readings wait before it.
     void readingArrived(const QString& text);
+    void errorArrived(int code);
+    void ereignisKam(const Ereignis& e);
+    void handleEreignis(const Ereignis& e);
     void handleReading(const QString& text);
+    // Handles what waits, in order, until something holds it again.
+    void wartendeAbarbeiten();
+    // The reading would take a series over into the mask: after F9 or "neuer
+    // Teilnehmer" it waits for the next participant.
+    bool wartetAufTeilnehmer(const Ereignis& e);
+    bool zaehlerLeer() const;
     void verarbeiteRahmenSchuesse();
     // The first `anzahl` queued readings into the fields, the best Teiler and the
     // display, and the series sum.
@@ -165,8 +185,11 @@ private:
     int m_maschinentyp = -1;
     int m_gezeichnet = 0; // queued readings already on the display
     bool m_setzt = false;
-    bool m_uebernommen = false;    // CancelBtn took over before closing
-    int m_holds = 0;               // HeldReadings alive
-    std::deque<QString> m_waiting; // readings that arrived meanwhile
-    int m_handledLater = 0;        // waiting readings handled so far
+    bool m_uebernommen = false;     // CancelBtn took over before closing
+    int m_holds = 0;                // HeldReadings alive
+    std::deque<Ereignis> m_waiting; // readings and errors that arrived meanwhile
+    // F9 or "neuer Teilnehmer" left the participant; result entry has not
+    // chosen the next one yet.
+    bool m_naechsterTeilnehmer = false;
+    int m_handledLater = 0; // waiting readings handled so far
 };

@@ -11,6 +11,7 @@
 #include "forms/QuenForms.h"
 #include "scoring/QuenErgListXErgebniseingabe.h"
 #include "scoring/QuenRingzl_T.h"
+#include "scoring/QuenRzSchussEdit.h"
 #include "scoring/QuenScheibe.h"
 
 #include <QPointer>
@@ -80,4 +81,14 @@ struct CounterBesideEntry {
         fresh.reset();
         folder.reset();
     }
+};
+
+// The prompt of a Disag check request, registered as the program's window while
+// it lives.
+struct ShotPromptWindow {
+    TQuenRzSchussEditDlg prompt;
+    ShotPromptWindow() { RegistriereFormular(&QuenRzSchussEditDlg, &prompt); }
+    ~ShotPromptWindow() { RegistriereFormular(&QuenRzSchussEditDlg, nullptr); }
+    ShotPromptWindow(const ShotPromptWindow&) = delete;
+    ShotPromptWindow& operator=(const ShotPromptWindow&) = delete;
 };

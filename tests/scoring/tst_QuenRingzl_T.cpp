@@ -794,11 +794,7 @@ void TestRingzaehler::disagEditRequestKeepsTheTenth() {
     QFETCH(QString, teiler);
     DisagSimulator sim;
     platform::setComPortDeviceForTests(kCom, sim.portPath());
-    TQuenRzSchussEditDlg prompt;
-    RegistriereFormular(&QuenRzSchussEditDlg, &prompt);
-    struct Abmelden {
-        ~Abmelden() { RegistriereFormular(&QuenRzSchussEditDlg, nullptr); }
-    } abmelden;
+    ShotPromptWindow pruefung;
     oeffne(1, Zehntel);
     ErgKopf.Scheiben[Zehntel].Streifentyp = 3; // a pistol strip: the prompt, not a message
     nummer(QStringLiteral("5"));
@@ -818,7 +814,7 @@ void TestRingzaehler::disagEditRequestKeepsTheTenth() {
     });
     sim.sende("WSC=-");
     QTRY_VERIFY(sim.empfangeneTexte().contains("EDI=1;1"));
-    QCOMPARE(prompt.Label1->text(), QStringLiteral("Schuss Nr. 1 prüfen!"));
+    QCOMPARE(pruefung.prompt.Label1->text(), QStringLiteral("Schuss Nr. 1 prüfen!"));
     QCOMPARE(vorbelegt, QStringLiteral("10.4"));
     QCOMPARE(m_zaehler->EditRinge[0]->text(), ring);
     QCOMPARE(m_zaehler->EditTeiler[0]->text(), teiler);

@@ -9,17 +9,21 @@
 #include "FreshGlobals.h"
 #include "PosixWriteLimit.h"
 #include "RecordingUi.h"
+#include "RikaSimulator.h"
 #include "SamSimulator.h"
 #include "TestFolder.h"
 #include "XServerInput.h"
 #include "machines/MachineComponent.h"
+#include "machines/RikaCom.h"
 #include "machines/Rm3WinCom.h"
 #include "machines/SamCom.h"
 #include "platform/ComPort.h"
 #include "scoring/QuenErgListXErgebniseingabe.h"
 #include "scoring/QuenRingzl_T.h"
+#include "scoring/QuenRzSchussEdit.h"
 
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -55,6 +59,9 @@ private slots:
     void failedStoreUnderMachineInputKeepsTheSeries();
     void samSignsOnAgainInsideASeries_data();
     void samSignsOnAgainInsideASeries();
+    void checkRequestWaitsBehindTheShots_data();
+    void checkRequestWaitsBehindTheShots();
+    void readingsUnderF9sBoxCountForTheNextParticipant();
     void middleButtonPastesThroughTheFilter();
 
 private:
@@ -83,6 +90,7 @@ void TestRingzaehlerX11::cleanup() {
     m_fenster.destroy();
     TRm3WinCom::Zeiten() = TRm3WinZeiten{};
     TSamCom::Timings() = SamTimings{};
+    TRikaCom::Timings() = RikaTimings{};
     TQuenRingzl_TlDlg::Zeiten() = RingCounterTimings{};
     platform::clearComPortDevicesForTests();
     m_fenster.end();
@@ -317,6 +325,175 @@ void TestRingzaehlerX11::samSignsOnAgainInsideASeries() {
     const QByteArray d = m_fenster.folder->read(kListe);
     QCOMPARE(wertImSatz(d, 3, Ringe, 0), 88);
     QCOMPARE(wertImSatz(d, 3, Ringe, 1), 0);
+}
+
+void TestRingzaehlerX11::checkRequestWaitsBehindTheShots_data() {
+    QTest::addColumn<bool>("fehler"); // the machine's line breaks in place of the request
+    QTest::newRow("Prüfanforderung") << false;
+    QTest::newRow("Maschinenfehler") << true;
+}
+
+// The first take-over's store fails, and while its box is open the machine sends
+// two more shots and then asks to check the third (or its line breaks). The
+// request waits behind the two shots: the prompt shows the third shot as read,
+// and the scorer's correction stays. The error waits the same way: when its box
+// comes, the shots before it are counted.
+void TestRingzaehlerX11::checkRequestWaitsBehindTheShots() {
+    QFETCH(bool, fehler);
+    DisagSimulator sim;
+    platform::setComPortDeviceForTests(kCom, sim.portPath());
+    ShotPromptWindow pruefung;
+    oeffne(1);
+    ErgKopf.Scheiben[Ringe].Streifentyp = 3; // a pistol strip: the prompt, not a message
+    m_fenster.ui.reset();                    // the real boxes, modal as the scorer meets them
+    int gelesen = 0;
+    int fehlerGemeldet = 0;
+    QStringList fenster; // the modal windows in the order they came
+    QString vorbelegt;
+    QStringList felderBeimFehler;
+    auto felder = [this] {
+        QStringList f;
+        for (int i = 0; i < 3; ++i)
+            f << m_zaehler->EditRinge[static_cast<std::size_t>(i)]->text();
+        return f;
+    };
+    alsPerson([&] {
+        QVERIFY(xKeys({QStringLiteral("5"), QStringLiteral("Return")})); // Schmid, empty
+        QTRY_COMPARE(m_eingabe->AktuellerSatz, 3);
+        QVERIFY(xKeys({QStringLiteral("F3")}));
+        QTRY_VERIFY(m_zaehler->isVisible());
+        QVERIFY(m_zaehler->Maschine() && m_zaehler->Maschine()->Connected());
+        connect(m_zaehler->Maschine(), &MachineComponent::OnData, this, [&] { ++gelesen; });
+        connect(m_zaehler->Maschine(), &MachineComponent::OnError, this, [&] { ++fehlerGemeldet; });
+        sim.sende(serie("9.0", 5, "30.0", "9.0")); // 90
+        QTRY_COMPARE(m_zaehler->EditRinge[9]->text(), QStringLiteral("9"));
+
+        auto voll = std::make_unique<ScopedWriteLimit>(ErgSatzOffset(3) + 10);
+        onNextModal([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            QVERIFY(box);
+            fenster << box->text();
+            if (fehler) {
+                onNextModal([&](QWidget* f) {
+                    auto* b = qobject_cast<QMessageBox*>(f);
+                    QVERIFY(b);
+                    fenster << b->text();
+                    felderBeimFehler = felder();
+                    QVERIFY(xKeys({QStringLiteral("Return")}));
+                });
+            } else {
+                onNextModal([&](QWidget* p) {
+                    auto* d = qobject_cast<TQuenRzSchussEditDlg*>(p);
+                    QVERIFY(d);
+                    fenster << d->Label1->text();
+                    vorbelegt = d->MaskEdit1->text();
+                    QVERIFY(waitUntilActive(d));
+                    QVERIFY(xKeys({QStringLiteral("6"), QStringLiteral("Return")}));
+                });
+            }
+            sim.sende(QList<QByteArray>{"SCH=2;8.0;300.0;0.0;G", "SCH=3;10.0;300.0;0.0;F"});
+            // Handed over: the ten of the first series and the two sent now (the
+            // shot whose take-over opened the box is still being handled).
+            QTRY_COMPARE(gelesen, 12);
+            if (fehler) {
+                sim.closeLine();
+                QTRY_COMPARE(fehlerGemeldet, 1);
+            } else {
+                sim.sende("WSC=-");
+                QTRY_COMPARE(gelesen, 13);
+            }
+            voll.reset(); // room on the disk again
+            QVERIFY(xKeys({QStringLiteral("Return")}));
+        });
+        sim.sende("SCH=1;7.0;300.0;0.0;G");
+        QTRY_COMPARE(fenster.size(), 2);
+        QTRY_VERIFY(!QApplication::activeModalWidget() ||
+                    QApplication::activeModalWidget() == m_eingabe);
+        if (!fehler)
+            QTRY_VERIFY(sim.empfangeneTexte().contains("S=3;6;6;U"));
+        QTRY_COMPARE(m_zaehler->EditRsum->text(),
+                     fehler ? QStringLiteral(" 25") : QStringLiteral(" 21"));
+        // Without a window manager no window need be active after a box: the
+        // scorer clicks into the counter (where the pointer is not yet).
+        QVERIFY(xClick(m_zaehler->EditRinge[fehler ? 6 : 4]));
+        QTRY_COMPARE(QApplication::activeWindow(), m_zaehler);
+        QVERIFY(xKeys({QStringLiteral("F3")})); // the second series, and the counter ends
+        QTRY_VERIFY(!m_zaehler->isVisible());
+    });
+    if (QTest::currentTestFailed())
+        return;
+    if (fehler) {
+        QCOMPARE(fenster.last(),
+                 QStringLiteral("Auswertmaschine Disag RM III/IV\nan COM5 nicht gefunden!"));
+        QCOMPARE(felderBeimFehler, (QStringList{"7", "8", "10"}));
+    } else {
+        QCOMPARE(fenster.last(), QStringLiteral("Schuss Nr. 3 prüfen!"));
+        QCOMPARE(vorbelegt, QStringLiteral("10"));
+    }
+    const QByteArray d = m_fenster.folder->read(kListe);
+    QCOMPARE(wertImSatz(d, 3, Ringe, 0), 90);
+    QCOMPARE(wertImSatz(d, 3, Ringe, 1), fehler ? 25 : 21);
+}
+
+// F9 stores the participant left, and the store fails: while its box is open the
+// next shooter's strip arrives (a Rika SAG 1 frame of eleven shots). It counts
+// for the next participant, also the series it completes: the participant left
+// gets 27 alone beside his 100, the next one the 80 of the first ten.
+void TestRingzaehlerX11::readingsUnderF9sBoxCountForTheNextParticipant() {
+    RikaSimulator sim;
+    platform::setComPortDeviceForTests(kCom, sim.portPath());
+    TRikaCom::Timings() = RikaTimings{20, 3000, 60, 5};
+    oeffne(2);
+    m_fenster.ui.reset(); // the real boxes, modal as the scorer meets them
+    QList<machines::FrameShot> drei, elf;
+    for (int i = 0; i < 3; ++i)
+        drei << frameShot(90, 3000 + 100 * i, 10 * i, 5 * i);
+    for (int i = 0; i < 11; ++i)
+        elf << frameShot(i == 10 ? 70 : 80, 2000 + 100 * i, -10 * i, 5 * i);
+    int gelesen = 0;
+    int boxen = 0;
+    alsPerson([&] {
+        QVERIFY(xKeys({QStringLiteral("2"), QStringLiteral("Return")})); // Maier
+        QTRY_COMPARE(m_eingabe->AktuellerSatz, 2);
+        QVERIFY(xKeys({QStringLiteral("F3")}));
+        QTRY_VERIFY(m_zaehler->isVisible());
+        QVERIFY(m_zaehler->Maschine() && m_zaehler->Maschine()->Connected());
+        connect(m_zaehler->Maschine(), &MachineComponent::OnData, this, [&] { ++gelesen; });
+        sim.queueFrame(buildRikaFrame(drei));
+        QTRY_COMPARE(m_zaehler->EditRsum->text(), QStringLiteral(" 27"));
+        QTRY_COMPARE(QApplication::activeWindow(), m_zaehler);
+
+        auto voll = std::make_unique<ScopedWriteLimit>(ErgSatzOffset(2) + 10);
+        onNextModal([&](QWidget* w) {
+            ++boxen;
+            auto* box = qobject_cast<QMessageBox*>(w);
+            QVERIFY(box);
+            QCOMPARE(box->text(), QStringLiteral("Fehler beim Schreiben der Datei!"));
+            sim.queueFrame(buildRikaFrame(elf));
+            QTRY_COMPARE(gelesen, 2);
+            voll.reset(); // room on the disk again
+            QVERIFY(xKeys({QStringLiteral("Return")}));
+        });
+        QVERIFY(xKeys({QStringLiteral("F9")}));
+        QTRY_VERIFY(boxen == 1 && QApplication::activeModalWidget() == m_eingabe);
+        // The strip waits for the next participant: nothing of it went to the
+        // participant left.
+        QCOMPARE(m_zaehler->EditRsum->text(), QStringLiteral("  0"));
+        QCOMPARE(wertImSatz(m_fenster.folder->read(kListe), 2, Ringe, 2), 0);
+        QTRY_COMPARE(QApplication::focusWidget(), m_eingabe->EditSNr);
+        QVERIFY(xKeys({QStringLiteral("ctrl+a"), QStringLiteral("5"), QStringLiteral("Return")}));
+        QTRY_COMPARE(m_eingabe->AktuellerSatz, 3);
+        QTRY_COMPARE(m_zaehler->EditRsum->text(), QStringLiteral("  7"));
+        const QByteArray d = m_fenster.folder->read(kListe);
+        QCOMPARE(wertImSatz(d, 2, Ringe, 0), 100); // Maier's series before
+        QCOMPARE(wertImSatz(d, 2, Ringe, 1), 27);
+        QCOMPARE(wertImSatz(d, 2, Ringe, 2), 0);
+        QCOMPARE(wertImSatz(d, 3, Ringe, 0), 80);
+        QCOMPARE(wertImSatz(d, 3, Ringe, 1), 0);
+    });
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(boxen, 1);
 }
 
 // The selection pasted with the middle button goes through the field's filter
