@@ -96,6 +96,7 @@ private slots:
     void frameOverTenShowsItsShotsBeforeTakeOver();
     void tenthsTargetShowsTheSeriesInTenths();
     void rikaSignsOnAgainAfterError();
+    void signOnOfferEndsWithTheOpening();
     void polledMachineLandsInTheFile_data();
     void polledMachineLandsInTheFile();
     void frameBrokenOffAndSentAgain_data();
@@ -117,6 +118,7 @@ private:
     void mitRahmenMaschine(PolledSimulator& sim, int typ, const QString& nr);
     QString serienText(int i) const;
     void aktiv(QWidget* fenster);
+    void rikaVerstummt(RikaSimulator& sim);
 
     CounterBesideEntry m_fenster;
     TQuenErgListXErgebniseingabeDlg* m_eingabe = nullptr;
@@ -654,8 +656,9 @@ void TestRingzaehler::tenthsTargetShowsTheSeriesInTenths() {
     QCOMPARE(m_anzeige->LetzteZeileText, QStringLiteral("27.0"));
 }
 
-void TestRingzaehler::rikaSignsOnAgainAfterError() {
-    RikaSimulator sim;
+// The counter opened with the Rika SAG 1 of `sim`, which then falls silent until
+// the counter reports it.
+void TestRingzaehler::rikaVerstummt(RikaSimulator& sim) {
     platform::setComPortDeviceForTests(kCom, sim.portPath());
     // Silence is reported after 2 s: longer than a loaded machine lets an answer
     // wait while the counter signs on, short against the wait for the report.
@@ -668,6 +671,13 @@ void TestRingzaehler::rikaSignsOnAgainAfterError() {
     QTRY_COMPARE_WITH_TIMEOUT(sim.commands().size(), 9, kWarteMs);
     sim.setSilent(true);
     QTRY_VERIFY_WITH_TIMEOUT(!m_fenster.ui->messages.isEmpty(), kWarteMs);
+}
+
+void TestRingzaehler::rikaSignsOnAgainAfterError() {
+    RikaSimulator sim;
+    rikaVerstummt(sim);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(m_fenster.ui->texts(),
              QStringList{QStringLiteral("Ringlesemaschine Rika SAG 1\nan COM5 nicht gefunden!")});
     QVERIFY(!m_zaehler->Maschine()->Connected());
@@ -682,6 +692,24 @@ void TestRingzaehler::rikaSignsOnAgainAfterError() {
     QCOMPARE(sim.commands().mid(9), (QStringList{"S010", "T0500", "F01", "U1", "Z2"}));
     QVERIFY(!m_zaehler->ButtonReset->text().contains(QStringLiteral("anmelden")));
     QCOMPARE(m_fenster.ui->messages.size(), 1);
+}
+
+// The counter closed while it offered to sign the machine on again: the next
+// opening connects the machine, and the button is the plain reset again.
+void TestRingzaehler::signOnOfferEndsWithTheOpening() {
+    RikaSimulator sim;
+    rikaVerstummt(sim);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(m_zaehler->ButtonReset->text(), QStringLiteral("Rika SAG 1\nneu anmelden"));
+    sim.setSilent(false);
+    QTest::keyClick(m_zaehler, Qt::Key_F3); // ends the counter
+    QVERIFY(!m_zaehler->isVisible());
+    aktiv(m_eingabe);
+    QTest::keyClick(m_eingabe, Qt::Key_F3);
+    QVERIFY(m_zaehler->Maschine()->Connected());
+    aktiv(m_zaehler);
+    QCOMPARE(m_zaehler->ButtonReset->text(), QStringLiteral("&Reset F10"));
 }
 
 void TestRingzaehler::polledMachineLandsInTheFile_data() {
