@@ -3,8 +3,6 @@
 #include "platform/NumText.h"
 #include "platform/TextCodec.h"
 
-#include <utility>
-
 namespace machines {
 
 namespace {
@@ -186,14 +184,6 @@ FrameCollector::Step FrameCollector::feed(char byte) {
     }
     m_state = State::Outside;
     return m_overflowed ? Step::Dropped : Step::Complete;
-}
-
-FrameGate::Verdict FrameGate::judge(FrameCollector::Step step, bool sound) {
-    if (step == FrameCollector::Step::Complete && sound) {
-        m_told = false;
-        return Verdict::HandOn;
-    }
-    return std::exchange(m_told, true) ? Verdict::Refuse : Verdict::RefuseAndReport;
 }
 
 QString FrameCollector::frame() const {

@@ -13,6 +13,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <utility>
 
 namespace machines {
 
@@ -89,8 +90,17 @@ private:
 // until a sound frame comes.
 class FrameGate {
 public:
-    enum class Verdict { HandOn, Refuse, RefuseAndReport };
-    Verdict judge(FrameCollector::Step step, bool sound);
+    // True when the frame goes on; `report` is called for the first refused
+    // frame of a run.
+    template <class Report> bool admit(FrameCollector::Step step, bool sound, Report&& report) {
+        if (step == FrameCollector::Step::Complete && sound) {
+            m_told = false;
+            return true;
+        }
+        if (!std::exchange(m_told, true))
+            report();
+        return false;
+    }
 
 private:
     bool m_told = false;

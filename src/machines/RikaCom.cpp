@@ -185,10 +185,7 @@ void TRikaCom::run(platform::ComPort& port, machines::PortWorker& worker) {
         if (step == Step::Outside || step == Step::More)
             continue;
         const QString text = frame.frame();
-        const auto verdict = gate.judge(step, machines::rikaFrameSound(text));
-        if (verdict == machines::FrameGate::Verdict::RefuseAndReport)
-            postError();
-        if (verdict != machines::FrameGate::Verdict::HandOn)
+        if (!gate.admit(step, machines::rikaFrameSound(text), [this] { postError(); }))
             continue;
         QMetaObject::invokeMethod(
             this, [this, text] { emit OnData(text); }, Qt::QueuedConnection);

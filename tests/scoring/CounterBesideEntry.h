@@ -3,19 +3,26 @@
 // program's windows, on the result list of EingabeListe in the test's folder:
 // the set-up of the ring counter tests, offscreen and on an X display alike.
 #include "EingabeListe.h"
+#include "FensterBedienung.h"
 #include "FreshGlobals.h"
 #include "RecordingUi.h"
 #include "TestFolder.h"
 #include "data/QuenEinstellungen.h"
 #include "data/QuenErgebnisliste.h"
 #include "forms/QuenForms.h"
+#include "machines/RikaCom.h"
+#include "machines/Rm3WinCom.h"
+#include "machines/SamCom.h"
+#include "platform/ComPort.h"
 #include "scoring/QuenErgListXErgebniseingabe.h"
 #include "scoring/QuenRingzl_T.h"
 #include "scoring/QuenRzSchussEdit.h"
 #include "scoring/QuenScheibe.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QtTest>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -56,6 +63,34 @@ struct CounterBesideEntry {
         RegistriereFormular(&QuenErgListXErgebniseingabeDlg, entry);
         RegistriereFormular(&QuenScheibeDlg, display);
         RegistriereFormular(&QuenRingzl_TlDlg, counter);
+    }
+
+    // The counter's and the Disag's waits shortened, for a test's init().
+    static void quickMachines() {
+        TQuenRingzl_TlDlg::ResetDisagZustand();
+        TQuenRingzl_TlDlg::Zeiten() = RingCounterTimings{0, 0};
+        TRm3WinCom::Zeiten() = TRm3WinZeiten{10, 50, 5, 150, 60};
+    }
+
+    // Every machine's waits as the program has them, and no port pointed
+    // elsewhere: for a test's cleanup().
+    static void normalMachines() {
+        TRm3WinCom::Zeiten() = TRm3WinZeiten{};
+        TSamCom::Timings() = SamTimings{};
+        TRikaCom::Timings() = RikaTimings{};
+        TQuenRingzl_TlDlg::Zeiten() = RingCounterTimings{};
+        platform::clearComPortDevicesForTests();
+    }
+
+    // Runs `person` inside result entry's modal loop, as the scorer meets it,
+    // then closes result entry, also when a step failed.
+    void asPerson(const std::function<void()>& person) {
+        wennSichtbar(entry, [this, person] {
+            QTRY_COMPARE(QApplication::activeModalWidget(), entry);
+            person();
+            entry->done(QDialog::Rejected);
+        });
+        entry->exec();
     }
 
     void destroy() {

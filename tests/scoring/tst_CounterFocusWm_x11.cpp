@@ -45,8 +45,6 @@ private slots:
 
 private:
     void oeffne(int maschinentyp);
-    // Runs `person` inside result entry's modal loop, then closes result entry.
-    void alsPerson(const std::function<void()>& person);
     bool imFokus(QWidget* feld) const;
 
     std::optional<WindowManager> m_wm;
@@ -68,16 +66,12 @@ void TestCounterFocusWm::cleanupTestCase() {
 
 void TestCounterFocusWm::init() {
     m_fenster.begin();
-    TQuenRingzl_TlDlg::ResetDisagZustand();
-    TQuenRingzl_TlDlg::Zeiten() = RingCounterTimings{0, 0};
-    TRm3WinCom::Zeiten() = TRm3WinZeiten{10, 50, 5, 150, 60};
+    CounterBesideEntry::quickMachines();
 }
 
 void TestCounterFocusWm::cleanup() {
     m_fenster.destroy();
-    TRm3WinCom::Zeiten() = TRm3WinZeiten{};
-    TQuenRingzl_TlDlg::Zeiten() = RingCounterTimings{};
-    platform::clearComPortDevicesForTests();
+    CounterBesideEntry::normalMachines();
     m_fenster.end();
 }
 
@@ -85,15 +79,6 @@ void TestCounterFocusWm::oeffne(int maschinentyp) {
     m_fenster.create(maschinentyp, Ringe, kCom);
     m_eingabe = m_fenster.entry;
     m_zaehler = m_fenster.counter;
-}
-
-void TestCounterFocusWm::alsPerson(const std::function<void()>& person) {
-    wennSichtbar(m_eingabe, [this, person] {
-        QTRY_COMPARE(QApplication::activeModalWidget(), m_eingabe);
-        person();
-        m_eingabe->done(QDialog::Rejected); // also when a step failed
-    });
-    m_eingabe->exec();
 }
 
 // The field has the keyboard focus of the X server's focused window: the next
@@ -116,7 +101,7 @@ void TestCounterFocusWm::nextParticipantTypedAfterTheTakeOver() {
     DisagSimulator sim;
     platform::setComPortDeviceForTests(kCom, sim.portPath());
     oeffne(1);
-    alsPerson([&] {
+    m_fenster.asPerson([&] {
         QVERIFY(xKeys({QStringLiteral("5"), QStringLiteral("Return")})); // Schmid, empty
         QTRY_COMPARE(m_eingabe->AktuellerSatz, 3);
         QVERIFY(xKeys({QStringLiteral("F3")}));

@@ -130,9 +130,7 @@ private:
 
 void TestRingzaehler::init() {
     m_fenster.begin();
-    TQuenRingzl_TlDlg::ResetDisagZustand();
-    TQuenRingzl_TlDlg::Zeiten() = RingCounterTimings{0, 0};
-    TRm3WinCom::Zeiten() = TRm3WinZeiten{10, 50, 5, 150, 60};
+    CounterBesideEntry::quickMachines();
     TRikaCom::Timings() = RikaTimings{20, 3000, 60, 5};
     TSamCom::Timings() = SamTimings{1, 2, 3000, 10, 60};
 }
@@ -147,10 +145,7 @@ void TestRingzaehler::cleanup() {
         RegistriereFormular(v, nullptr);
     delete m_training;
     delete m_nachtrag;
-    TRm3WinCom::Zeiten() = TRm3WinZeiten{};
-    TRikaCom::Timings() = RikaTimings{};
-    TSamCom::Timings() = SamTimings{};
-    platform::clearComPortDevicesForTests();
+    CounterBesideEntry::normalMachines();
     m_fenster.end();
 }
 

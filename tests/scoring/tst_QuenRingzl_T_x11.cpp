@@ -66,8 +66,6 @@ private slots:
 
 private:
     void oeffne(int maschinentyp);
-    // Runs `person` inside result entry's modal loop, then closes result entry.
-    void alsPerson(const std::function<void()>& person);
 
     CounterBesideEntry m_fenster;
     TQuenErgListXErgebniseingabeDlg* m_eingabe = nullptr;
@@ -81,18 +79,12 @@ void TestRingzaehlerX11::initTestCase() {
 
 void TestRingzaehlerX11::init() {
     m_fenster.begin();
-    TQuenRingzl_TlDlg::ResetDisagZustand();
-    TQuenRingzl_TlDlg::Zeiten() = RingCounterTimings{0, 0};
-    TRm3WinCom::Zeiten() = TRm3WinZeiten{10, 50, 5, 150, 60};
+    CounterBesideEntry::quickMachines();
 }
 
 void TestRingzaehlerX11::cleanup() {
     m_fenster.destroy();
-    TRm3WinCom::Zeiten() = TRm3WinZeiten{};
-    TSamCom::Timings() = SamTimings{};
-    TRikaCom::Timings() = RikaTimings{};
-    TQuenRingzl_TlDlg::Zeiten() = RingCounterTimings{};
-    platform::clearComPortDevicesForTests();
+    CounterBesideEntry::normalMachines();
     m_fenster.end();
 }
 
@@ -102,18 +94,9 @@ void TestRingzaehlerX11::oeffne(int maschinentyp) {
     m_zaehler = m_fenster.counter;
 }
 
-void TestRingzaehlerX11::alsPerson(const std::function<void()>& person) {
-    wennSichtbar(m_eingabe, [this, person] {
-        QCOMPARE(QApplication::activeModalWidget(), m_eingabe);
-        person();
-        m_eingabe->done(QDialog::Rejected); // also when a step failed
-    });
-    m_eingabe->exec();
-}
-
 void TestRingzaehlerX11::mouseAndKeysBesideModalEntry() {
     oeffne(4); // shots typed by hand: one key, one shot
-    alsPerson([this] {
+    m_fenster.asPerson([this] {
         QVERIFY(xKeys({QStringLiteral("5"), QStringLiteral("Return")})); // Schmid
         QTRY_COMPARE(m_eingabe->AktuellerSatz, 3);
         QVERIFY(xKeys({QStringLiteral("F3")}));
@@ -156,7 +139,7 @@ void TestRingzaehlerX11::mouseAndKeysBesideModalEntry() {
 void TestRingzaehlerX11::valueTypedAfterTheCounterIsStored() {
     oeffne(4);
     QLineEdit* fuenfte = qobject_cast<QLineEdit*>(m_eingabe->Feld(0, 4));
-    alsPerson([this, fuenfte] {
+    m_fenster.asPerson([this, fuenfte] {
         QVERIFY(xKeys({QStringLiteral("1"), QStringLiteral("Return")})); // Huber: 91..94
         QTRY_COMPARE(m_eingabe->AktuellerSatz, 0);
         QVERIFY(xKeys({QStringLiteral("F3")})); // the first empty series, then the counter
@@ -199,7 +182,7 @@ void TestRingzaehlerX11::failedStoreUnderMachineInputKeepsTheSeries() {
     const QList<QByteArray> c = serie("7.0", 9, "25.0", "7.0");  // 70, Teiler 25.0
     int gelesen = 0; // readings handed to the window thread
     int boxen = 0;
-    alsPerson([&] {
+    m_fenster.asPerson([&] {
         QVERIFY(xKeys({QStringLiteral("5"), QStringLiteral("Return")})); // Schmid, empty
         QTRY_COMPARE(m_eingabe->AktuellerSatz, 3);
         QVERIFY(xKeys({QStringLiteral("F3")}));
@@ -277,7 +260,7 @@ void TestRingzaehlerX11::samSignsOnAgainInsideASeries() {
         sieben << frameShot(i == 6 ? 100 : 90, 2000 + 100 * i, -10 * i, 5 * i);
     const QByteArray rest = buildSamFrame(sieben);
     int boxen = 0;
-    alsPerson([&] {
+    m_fenster.asPerson([&] {
         QVERIFY(xKeys({QStringLiteral("5"), QStringLiteral("Return")})); // Schmid, empty
         QTRY_COMPARE(m_eingabe->AktuellerSatz, 3);
         QVERIFY(xKeys({QStringLiteral("F3")}));
@@ -357,7 +340,7 @@ void TestRingzaehlerX11::checkRequestWaitsBehindTheShots() {
             f << m_zaehler->EditRinge[static_cast<std::size_t>(i)]->text();
         return f;
     };
-    alsPerson([&] {
+    m_fenster.asPerson([&] {
         QVERIFY(xKeys({QStringLiteral("5"), QStringLiteral("Return")})); // Schmid, empty
         QTRY_COMPARE(m_eingabe->AktuellerSatz, 3);
         QVERIFY(xKeys({QStringLiteral("F3")}));
@@ -452,7 +435,7 @@ void TestRingzaehlerX11::readingsUnderF9sBoxCountForTheNextParticipant() {
         elf << frameShot(i == 10 ? 70 : 80, 2000 + 100 * i, -10 * i, 5 * i);
     int gelesen = 0;
     int boxen = 0;
-    alsPerson([&] {
+    m_fenster.asPerson([&] {
         QVERIFY(xKeys({QStringLiteral("2"), QStringLiteral("Return")})); // Maier
         QTRY_COMPARE(m_eingabe->AktuellerSatz, 2);
         QVERIFY(xKeys({QStringLiteral("F3")}));
@@ -501,7 +484,7 @@ void TestRingzaehlerX11::readingsUnderF9sBoxCountForTheNextParticipant() {
 void TestRingzaehlerX11::middleButtonPastesThroughTheFilter() {
     platform::setComPortDeviceForTests(kCom, QStringLiteral("/dev/quendo-gibt-es-nicht"));
     oeffne(3); // SAM 4000, its port missing: typed values only
-    alsPerson([this] {
+    m_fenster.asPerson([this] {
         QVERIFY(xKeys({QStringLiteral("5"), QStringLiteral("Return"), QStringLiteral("F3")}));
         QTRY_VERIFY(m_zaehler->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(m_zaehler, kFensterFristMs));
