@@ -499,7 +499,7 @@ void TQuenErgListXErgebniseingabeDlg::EditSNrExit() {
         NaechstesFeld(true);
     if (zaehler()) {
         zaehler()->ResetSerienWerte();
-        zaehler()->TeilnehmerGewaehlt();
+        zaehler()->participantChosen();
     }
 }
 
@@ -593,7 +593,7 @@ void TQuenErgListXErgebniseingabeDlg::Teilnehmer1Click() {
             break;
         }
     if (zaehler())
-        zaehler()->TeilnehmerGewaehlt();
+        zaehler()->participantChosen();
 }
 
 // --- keys and menu -----------------------------------------------------------

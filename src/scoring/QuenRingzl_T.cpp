@@ -54,7 +54,7 @@ void setzeScheibentyp(TRm3WinInitstring& e, int streifentyp) {
 
 // The reset button's caption after an error of a polled machine: it signs the
 // machine on again.
-QString neuAnmeldenText(int typ) {
+QString signOnAgainCaption(int typ) {
     return typ == 2 ? QStringLiteral("Rika SAG 1\nneu anmelden")
                     : QStringLiteral("SAM 4000\nneu anmelden");
 }
@@ -302,7 +302,7 @@ void TQuenRingzl_TlDlg::baueTasten() {
         if (auto* e = eingabe())
             platform::focusInWindow(e->EditSNr);
         ZeileHalten = true;
-        m_naechsterTeilnehmer = true;
+        m_awaitingParticipant = true;
     });
     fensterTaste(this, Qt::Key_F10, [this] { ButtonReset->click(); });
     fensterTaste(this, Qt::Key_F11, [this] {
@@ -484,7 +484,7 @@ void TQuenRingzl_TlDlg::showEvent(QShowEvent* event) {
     GroupBox3->setVisible(typ < 3);
     ButtonReset->setVisible(typ < 3);
     // A sign-on offered after an error of the last opening is done by this one.
-    if (neuAnmelden()) {
+    if (signOnOffered()) {
         ButtonReset->setText(QStringLiteral("&Reset F10"));
         knopfHoehe(ButtonReset);
     }
@@ -522,7 +522,7 @@ void TQuenRingzl_TlDlg::showEvent(QShowEvent* event) {
     SchussListe.clear();
     m_gezeichnet = 0;
     ZeileHalten = false;
-    m_naechsterTeilnehmer = false;
+    m_awaitingParticipant = false;
     platzieren();
 }
 
@@ -643,7 +643,7 @@ void TQuenRingzl_TlDlg::ButtonUebernehmenClick() {
 void TQuenRingzl_TlDlg::CancelBtnClick() {
     // Closing takes over what the counter holds, also what waited for the next
     // participant.
-    m_naechsterTeilnehmer = false;
+    m_awaitingParticipant = false;
     if (anzeigeSichtbar()) {
         anzeigeLeeren();
         SerienNr = 0;
@@ -681,7 +681,7 @@ void TQuenRingzl_TlDlg::ButtonNeuerTlnClick() {
     if (auto* e = eingabe())
         platform::focusInWindow(e->EditSNr);
     ZeileHalten = true;
-    m_naechsterTeilnehmer = true;
+    m_awaitingParticipant = true;
 }
 
 void TQuenRingzl_TlDlg::ButtonErgLoeschenClick() {
@@ -729,7 +729,7 @@ void TQuenRingzl_TlDlg::ButtonResetClick() {
     maschineSchliessen();
     QThread::msleep(static_cast<unsigned long>(Zeiten().resetWaitMs));
     MaschineEinstellen(ZintDat.EingabeScheibe);
-    if (!maschineOeffnen() || !neuAnmelden())
+    if (!maschineOeffnen() || !signOnOffered())
         return;
     ButtonReset->setText(isActiveWindow() ? QStringLiteral("&Reset F10") : QStringLiteral("Reset"));
     knopfHoehe(ButtonReset);
@@ -740,7 +740,7 @@ void TQuenRingzl_TlDlg::ButtonResetClick() {
     }
 }
 
-bool TQuenRingzl_TlDlg::neuAnmelden() const {
+bool TQuenRingzl_TlDlg::signOnOffered() const {
     return ButtonReset->text().endsWith(QStringLiteral("neu anmelden"));
 }
 
@@ -856,45 +856,45 @@ TQuenRingzl_TlDlg::HeldReadings::HeldReadings(TQuenRingzl_TlDlg* counter) : m_co
 
 TQuenRingzl_TlDlg::HeldReadings::~HeldReadings() {
     if (--m_counter->m_holds == 0)
-        m_counter->wartendeAbarbeiten();
+        m_counter->handleWaiting();
 }
 
-void TQuenRingzl_TlDlg::wartendeAbarbeiten() {
-    while (m_holds == 0 && !m_waiting.empty() && !wartetAufTeilnehmer(m_waiting.front())) {
-        const Ereignis e = m_waiting.front();
+void TQuenRingzl_TlDlg::handleWaiting() {
+    while (m_holds == 0 && !m_waiting.empty() && !waitsForParticipant(m_waiting.front())) {
+        const MachineEvent e = m_waiting.front();
         m_waiting.pop_front();
         ++m_handledLater;
         ++m_holds;
-        handleEreignis(e);
+        handleEvent(e);
         --m_holds;
     }
 }
 
 void TQuenRingzl_TlDlg::readingArrived(const QString& text) {
-    ereignisKam({false, text});
+    eventArrived({false, text});
 }
 
 // The machine's error has its place among its readings: the readings before it
 // are counted first, and its box never opens under another one.
 void TQuenRingzl_TlDlg::errorArrived(int code) {
-    ereignisKam({true, QString(), code});
+    eventArrived({true, QString(), code});
 }
 
-void TQuenRingzl_TlDlg::ereignisKam(const Ereignis& e) {
-    if (m_holds > 0 || !m_waiting.empty() || wartetAufTeilnehmer(e)) {
+void TQuenRingzl_TlDlg::eventArrived(const MachineEvent& e) {
+    if (m_holds > 0 || !m_waiting.empty() || waitsForParticipant(e)) {
         // A silent machine is reported again and again while its error waits:
         // the scorer is told once.
-        if (!(e.fehler && !m_waiting.empty() && m_waiting.back().fehler &&
+        if (!(e.isError && !m_waiting.empty() && m_waiting.back().isError &&
               m_waiting.back().code == e.code))
             m_waiting.push_back(e);
         return;
     }
     const HeldReadings held(this);
-    handleEreignis(e);
+    handleEvent(e);
 }
 
-void TQuenRingzl_TlDlg::handleEreignis(const Ereignis& e) {
-    if (e.fehler)
+void TQuenRingzl_TlDlg::handleEvent(const MachineEvent& e) {
+    if (e.isError)
         MaschineError(e.code);
     else
         handleReading(e.text);
@@ -913,7 +913,7 @@ void TQuenRingzl_TlDlg::handleReading(const QString& text) {
     Rm3WinCom1Data(text);
 }
 
-bool TQuenRingzl_TlDlg::zaehlerLeer() const {
+bool TQuenRingzl_TlDlg::counterEmpty() const {
     for (const QLineEdit* r : EditRinge)
         if (r->text() != QLatin1String("0 "))
             return false;
@@ -927,24 +927,24 @@ bool TQuenRingzl_TlDlg::zaehlerLeer() const {
 // mask still holds the participant left: the reading, and every one after it,
 // waits until result entry has the next participant. A Disag take-over of the
 // emptied counter takes nothing over and need not wait.
-bool TQuenRingzl_TlDlg::wartetAufTeilnehmer(const Ereignis& e) {
-    if (!m_naechsterTeilnehmer || e.fehler)
+bool TQuenRingzl_TlDlg::waitsForParticipant(const MachineEvent& e) {
+    if (!m_awaitingParticipant || e.isError)
         return false;
     if (istDisag(m_maschinentyp))
         return gDisag.SerieKomplett && DisagTelegramArt(e.text) == DisagTelegram::Shot &&
-               !zaehlerLeer();
+               !counterEmpty();
     const bool sam = CnfDat.Maschinentyp == 3;
     const auto schuesse = sam ? machines::readSamFrame(e.text) : machines::readRikaFrame(e.text);
     return SchussListe.size() + static_cast<std::size_t>(schuesse.size()) > 10;
 }
 
-void TQuenRingzl_TlDlg::TeilnehmerGewaehlt() {
-    if (!m_naechsterTeilnehmer)
+void TQuenRingzl_TlDlg::participantChosen() {
+    if (!m_awaitingParticipant)
         return;
-    m_naechsterTeilnehmer = false;
+    m_awaitingParticipant = false;
     // After result entry's own handling of the change, as if the readings came now.
     QMetaObject::invokeMethod(
-        this, [this] { wartendeAbarbeiten(); }, Qt::QueuedConnection);
+        this, [this] { handleWaiting(); }, Qt::QueuedConnection);
 }
 
 void TQuenRingzl_TlDlg::Rm3WinCom1Data(const QString& text) {
@@ -1139,7 +1139,7 @@ void TQuenRingzl_TlDlg::MaschineError(int fehler) {
                          this);
         // The button (and F10) signs the machine on again; the series in the
         // counter stays and the machine's next shots continue it.
-        ButtonReset->setText(neuAnmeldenText(CnfDat.Maschinentyp));
+        ButtonReset->setText(signOnAgainCaption(CnfDat.Maschinentyp));
         knopfHoehe(ButtonReset);
         ButtonReset->setEnabled(true);
         ButtonReset->show();
@@ -1246,7 +1246,7 @@ void TQuenRingzl_TlDlg::hideEvent(QHideEvent* event) {
     maschineSchliessen();
     // What is still counted goes into the mask; result entry stores it on its
     // next occasion.
-    m_naechsterTeilnehmer = false;
+    m_awaitingParticipant = false;
     if (!m_uebernommen)
         ButtonUebernehmen->click();
 }
@@ -1283,7 +1283,7 @@ void TQuenRingzl_TlDlg::changeEvent(QEvent* event) {
         return;
     const bool aktiv = isActiveWindow();
     for (const Beschriftung& b : beschriftungen())
-        if (b.knopf != ButtonReset || !neuAnmelden())
+        if (b.knopf != ButtonReset || !signOnOffered())
             b.knopf->setText(QString::fromUtf8(aktiv ? b.aktiv : b.inaktiv));
     Label1->setVisible(aktiv && CnfDat.Maschinentyp == 4);
 }

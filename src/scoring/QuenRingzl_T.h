@@ -86,7 +86,7 @@ public:
     void ScheibeEinrichten(int scheibe, bool anzeigeEinrichten);
     // Result entry has its next participant: readings that waited for one since
     // F9 or "neuer Teilnehmer" are counted now, for that participant.
-    void TeilnehmerGewaehlt();
+    void participantChosen();
 
     // The machine's events.
     void Rm3WinCom1Data(const QString& text);
@@ -135,7 +135,7 @@ private:
     void maschineSchliessen();
     void SetStreifentyp(int streifentyp);
     // The reset button offers to sign a polled machine on again after its error.
-    bool neuAnmelden() const;
+    bool signOnOffered() const;
     // While one lives, the machine's readings wait; when the last one ends, those
     // that arrived meanwhile are handled in their order.
     class HeldReadings {
@@ -150,8 +150,8 @@ private:
     };
     // What the machine reported, in its order: a reading (a Disag check request
     // is one) or its error.
-    struct Ereignis {
-        bool fehler = false;
+    struct MachineEvent {
+        bool isError = false;
         QString text; // a reading
         int code = 0; // an error: what the component reported
     };
@@ -159,15 +159,15 @@ private:
     // while held or while readings wait before it.
     void readingArrived(const QString& text);
     void errorArrived(int code);
-    void ereignisKam(const Ereignis& e);
-    void handleEreignis(const Ereignis& e);
+    void eventArrived(const MachineEvent& e);
+    void handleEvent(const MachineEvent& e);
     void handleReading(const QString& text);
     // Handles what waits, in order, until something holds it again.
-    void wartendeAbarbeiten();
+    void handleWaiting();
     // The reading would take a series over into the mask: after F9 or "neuer
     // Teilnehmer" it waits for the next participant.
-    bool wartetAufTeilnehmer(const Ereignis& e);
-    bool zaehlerLeer() const;
+    bool waitsForParticipant(const MachineEvent& e);
+    bool counterEmpty() const;
     void verarbeiteRahmenSchuesse();
     // The first `anzahl` queued readings into the fields, the best Teiler and the
     // display, and the series sum.
@@ -185,11 +185,11 @@ private:
     int m_maschinentyp = -1;
     int m_gezeichnet = 0; // queued readings already on the display
     bool m_setzt = false;
-    bool m_uebernommen = false;     // CancelBtn took over before closing
-    int m_holds = 0;                // HeldReadings alive
-    std::deque<Ereignis> m_waiting; // readings and errors that arrived meanwhile
+    bool m_uebernommen = false;         // CancelBtn took over before closing
+    int m_holds = 0;                    // HeldReadings alive
+    std::deque<MachineEvent> m_waiting; // readings and errors that arrived meanwhile
     // F9 or "neuer Teilnehmer" left the participant; result entry has not
     // chosen the next one yet.
-    bool m_naechsterTeilnehmer = false;
+    bool m_awaitingParticipant = false;
     int m_handledLater = 0; // waiting readings handled so far
 };
