@@ -1,6 +1,7 @@
 #include "platform/WindowFocus.h"
 
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -93,9 +94,15 @@ void activateWindowOf(QWidget* window) {
         window->activateWindow();
 }
 
-void focusInWindow(QWidget* field) {
+void focusField(QWidget* field) {
     // The window's focus control; it has the keyboard focus once the window is active.
     field->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(field))
+        edit->selectAll();
+}
+
+void focusInWindow(QWidget* field) {
+    focusField(field);
     activateWindowOf(field);
 }
 

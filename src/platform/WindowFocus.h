@@ -20,8 +20,13 @@ namespace platform {
 // Makes the window of `window` (a shown one) the active window; it keeps the control it
 // has the focus on.
 void activateWindowOf(QWidget* window);
+// Gives `field` the keyboard focus where the program moves it (after a take-over,
+// a proposal, a box about the field's value). A text field selects its text, as
+// one reached with Tab does, so what the scorer types next replaces it instead
+// of being appended to it.
+void focusField(QWidget* field);
 // Makes the window of `field` the active window, with the keyboard focus in
-// `field`.
+// `field` (given as focusField gives it).
 void focusInWindow(QWidget* field);
 
 } // namespace platform
