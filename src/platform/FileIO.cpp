@@ -1,20 +1,13 @@
 #include "platform/FileIO.h"
 
+#include "platform/NativeFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <atomic>
-#include <cstdio>
-
-#ifdef Q_OS_WIN
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-#else
-#include <unistd.h>
-#endif
+#include <mutex>
 
 namespace platform {
 namespace {
@@ -61,41 +54,90 @@ bool oeffneTemporaer(const QString& ziel, QFile& f) {
     return false;
 }
 
+// The test hooks of the sync and of the permission copy.
+std::mutex gHookMutex;
+std::function<int()> gSyncHook;
+std::atomic<bool> gPermissionsRefused{false};
+
 // The written bytes reach the disk before the name changes, so that a power cut
-// leaves the old file or the new one whole. Some file systems (network shares)
-// cannot sync: like QSaveFile, the write then goes on without it.
-void syncToDisk(QFile& f) {
-#ifdef Q_OS_WIN
-    const HANDLE h = CreateFileW(
-        reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(f.fileName()).utf16()),
-        GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-        FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE)
-        return;
-    FlushFileBuffers(h);
-    CloseHandle(h);
-#else
-    ::fsync(f.handle());
-#endif
+// leaves the old file or the new one whole. A file system that cannot sync at all
+// (some network shares) lets the write go on; any other error of the sync (a
+// share that finds only now that it is full, a lost write-back) fails it.
+bool syncWritten(QFile& f) {
+    std::function<int()> hook;
+    {
+        const std::lock_guard<std::mutex> lock(gHookMutex);
+        hook = gSyncHook;
+    }
+    if (hook)
+        if (const int fehler = hook())
+            return native::syncError(fehler) != native::SyncResult::Failed;
+    return native::syncFile(f) != native::SyncResult::Failed;
 }
 
-// Puts `von` in the place of `nach` in one step: `nach` is the old file or the
-// new one, never neither.
-bool ersetzeDatei(const QString& von, const QString& nach) {
-#ifdef Q_OS_WIN
-    return MoveFileExW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(von).utf16()),
-                       reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(nach).utf16()),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-#else
-    return std::rename(QFile::encodeName(von).constData(), QFile::encodeName(nach).constData()) ==
-           0;
-#endif
+// The new file gets the old one's permissions where the file system lets it set
+// them; a stick or share that keeps its own modes refuses, and the file then has
+// those (nothing of the data depends on them). By name: a refusal leaves no
+// error on the open file, whose error tells whether its bytes went out.
+void copyPermissions(const QFile& f, const QFileInfo& alt) {
+    if (!gPermissionsRefused.load())
+        QFile::setPermissions(f.fileName(), alt.permissions());
+}
+
+// How many links the system follows before it calls a chain a loop.
+constexpr int kMaxLinks = 40;
+
+// The file `path` names at the end of its chain of links (itself when it is no
+// link); nullopt for a chain that does not end.
+std::optional<QString> endOfLinks(const QString& path) {
+    QString p = path;
+    for (int i = 0; i <= kMaxLinks; ++i) {
+        const auto weiter = native::linkTarget(p);
+        if (!weiter)
+            return p;
+        p = *weiter;
+    }
+    return std::nullopt;
+}
+
+QString folderOf(const QString& file) {
+    const QString ordner = QFileInfo(file).path();
+    return ordner.isEmpty() ? QStringLiteral(".") : ordner;
+}
+
+// Writes `data` into the new temporary file `f`, marked as being written until it
+// is closed, and closes it; true when every byte reached the disk.
+bool writeTemporary(QFile& f, const QByteArray& data, const QFileInfo& alt) {
+    native::WriteMark mark(f);
+    if (alt.exists())
+        copyPermissions(f, alt);
+    const qint64 n = allowedBytes(data.size());
+    // The device buffers small writes: a full disk shows only when the buffer
+    // goes out, so the flush and the device's error are checked before the sync.
+    bool ok = f.write(data.constData(), n) == n && n == data.size() && f.flush() &&
+              f.error() == QFileDevice::NoError && syncWritten(f);
+    mark.release();
+    f.close();
+    return ok && f.error() == QFileDevice::NoError;
 }
 
 } // namespace
 
 void setWriteFaultAfter(qint64 bytes) {
     gFaultAfter.store(bytes);
+}
+
+void setSyncHook(std::function<int()> hook) {
+    const std::lock_guard<std::mutex> lock(gHookMutex);
+    gSyncHook = std::move(hook);
+}
+
+void setPermissionsRefused(bool refused) {
+    gPermissionsRefused.store(refused);
+}
+
+bool heldByRunningSave(const QString& path) {
+    return native::markedAsBeingWritten(path);
 }
 
 void clearReadOnly(const QString& path) {
@@ -111,35 +153,28 @@ void clearReadOnly(const QString& path) {
 bool writeWholeFile(const QString& path, const QByteArray& data, ReadOnlyFile readOnly) {
     if (readOnly == ReadOnlyFile::Clear)
         clearReadOnly(path);
-    // A link is followed: the file it names is replaced, the link stays.
-    const QFileInfo info(path);
-    const QString ziel = info.isSymbolicLink() ? info.symLinkTarget() : path;
-    const QFileInfo alt(ziel);
+    // Links are followed to the file at the end of their chain, which is replaced;
+    // every link stays. A link to nothing gets a new file where it points.
+    const auto ziel = endOfLinks(path);
+    if (!ziel)
+        return false;
+    const QFileInfo alt(*ziel);
     if (alt.exists() && (!alt.isFile() || !(alt.permissions() & QFileDevice::WriteOwner)))
         return false;
     QFile f;
-    if (!oeffneTemporaer(ziel, f))
+    if (!oeffneTemporaer(*ziel, f))
         return false;
-    // The new file gets the old one's permissions.
-    if (alt.exists() && !f.setPermissions(alt.permissions())) {
-        f.close();
+    // A write that fails leaves the old file as it was and its temporary file goes.
+    if (!writeTemporary(f, data, alt) || !native::replaceFile(f.fileName(), *ziel)) {
         f.remove();
         return false;
     }
-    const qint64 n = allowedBytes(data.size());
-    // The device buffers small writes: a full disk shows only when the buffer
-    // goes out, so the flush and the device's error are checked before the
-    // rename. A write that fails leaves the old file as it was and its temporary
-    // file goes.
-    bool ok = f.write(data.constData(), n) == n && n == data.size() && f.flush() &&
-              f.error() == QFileDevice::NoError;
-    if (ok)
-        syncToDisk(f);
-    f.close();
-    ok = ok && f.error() == QFileDevice::NoError && ersetzeDatei(f.fileName(), ziel);
-    if (!ok)
-        f.remove();
-    return ok;
+    // The new file is in place under its name now and the old one gone, so a
+    // failure to sync the folder cannot be told as a failed save: the data is
+    // read back from there, and after a power cut the folder holds the old file or
+    // the new one whole.
+    native::syncFolder(folderOf(*ziel));
+    return true;
 }
 
 QString saveLeftoverTarget(const QString& fileName) {
@@ -173,8 +208,12 @@ bool writeAt(const QString& path, qint64 offset, const void* data, qint64 size,
     if (alt.size() != size || !f.seek(offset))
         return false;
     const qint64 n = allowedBytes(size);
-    if (f.write(static_cast<const char*>(data), n) == n && n == size)
-        return true;
+    // A share may take the bytes and find only at the sync (or the close) that it
+    // cannot keep them: the record counts as written when they reached the disk.
+    if (f.write(static_cast<const char*>(data), n) == n && n == size && syncWritten(f)) {
+        f.close();
+        return f.error() == QFileDevice::NoError;
+    }
     // A write broken off midway (a full disk, a file-size limit) has replaced the
     // first part of the slot: the old bytes go back, so the slot holds the old
     // record whole instead of the start of the new one over the rest of the old.

@@ -7,6 +7,7 @@
 // and that every byte went out. All functions report by their result only.
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -19,7 +20,8 @@ void clearReadOnly(const QString& path);
 enum class ReadOnlyFile { Clear, Keep };
 
 // Replaces the file with `data` atomically; false when anything failed (the old
-// file then stays byte for byte) or, with Keep, when the file is read-only.
+// file then stays byte for byte) or, with Keep, when the file is read-only. A
+// chain of links is followed to its end, whose file gets the bytes.
 bool writeWholeFile(const QString& path, const QByteArray& data,
                     ReadOnlyFile readOnly = ReadOnlyFile::Clear);
 
@@ -29,6 +31,11 @@ bool writeWholeFile(const QString& path, const QByteArray& data,
 // behind. For such a name this gives the target's file name ("Quenstd.kfg" for
 // "Quenstd.kfg.~quendo-jT5NzI.tmp"), else "".
 QString saveLeftoverTarget(const QString& fileName);
+
+// True when a whole-file write of another process (or of another computer on a
+// share that passes locks on) is still writing the temporary file at `path`.
+// False also where the file system cannot tell.
+bool heldByRunningSave(const QString& path);
 
 // Writes `size` bytes at `offset` of an existing file. False when the file
 // cannot be opened (with Keep also when it is read-only), when
@@ -45,5 +52,14 @@ QString joinPath(const QString& dir, const QString& name);
 // Test hook: every following write fails after `bytes` more bytes (-1: never).
 // Lets tests show that a broken write loses nothing.
 void setWriteFaultAfter(qint64 bytes);
+
+// Test hook: called where a whole-file write syncs its temporary file. A result
+// other than 0 is taken as the error the system's sync reported (EIO, ENOSPC,
+// EINVAL...); 0 lets the real sync run. An empty function: off.
+void setSyncHook(std::function<int()> hook);
+
+// Test hook: the file system refuses to set permissions (a stick or share that
+// keeps its own modes).
+void setPermissionsRefused(bool refused);
 
 } // namespace platform

@@ -3,25 +3,43 @@
 #include "platform/FileIO.h"
 
 #include <QtTest>
+#include <cerrno>
 
 class TestDateien : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { platform::setWriteFaultAfter(-1); }
+    void cleanup();
     void wholeFileReplaces();
     void brokenWholeWriteKeepsOldFile_data();
     void brokenWholeWriteKeepsOldFile();
+    void syncError_data();
+    void syncError();
+    void chainOfLinks_data();
+    void chainOfLinks();
+    void loopOfLinks();
+    void permissionsRefused();
     void folderInPlaceOfFile();
     void writeAtChecksTheSlot_data();
     void writeAtChecksTheSlot();
+    void writeAtSyncError_data();
+    void writeAtSyncError();
     void writeAtNeedsAnExistingFile();
     void readOnlyIsCleared();
 };
 
+void TestDateien::cleanup() {
+    platform::setWriteFaultAfter(-1);
+    platform::setSyncHook({});
+    platform::setPermissionsRefused(false);
+}
+
 void TestDateien::wholeFileReplaces() {
     TestFolder dir;
     dir.write("a.bin", "old contents that are longer");
-    const auto rechte = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    // An execute bit, which no new file gets whatever the umask: only a copy of
+    // the old file's permissions gives it.
+    const auto rechte = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                        QFileDevice::ReadGroup;
     QVERIFY(QFile::setPermissions(dir.file("a.bin"), rechte));
     QVERIFY(platform::writeWholeFile(dir.file("a.bin"), "new"));
     QCOMPARE(dir.read("a.bin"), QByteArray("new"));
@@ -55,6 +73,118 @@ void TestDateien::brokenWholeWriteKeepsOldFile() {
     QCOMPARE(dir.read("a.bin"), old);
     // No temporary file is left behind.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.bin"});
+}
+
+// A share that finds only at the sync that it is full or lost the write-back
+// fails the save; one that cannot sync at all saves.
+void TestDateien::syncError_data() {
+    QTest::addColumn<int>("error");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("EIO") << EIO << false;
+    QTest::newRow("ENOSPC") << ENOSPC << false;
+#ifdef EDQUOT
+    QTest::newRow("EDQUOT") << EDQUOT << false;
+#endif
+    QTest::newRow("EINVAL") << EINVAL << true;
+    QTest::newRow("ENOTSUP") << ENOTSUP << true;
+    QTest::newRow("EOPNOTSUPP") << EOPNOTSUPP << true;
+    QTest::newRow("ENOSYS") << ENOSYS << true;
+}
+
+void TestDateien::syncError() {
+    QFETCH(int, error);
+    QFETCH(bool, saved);
+    TestFolder dir;
+    dir.write("a.bin", "old");
+    int syncs = 0;
+    platform::setSyncHook([&] {
+        ++syncs;
+        return error;
+    });
+    QCOMPARE(platform::writeWholeFile(dir.file("a.bin"), "new"), saved);
+    QCOMPARE(syncs, 1);
+    QCOMPARE(dir.read("a.bin"), saved ? QByteArray("new") : QByteArray("old"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.bin"});
+}
+
+// Quenstd.kfg -> mid/Quenstd.kfg -> store/Quenstd.kfg: the file at the end gets
+// the bytes and both links stay links.
+void TestDateien::chainOfLinks_data() {
+    QTest::addColumn<bool>("absolute");
+    QTest::addColumn<bool>("throughLinkedFolder");
+    QTest::addColumn<bool>("endExists");
+    QTest::newRow("relative") << false << false << true;
+    QTest::newRow("absolute") << true << false << true;
+    // The data folder is itself reached through a link: "../mid" is taken from
+    // where the data folder really is, as the system does.
+    QTest::newRow("relative, folder linked") << false << true << true;
+    QTest::newRow("relative, no file at the end") << false << false << false;
+}
+
+void TestDateien::chainOfLinks() {
+#ifdef Q_OS_WIN
+    QSKIP("a link is a shortcut file there");
+#endif
+    QFETCH(bool, absolute);
+    QFETCH(bool, throughLinkedFolder);
+    QFETCH(bool, endExists);
+    TestFolder dir;
+    const QDir top(dir.path());
+    for (const char* ordner : {"club", "club/data", "club/mid", "club/store"})
+        QVERIFY(top.mkpath(ordner));
+    if (endExists)
+        dir.write("club/store/Quenstd.kfg", "old");
+    const QString mitte = absolute ? dir.file("club/store/Quenstd.kfg") : "../store/Quenstd.kfg";
+    const QString erste = absolute ? dir.file("club/mid/Quenstd.kfg") : "../mid/Quenstd.kfg";
+    QVERIFY(QFile::link(mitte, dir.file("club/mid/Quenstd.kfg")));
+    QVERIFY(QFile::link(erste, dir.file("club/data/Quenstd.kfg")));
+    QVERIFY(QFile::link(dir.file("club/data"), dir.file("daten")));
+    const QString pfad =
+        throughLinkedFolder ? dir.file("daten/Quenstd.kfg") : dir.file("club/data/Quenstd.kfg");
+
+    QVERIFY(platform::writeWholeFile(pfad, "new"));
+    QCOMPARE(dir.read("club/store/Quenstd.kfg"), QByteArray("new"));
+    QCOMPARE(QFileInfo(dir.file("club/data/Quenstd.kfg")).symLinkTarget(),
+             QFileInfo(dir.file("club/mid/Quenstd.kfg")).absoluteFilePath());
+    QCOMPARE(QFileInfo(dir.file("club/mid/Quenstd.kfg")).symLinkTarget(),
+             QFileInfo(dir.file("club/store/Quenstd.kfg")).absoluteFilePath());
+    for (const char* ordner : {"club/data", "club/mid", "club/store"})
+        QCOMPARE(
+            QDir(dir.file(ordner))
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList{"Quenstd.kfg"});
+    QCOMPARE(top.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             (QStringList{"club", "daten"}));
+}
+
+// A chain that comes back to itself names no file: nothing is written, every
+// link stays.
+void TestDateien::loopOfLinks() {
+#ifdef Q_OS_WIN
+    QSKIP("a link is a shortcut file there");
+#endif
+    TestFolder dir;
+    QVERIFY(QFile::link("b.bin", dir.file("a.bin")));
+    QVERIFY(QFile::link("a.bin", dir.file("b.bin")));
+    QVERIFY(!platform::writeWholeFile(dir.file("a.bin"), "new"));
+    QVERIFY(QFileInfo(dir.file("a.bin")).isSymLink());
+    QVERIFY(QFileInfo(dir.file("b.bin")).isSymLink());
+    QCOMPARE(QDir(dir.path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             (QStringList{"a.bin", "b.bin"}));
+}
+
+// A stick or share that refuses to set permissions: the save goes on with the
+// modes the file system gives.
+void TestDateien::permissionsRefused() {
+    TestFolder dir;
+    dir.write("a.bin", "old");
+    QVERIFY(QFile::setPermissions(dir.file("a.bin"),
+                                  QFile::permissions(dir.file("a.bin")) | QFileDevice::ExeOwner));
+    platform::setPermissionsRefused(true);
+    QVERIFY(platform::writeWholeFile(dir.file("a.bin"), "new"));
+    QCOMPARE(dir.read("a.bin"), QByteArray("new"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.bin"});
 }
 
 void TestDateien::folderInPlaceOfFile() {
@@ -93,6 +223,28 @@ void TestDateien::writeAtChecksTheSlot() {
     platform::setWriteFaultAfter(failAfter);
     QCOMPARE(platform::writeAt(dir.file("a.bin"), offset, QByteArray(size, 'X').constData(), size),
              ok);
+    QCOMPARE(dir.read("a.bin"), after);
+}
+
+// One record stored in place on a share that reports a lost write only at the
+// sync: not stored, and the slot reads as before.
+void TestDateien::writeAtSyncError_data() {
+    QTest::addColumn<int>("error");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("EIO") << EIO << false << QByteArray("0123456789");
+    QTest::newRow("ENOSPC") << ENOSPC << false << QByteArray("0123456789");
+    QTest::newRow("cannot sync") << EINVAL << true << QByteArray("01XXX56789");
+}
+
+void TestDateien::writeAtSyncError() {
+    QFETCH(int, error);
+    QFETCH(bool, ok);
+    QFETCH(QByteArray, after);
+    TestFolder dir;
+    dir.write("a.bin", "0123456789");
+    platform::setSyncHook([&] { return error; });
+    QCOMPARE(platform::writeAt(dir.file("a.bin"), 2, "XXX", 3), ok);
     QCOMPARE(dir.read("a.bin"), after);
 }
 
