@@ -2,17 +2,39 @@
 
 #include "platform/FileIO.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// Longer than any save takes, also on a slow or stalled share, and than the clocks
+// of two computers on one share differ when one is set to the wrong time zone.
+constexpr qint64 kOldEnoughSecs = 24 * 60 * 60;
+
+// A save of another copy of the program (on this computer or another one on a
+// shared folder) may be writing the file right now: it holds the file's mark while
+// it writes, and its last change is recent. Only a file that shows neither is a
+// leftover; where the file system has no locks, the age alone decides.
+bool stillBeingWritten(const QFileInfo& file, const QDateTime& now) {
+    return platform::heldByRunningSave(file.filePath()) ||
+           file.lastModified().secsTo(now) < kOldEnoughSecs;
+}
+
+} // namespace
 
 QStringList removeSaveLeftovers(const QString& dir) {
     QStringList entfernt;
     const QDir ordner(dir);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
     // The writer makes plain files only: a folder or a link of such a name is
     // someone else's.
-    for (const QString& name : ordner.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
-        if (!platform::saveLeftoverTarget(name).isEmpty() && QFile::remove(ordner.filePath(name)))
-            entfernt << name;
+    for (const QFileInfo& file :
+         ordner.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (!platform::saveLeftoverTarget(file.fileName()).isEmpty() &&
+            !stillBeingWritten(file, now) && QFile::remove(file.filePath()))
+            entfernt << file.fileName();
     }
     return entfernt;
 }

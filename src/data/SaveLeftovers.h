@@ -6,6 +6,11 @@
 // however much its name looks like a leftover ("Quenstd.kfg.BackUp", a copy
 // tool's ".Ze260307.erg.aBcDeF", an earlier version's "Quenstd.kfg.jTGNzI"): a
 // leftover that stays costs only room.
+//
+// A second copy of the program on the same folder (two computers on a share, or
+// two copies on one) may be saving while this one starts: a temporary file goes
+// only when no running save holds it and its last change is a day old. A leftover
+// of a save cut off just now stays and goes at a later start.
 #include <QString>
 #include <QStringList>
 

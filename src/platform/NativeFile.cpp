@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <cstdio>
+#include <string>
 
 #ifdef Q_OS_WIN
 #ifndef NOMINMAX
@@ -118,6 +119,20 @@ bool markedAsBeingWritten(const QString& path) {
 
 #else
 
+namespace {
+
+// A record lock of the mark's byte.
+struct flock markLock(short type) {
+    struct flock sperre {};
+    sperre.l_type = type;
+    sperre.l_whence = SEEK_SET;
+    sperre.l_start = kMarkOffset;
+    sperre.l_len = 1;
+    return sperre;
+}
+
+} // namespace
+
 SyncResult syncFile(QFile& f) {
     return ::fsync(f.handle()) == 0 ? SyncResult::Done : syncError(errno);
 }
@@ -156,11 +171,7 @@ std::optional<QString> linkTarget(const QString& path) {
 }
 
 WriteMark::WriteMark(QFile& f) : m_file(f) {
-    struct flock sperre {};
-    sperre.l_type = F_WRLCK;
-    sperre.l_whence = SEEK_SET;
-    sperre.l_start = kMarkOffset;
-    sperre.l_len = 1;
+    struct flock sperre = markLock(F_WRLCK);
     m_held = ::fcntl(f.handle(), F_SETLK, &sperre) == 0;
 }
 
@@ -168,11 +179,7 @@ void WriteMark::release() {
     if (!m_held)
         return;
     m_held = false;
-    struct flock sperre {};
-    sperre.l_type = F_UNLCK;
-    sperre.l_whence = SEEK_SET;
-    sperre.l_start = kMarkOffset;
-    sperre.l_len = 1;
+    struct flock sperre = markLock(F_UNLCK);
     ::fcntl(m_file.handle(), F_SETLK, &sperre);
 }
 
@@ -182,11 +189,7 @@ bool markedAsBeingWritten(const QString& path) {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return false;
-    struct flock sperre {};
-    sperre.l_type = F_RDLCK;
-    sperre.l_whence = SEEK_SET;
-    sperre.l_start = kMarkOffset;
-    sperre.l_len = 1;
+    struct flock sperre = markLock(F_RDLCK);
     const bool frei = ::fcntl(fd, F_SETLK, &sperre) == 0;
     const bool gehalten = !frei && (errno == EACCES || errno == EAGAIN);
     ::close(fd);

@@ -1,7 +1,9 @@
 // What start-up leaves in the data folder: the temporary files of the program's
 // own whole-file writes that a kill cut off go, every file a person made stays,
-// however much its name looks like a temporary file.
+// however much its name looks like a temporary file, and so does the temporary
+// file of a save that another copy of the program is still writing.
 #include "ListenBuilder.h"
+#include "PosixPausedSave.h"
 #include "PosixWriteLimit.h"
 #include "RecordingUi.h"
 #include "TestFolder.h"
@@ -10,9 +12,11 @@
 #include "data/QuenEinstellungen.h"
 #include "data/QuenErgebnisliste.h"
 #include "data/QuenStammDaten.h"
+#include "data/SaveLeftovers.h"
 #include "data/UnreadableFiles.h"
 #include "platform/TextCodec.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QtTest>
@@ -22,6 +26,8 @@ class TestSpeicherreste : public QObject {
     Q_OBJECT
 private slots:
     void startLeavesWhatAPersonMade();
+    void startLeavesASaveInProgress_data();
+    void startLeavesASaveInProgress();
 };
 
 namespace {
@@ -30,6 +36,19 @@ QStringList dateien(const QString& ordner) {
     QStringList namen = QDir(ordner).entryList(QDir::Files | QDir::Hidden);
     namen.sort();
     return namen;
+}
+
+// The file's last change `hours` back, as a file looks that long after it was
+// written (or on a share whose computer's clock is that far ahead).
+bool setLastChangeBack(const QString& path, int hours) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) &&
+           f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-hours * 3600),
+                         QFileDevice::FileModificationTime);
+}
+
+QStringList saveLeftovers(const QString& ordner) {
+    return QDir(ordner).entryList({"*.~quendo-*.tmp"}, QDir::Files | QDir::Hidden);
 }
 
 } // namespace
@@ -92,6 +111,11 @@ void TestSpeicherreste::startLeavesWhatAPersonMade() {
         reste.removeOne(name);
     for (const QString& rest : reste)
         QCOMPARE(QFileInfo(ordner.file(rest)).size(), 100);
+    // A start right after the kills cannot tell these from saves that another copy
+    // is still writing: they stay and go at a later start.
+    QCOMPARE(removeSaveLeftovers(ordner.path()), QStringList());
+    for (const QString& rest : reste)
+        QVERIFY(setLastChangeBack(ordner.file(rest), 25));
 
     RecordingUi ui;
     ResetEinstellungen();
@@ -106,6 +130,46 @@ void TestSpeicherreste::startLeavesWhatAPersonMade() {
     QCOMPARE(dateien(ordner.path()), vorher);
     // Each cut-off write had left its half-written file, which is gone now.
     QCOMPARE(reste.size(), qsizetype(std::size(schreiber)));
+    ProgrammBeenden();
+}
+
+// Two copies of the program on one folder: one starts while the other saves. The
+// starting copy leaves the save's temporary file, and the save succeeds.
+void TestSpeicherreste::startLeavesASaveInProgress_data() {
+    QTest::addColumn<int>("hoursBack");
+    QTest::newRow("just written") << 0;
+    // A save on a stalled share, or on a share whose server's clock is ahead of
+    // this computer's: only the mark the save holds tells.
+    QTest::newRow("last change a day back") << 25;
+}
+
+void TestSpeicherreste::startLeavesASaveInProgress() {
+    QFETCH(int, hoursBack);
+    TestFolder ordner;
+    ResetEinstellungen();
+    InitLaufzeitDaten();
+    SetStandardEinstellungen();
+    platform::toFeld(CnfDat.AnwenderName, QStringLiteral("Alter Verein"));
+    QCOMPARE(WriteEinstellungen(ordner.file("Quenstd.kfg")), 1);
+    platform::toFeld(CnfDat.AnwenderName, QStringLiteral("Neuer Verein"));
+    const QByteArray neu(reinterpret_cast<const char*>(&CnfDat), sizeof CnfDat);
+
+    PausedSave speichern([&] { return WriteEinstellungen(ordner.file("Quenstd.kfg")); });
+    QVERIFY(speichern.waitUntilPaused());
+    const QStringList temporaer = saveLeftovers(ordner.path());
+    QCOMPARE(temporaer.size(), 1);
+    QCOMPARE(ordner.read(temporaer.first()), neu);
+    QVERIFY(setLastChangeBack(ordner.file(temporaer.first()), hoursBack));
+
+    RecordingUi ui;
+    ResetEinstellungen();
+    ProgrammStarten();
+    QCOMPARE(saveLeftovers(ordner.path()), temporaer);
+    QCOMPARE(platform::fromFeld(CnfDat.AnwenderName), QStringLiteral("Alter Verein"));
+    QCOMPARE(speichern.finish(), 1);
+    QCOMPARE(ordner.read("Quenstd.kfg"), neu);
+    QCOMPARE(saveLeftovers(ordner.path()), QStringList());
+    QCOMPARE(ui.texts(), QStringList());
     ProgrammBeenden();
 }
 
