@@ -62,48 +62,67 @@ void TestRm3WinTelegramme::frame() {
 void TestRm3WinTelegramme::reception_data() {
     QTest::addColumn<QList<QByteArray>>("stuecke");
     QTest::addColumn<QStringList>("telegramme");
+    // The pieces after which the scorer is told that the transmission is disturbed.
+    QTest::addColumn<QList<int>>("gestoert");
     auto rahmen = [](const QByteArray& text) { return Rahmen(platform::fromWin1252(text)); };
     const QByteArray schuss = rahmen("SCH=3;9.8;123.4;45.0;G");
     QTest::newRow("Schuss mit G in Stücken")
         << QList<QByteArray>{schuss.left(8), schuss.mid(8, 14), schuss.mid(22)}
-        << QStringList{"SCH=3;9.8;123.4;45.0;G"};
+        << QStringList{"SCH=3;9.8;123.4;45.0;G"} << QList<int>{};
     QTest::newRow("zwei in einem Stück, Rest bleibt")
         << QList<QByteArray>{rahmen("STA") + rahmen("SCH=1;10.4;5.0;90.0;V") + "WS",
                              rahmen("WSE").mid(2)}
-        << QStringList{"STA", "SCH=1;10.4;5.0;90.0;V", "WSE"};
-    QTest::newRow("CR allein: ohne Prüfzeichen") << QList<QByteArray>{"\r"} << QStringList{};
+        << QStringList{"STA", "SCH=1;10.4;5.0;90.0;V", "WSE"} << QList<int>{};
+    QTest::newRow("CR allein: ohne Prüfzeichen")
+        << QList<QByteArray>{"\r"} << QStringList{} << QList<int>{};
     QTest::newRow("NUL übersprungen")
         << QList<QByteArray>{QByteArray("ST\0A", 4), QByteArray(1, '\0') + rahmen("STA").mid(3)}
-        << QStringList{"STA"};
+        << QStringList{"STA"} << QList<int>{};
     QTest::newRow("späte Quittung vor dem Telegramm")
-        << QList<QByteArray>{"\x06\x02\x15" + rahmen("STA")} << QStringList{"STA"};
+        << QList<QByteArray>{"\x06\x02\x15" + rahmen("STA")} << QStringList{"STA"} << QList<int>{};
     QTest::newRow("ACK im Text bleibt")
-        << QList<QByteArray>{rahmen("A\x06B")} << QStringList{"A\x06B"};
-    QTest::newRow("ohne CR nichts") << QList<QByteArray>{"SCH=1;9.0"} << QStringList{};
+        << QList<QByteArray>{rahmen("A\x06B")} << QStringList{"A\x06B"} << QList<int>{};
+    QTest::newRow("ohne CR nichts")
+        << QList<QByteArray>{"SCH=1;9.0"} << QStringList{} << QList<int>{};
     const QByteArray falsch =
         schuss.left(schuss.size() - 2) + char(schuss.at(schuss.size() - 2) ^ 1) + "\r";
     QTest::newRow("falsches Prüfzeichen verworfen")
-        << QList<QByteArray>{falsch, schuss} << QStringList{"SCH=3;9.8;123.4;45.0;G"};
+        << QList<QByteArray>{falsch, schuss} << QStringList{"SCH=3;9.8;123.4;45.0;G"}
+        << QList<int>{};
     const QByteArray ganz = rahmen("SCH=2;8.7;150.0;90.0;G");
     QTest::newRow("Bruchstück vor dem ganzen Telegramm verworfen, die Wiederholung gelesen")
-        << QList<QByteArray>{"SCH=2;8.", ganz, ganz} << QStringList{"SCH=2;8.7;150.0;90.0;G"};
+        << QList<QByteArray>{"SCH=2;8.", ganz, ganz} << QStringList{"SCH=2;8.7;150.0;90.0;G"}
+        << QList<int>{};
     // Texts whose bytes XOR to 0xE0 and 0xED get NUL and CR as check character.
     QTest::newRow("Prüfzeichen NUL, von der Leitung verworfen")
         << QList<QByteArray>{rahmen(xorText(0xE0))}
-        << QStringList{platform::fromWin1252(xorText(0xE0))};
+        << QStringList{platform::fromWin1252(xorText(0xE0))} << QList<int>{};
     QTest::newRow("Prüfzeichen CR")
         << QList<QByteArray>{rahmen(xorText(0xED)).chopped(1), "\r" + rahmen("STA")}
-        << QStringList{platform::fromWin1252(xorText(0xED)), "STA"};
+        << QStringList{platform::fromWin1252(xorText(0xED)), "STA"} << QList<int>{};
+    // Lines failing the check now and then, each followed by one that passes,
+    // are a working line; three in a row are told, once.
+    const QByteArray sta = rahmen("STA");
+    QTest::newRow("Fehler verstreut, erst drei in Folge gemeldet")
+        << QList<QByteArray>{falsch, falsch, sta,    falsch, falsch, sta,
+                             falsch, falsch, falsch, falsch, sta}
+        << QStringList{"STA", "STA", "STA"} << QList<int>{8};
 }
 
 void TestRm3WinTelegramme::reception() {
     QFETCH(QList<QByteArray>, stuecke);
     QFETCH(QStringList, telegramme);
+    QFETCH(QList<int>, gestoert);
     Empfangspuffer puffer;
     QStringList got;
-    for (const QByteArray& s : stuecke)
-        got += puffer.feed(s);
+    QList<int> gemeldet;
+    for (int i = 0; i < stuecke.size(); ++i) {
+        got += puffer.feed(stuecke[i]);
+        if (puffer.takeStoerung())
+            gemeldet << i;
+    }
     QCOMPARE(got, telegramme);
+    QCOMPARE(gemeldet, gestoert);
 }
 
 void TestRm3WinTelegramme::receptionOverflow() {
