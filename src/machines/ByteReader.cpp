@@ -36,4 +36,43 @@ void ByteReader::drain() {
     m_port.read(m_port.inputCount());
 }
 
+void ByteReader::dropBeforePoll() {
+    bool dropped = m_pos < m_buffer.size();
+    m_buffer.clear();
+    m_pos = 0;
+    const QDeadlineTimer limit(kDropLimitMs);
+    for (;;) {
+        if (m_port.inputCount() > 0) {
+            m_port.read(m_port.inputCount());
+            dropped = true;
+            continue;
+        }
+        if (!dropped || m_stop.load() || limit.hasExpired() ||
+            !m_port.waitForInput(kQuietMs, &m_stop))
+            return;
+    }
+}
+
+FrameCollector::Step readRestOfFrame(ByteReader& reader, FrameCollector& frame, int silenceMs,
+                                     const std::function<void()>& onSilence) {
+    using Step = FrameCollector::Step;
+    char b = 0;
+    for (;;) {
+        const bool trailer = frame.inTrailer();
+        switch (reader.next(b, trailer ? kTrailerWaitMs : silenceMs)) {
+        case ByteReader::Result::Byte:
+            if (const Step step = frame.feed(b); step != Step::More)
+                return step;
+            break;
+        case ByteReader::Result::Silent:
+            if (trailer)
+                return frame.endWithoutTrailer();
+            onSilence();
+            return Step::More;
+        case ByteReader::Result::Stopped:
+            return Step::More;
+        }
+    }
+}
+
 } // namespace machines

@@ -24,6 +24,13 @@ enum class MachineType : int { DisagRm2 = 0, DisagRm3 = 1, RikaSag1 = 2, Sam4000
 class MachineComponent : public QObject {
     Q_OBJECT
 public:
+    // OnError's codes. The machine did not answer: the windows close the port.
+    // The machine answers, but what it sends keeps failing the check (the
+    // transmission is disturbed): the port stays open, and a reading that
+    // passes is read as usual.
+    static constexpr int ErrorNoAnswer = 0;
+    static constexpr int ErrorDisturbed = 1;
+
     explicit MachineComponent(QObject* parent = nullptr);
     ~MachineComponent() override; // ends a probe still running
 
@@ -54,7 +61,7 @@ public:
 signals:
     // One reading (a telegram or frame text) of the machine.
     void OnData(const QString& NewSel);
-    // The machine did not answer; `ErrorCode` is 0.
+    // The machine did not answer, or its transmission is disturbed (the codes above).
     void OnError(int ErrorCode);
     // Disag only: the machine asks to check shot `Schussnr`; the handler may change `Ringwert`.
     void OnEdit(int Schussnr, QString& Ringwert);

@@ -28,10 +28,26 @@ void readTeiler(FrameShot& shot, const QString& frame, qsizetype from, qsizetype
     shot.TeilerWert = v ? double(*v) : kTeilerNotMeasured;
 }
 
-// Shots whose last field (ending at p + 22) lies inside the frame.
-int presentShots(const QString& frame, int stated, qsizetype firstPos) {
+// Whether the shot at p stands whole in the frame: its last field (ending at
+// p + 22) lies inside it, or it is the frame's last shot, its Teiler "?" at
+// p + `teilerOffset` (not measured: the shot has no position) and the frame
+// ends right after it, at most blanks and the line's end following.
+bool shotPresent(const QString& frame, qsizetype p, qsizetype teilerOffset) {
+    if (p + 22 <= frame.size())
+        return true;
+    const qsizetype frage = p + teilerOffset - 1; // 0-based
+    if (frage >= frame.size() || frame.at(frage) != u'?')
+        return false;
+    QStringView rest = QStringView(frame).mid(frage + 1);
+    if (rest.endsWith(u';'))
+        rest.chop(1);
+    return rest.trimmed().isEmpty();
+}
+
+// The stated shots that stand whole in the frame, counted from the first.
+int presentShots(const QString& frame, int stated, qsizetype firstPos, qsizetype teilerOffset) {
     int n = 0;
-    while (n < stated && firstPos + 24 * n + 22 <= frame.size())
+    while (n < stated && shotPresent(frame, firstPos + 24 * n, teilerOffset))
         ++n;
     return n;
 }
@@ -48,7 +64,7 @@ int samShotCount(const QString& frame) {
 
 QList<FrameShot> readRikaFrame(const QString& frame) {
     QList<FrameShot> shots;
-    const int n = presentShots(frame, rikaShotCount(frame), 33);
+    const int n = presentShots(frame, rikaShotCount(frame), 33, 4);
     for (int k = 0; k < n; ++k) {
         const qsizetype p = 33 + 24 * k;
         FrameShot s;
@@ -65,7 +81,7 @@ QList<FrameShot> readRikaFrame(const QString& frame) {
 
 QList<FrameShot> readSamFrame(const QString& frame) {
     QList<FrameShot> shots;
-    const int n = presentShots(frame, samShotCount(frame), 32);
+    const int n = presentShots(frame, samShotCount(frame), 32, 5);
     for (int k = 0; k < n; ++k) {
         const qsizetype p = 32 + 24 * k;
         FrameShot s;
@@ -85,11 +101,15 @@ QList<FrameShot> readSamFrame(const QString& frame) {
 
 namespace {
 
-// The stated count is a number and every stated shot stands whole in the frame.
+// The stated count is a number (a blank field: none, as the machine writes a
+// frame without shots) and every stated shot stands whole in the frame.
 std::optional<int> soundCount(const QString& frame, qsizetype from, qsizetype to,
-                              qsizetype firstPos) {
-    const auto n = platform::parseInt(field(frame, from, to));
-    if (!n || *n < 0 || presentShots(frame, int(*n), firstPos) != *n)
+                              qsizetype firstPos, qsizetype teilerOffset) {
+    const QStringView text = field(frame, from, to);
+    if (text.isEmpty() && frame.size() >= to)
+        return 0;
+    const auto n = platform::parseInt(text);
+    if (!n || *n < 0 || presentShots(frame, int(*n), firstPos, teilerOffset) != *n)
         return std::nullopt;
     return int(*n);
 }
@@ -115,7 +135,7 @@ bool soundTeilerAndPosition(const QString& frame, qsizetype teilerFrom, qsizetyp
 } // namespace
 
 bool rikaFrameSound(const QString& frame) {
-    const std::optional<int> n = soundCount(frame, 29, 31, 33);
+    const std::optional<int> n = soundCount(frame, 29, 31, 33, 4);
     if (!n)
         return false;
     for (int k = 0; k < *n; ++k) {
@@ -128,7 +148,7 @@ bool rikaFrameSound(const QString& frame) {
 }
 
 bool samFrameSound(const QString& frame) {
-    const std::optional<int> n = soundCount(frame, 29, 30, 32);
+    const std::optional<int> n = soundCount(frame, 29, 30, 32, 5);
     if (!n)
         return false;
     for (int k = 0; k < *n; ++k) {
@@ -182,6 +202,13 @@ FrameCollector::Step FrameCollector::feed(char byte) {
         m_text.append(byte == '\r' ? ';' : byte);
         return Step::More;
     }
+    m_state = State::Outside;
+    return m_overflowed ? Step::Dropped : Step::Complete;
+}
+
+FrameCollector::Step FrameCollector::endWithoutTrailer() {
+    if (m_state != State::Trailer)
+        return Step::More;
     m_state = State::Outside;
     return m_overflowed ? Step::Dropped : Step::Complete;
 }

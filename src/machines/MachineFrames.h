@@ -68,6 +68,11 @@ public:
     };
     FrameCollector(char startByte, char endByte, int trailerLength, qsizetype maxLength);
     Step feed(char byte);
+    // Between the end byte and the last trailer byte.
+    bool inTrailer() const { return m_state == State::Trailer; }
+    // The trailer did not come: the frame ends at its end byte (Complete or
+    // Dropped as feed() would have ended it). Outside the trailer: More.
+    Step endWithoutTrailer();
     QString frame() const; // the completed frame, in the Windows code page
     void reset();          // between frames: the next byte is an answer to a poll
 
@@ -86,25 +91,35 @@ private:
 // Whether a frame the collector finished goes to the windows. A garbled frame
 // (values no shot can have, or longer than any count allows) is neither
 // acknowledged nor handed on, so the machine sends it again; taken, its shots
-// would be lost without a word. It is reported once, not at each repeat,
-// until a sound frame comes.
+// would be lost without a word. A working line garbles a frame now and then,
+// and the repeat comes through: only GarbledBeforeReport frames in a row are
+// reported, once for the run, which a sound frame ends.
 class FrameGate {
 public:
-    // True when the frame goes on; `report` is called for the first refused
-    // frame of a run.
+    // As the Disag's telegrams: three in a row come before a machine gives a
+    // frame up.
+    static constexpr int GarbledBeforeReport = 3;
+
+    // True when the frame goes on; `report` is called when a run of refused
+    // frames reaches GarbledBeforeReport.
     template <class Report> bool admit(FrameCollector::Step step, bool sound, Report&& report) {
         if (step == FrameCollector::Step::Complete && sound) {
-            m_told = false;
+            m_garbledInRow = 0;
             return true;
         }
-        if (!std::exchange(m_told, true))
+        if (++m_garbledInRow == GarbledBeforeReport)
             report();
         return false;
     }
 
 private:
-    bool m_told = false;
+    int m_garbledInRow = 0;
 };
+
+// How long the bytes after a frame's end byte are waited for: they follow it
+// at once. A frame whose trailer does not come is taken all the same, never
+// held until the machine counts as silent.
+constexpr int kTrailerWaitMs = 100;
 
 // Rika: the three-digit count allows 999 shots of 24 characters.
 constexpr qsizetype kRikaMaxFrame = 32 + 24 * 1000;

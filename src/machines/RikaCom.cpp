@@ -136,9 +136,9 @@ void TRikaCom::SendString(const QString& text) {
         m_worker.post(commandFrame(text));
 }
 
-void TRikaCom::postError() {
+void TRikaCom::postError(int code) {
     QMetaObject::invokeMethod(
-        this, [this] { emit OnError(0); }, Qt::QueuedConnection);
+        this, [this, code] { emit OnError(code); }, Qt::QueuedConnection);
 }
 
 void TRikaCom::run(platform::ComPort& port, machines::PortWorker& worker) {
@@ -147,10 +147,11 @@ void TRikaCom::run(platform::ComPort& port, machines::PortWorker& worker) {
     char b = 0;
     // Read with the silence limit: a machine that stops answering is reported
     // (and polled again), never waited for in vain.
+    const std::function<void()> silent = [this] { postError(); };
     auto next = [&]() {
         const ByteReader::Result r = reader.next(b, t.silenceMs);
         if (r == ByteReader::Result::Silent)
-            postError();
+            silent();
         return r;
     };
 
@@ -168,24 +169,31 @@ void TRikaCom::run(platform::ComPort& port, machines::PortWorker& worker) {
     // its processor and the line are left room. Inside a cycle the worker
     // still wakes on every byte, so a stop ends it at once.
     while (worker.sleep(t.pollPauseMs)) {
+        // Each answer is judged from the bytes that follow what asked for it:
+        // a byte left from before (noise, a stray byte behind a frame) taken
+        // for the answer would leave the real answer, a frame, to the next
+        // poll, after which the machine sends the frame again.
         if (std::optional<QByteArray> cmd = worker.takeJob()) {
+            reader.dropBeforePoll();
             port.write(*cmd);
-            if (next() == ByteReader::Result::Stopped) // the machine's answer, dropped
+            if (next() == ByteReader::Result::Stopped) // the answer, dropped
                 break;
         }
+        reader.dropBeforePoll();
         port.write(QByteArray(1, SYN));
         if (next() != ByteReader::Result::Byte)
             continue;
         frame.reset();
         Step step = frame.feed(b); // SOH, or nothing to send
-        while (step == Step::More && next() == ByteReader::Result::Byte)
-            step = frame.feed(b);
+        if (step == Step::More)
+            step = machines::readRestOfFrame(reader, frame, t.silenceMs, silent);
         // Nothing to send, or stopped or silent inside the frame: a half frame
         // is dropped unacknowledged, so the machine sends it again whole.
         if (step == Step::Outside || step == Step::More)
             continue;
         const QString text = frame.frame();
-        if (!gate.admit(step, machines::rikaFrameSound(text), [this] { postError(); }))
+        if (!gate.admit(step, machines::rikaFrameSound(text),
+                        [this] { postError(ErrorDisturbed); }))
             continue;
         QMetaObject::invokeMethod(
             this, [this, text] { emit OnData(text); }, Qt::QueuedConnection);
@@ -196,9 +204,13 @@ void TRikaCom::run(platform::ComPort& port, machines::PortWorker& worker) {
 
 bool TRikaCom::probe(platform::ComPort& port, QString& reply) {
     const RikaTimings t = Timings();
+    // Bytes from before the probe are neither the version nor the answer to SYN.
+    port.clearInput();
     port.write(QByteArray(1, Start));
     QThread::msleep(quint64(t.testReplyMs));
     reply = platform::fromWin1252(port.read(port.inputCount()));
+    // Only the first byte after SYN answers it.
+    port.clearInput();
     port.write(QByteArray(1, SYN));
     QThread::msleep(quint64(t.testReplyMs));
     bool found = false;

@@ -5,8 +5,10 @@
 // TRikaCom polls the machine on a worker thread that owns the port: the start
 // byte, then one cycle after another (a queued command, SYN, the answer, a data
 // frame when the machine announces one), and the end byte when the port closes.
-// A frame garbled on the line is neither handed on nor taken (the machine sends
-// it again) and is reported once with OnError, as silence is.
+// Bytes left on the line from before a poll are dropped before it. A frame
+// garbled on the line is neither handed on nor taken (the machine sends it
+// again); frames that keep coming garbled are reported once with OnError
+// (ErrorDisturbed), the port staying open.
 #include "machines/MachineComponent.h"
 #include "machines/MachineFrames.h"
 
@@ -115,7 +117,7 @@ protected:
 
 private:
     void run(platform::ComPort& port, machines::PortWorker& worker);
-    void postError();
+    void postError(int code = ErrorNoAnswer);
 
     TRikaConfig m_einstellungen{this};
     machines::PortWorker m_worker;

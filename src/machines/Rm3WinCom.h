@@ -187,8 +187,8 @@ public:
     // OnError's codes: the machine did not answer (the windows close the port),
     // and its telegrams keep failing the check (the port stays open: a telegram
     // that passes is read as usual).
-    static constexpr int FehlerKeineAntwort = 0;
-    static constexpr int FehlerPruefzeichen = 1;
+    static constexpr int FehlerKeineAntwort = ErrorNoAnswer;
+    static constexpr int FehlerPruefzeichen = ErrorDisturbed;
     // The shots kept for the edit exchange: one strip at most (ten positions of
     // up to 15 shots). Shots beyond it, when no start telegram came, push out the
     // oldest, so the list and an edit answer never grow without a bound.

@@ -49,32 +49,35 @@ void TSamCom::run(platform::ComPort& port, machines::PortWorker& worker) {
     // Every read has the silence limit, inside a frame too: a machine that
     // stops sending, or a line that goes away, is reported (and polled again),
     // never waited for in vain.
-    auto postError = [this] {
+    auto postError = [this](int code) {
         QMetaObject::invokeMethod(
-            this, [this] { emit OnError(0); }, Qt::QueuedConnection);
+            this, [this, code] { emit OnError(code); }, Qt::QueuedConnection);
     };
-    auto next = [&]() {
-        const ByteReader::Result r = reader.next(b, t.silenceMs);
-        if (r == ByteReader::Result::Silent)
-            postError();
-        return r == ByteReader::Result::Byte;
-    };
+    const std::function<void()> silent = [&] { postError(ErrorNoAnswer); };
     machines::FrameGate gate;
     while (worker.sleep(t.cycleMs)) {
+        // The answer is judged from the bytes after the ENQ: a byte left from
+        // before (noise, a stray byte behind a frame) taken for it would leave
+        // the real answer, a frame, to the next poll, after which the machine
+        // sends the frame again.
+        reader.dropBeforePoll();
         port.write(QByteArray(1, ENQ));
-        if (!next())
+        if (const ByteReader::Result r = reader.next(b, t.silenceMs);
+            r != ByteReader::Result::Byte) {
+            if (r == ByteReader::Result::Silent)
+                silent();
             continue;
+        }
         frame.reset();
         Step step = frame.feed(b); // STX, or NAK: nothing to send
-        while (step == Step::More && next())
-            step = frame.feed(b);
-        // Stopped or silent inside the frame, or in the two bytes after ETB:
-        // the half frame is dropped and not acknowledged, so the machine sends
-        // it again whole.
+        if (step == Step::More)
+            step = machines::readRestOfFrame(reader, frame, t.silenceMs, silent);
+        // Stopped or silent inside the frame: the half frame is dropped and
+        // not acknowledged, so the machine sends it again whole.
         if (step == Step::Outside || step == Step::More)
             continue;
         const QString text = frame.frame();
-        if (!gate.admit(step, machines::samFrameSound(text), postError))
+        if (!gate.admit(step, machines::samFrameSound(text), [&] { postError(ErrorDisturbed); }))
             continue;
         QMetaObject::invokeMethod(
             this, [this, text] { emit OnData(text); }, Qt::QueuedConnection);
@@ -94,6 +97,9 @@ bool TSamCom::probe(platform::ComPort& port, QString& reply) {
     reply.clear();
     port.write(QByteArray(1, Start));
     QThread::msleep(quint64(t.testStartMs));
+    // Only the first byte after ENQ answers it: bytes from before (noise, the
+    // rest of a frame sent to an earlier session) are no sign of a machine.
+    port.clearInput();
     port.write(QByteArray(1, ENQ));
     QThread::msleep(quint64(t.testReplyMs));
     bool found = false;

@@ -5,9 +5,11 @@
 // start byte, then ENQ every cycle; STX announces a data frame, which is read
 // up to ETB, handed on and acknowledged 300 ms later (at once when the port
 // closes meanwhile); the end byte goes out when the port closes. The machine gets no settings.
-// Silence for the silence limit, also inside a frame, is reported with OnError;
-// so is, once, a frame garbled on the line, which is neither handed on nor
-// acknowledged (the machine sends it again).
+// Bytes left on the line from before a poll are dropped before it. Silence for
+// the silence limit, also inside a frame, is reported with OnError
+// (ErrorNoAnswer). A frame garbled on the line is neither handed on nor
+// acknowledged (the machine sends it again); frames that keep coming garbled
+// are reported once with OnError (ErrorDisturbed), the port staying open.
 #include "machines/MachineComponent.h"
 #include "machines/MachineFrames.h"
 

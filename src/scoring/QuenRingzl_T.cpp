@@ -1115,12 +1115,18 @@ void TQuenRingzl_TlDlg::MaschineError(int fehler) {
         QStringLiteral("Auswertmaschine Disag %1\nan COM%2")
             .arg(CnfDat.Maschinentyp == 0 ? QStringLiteral("RM II") : QStringLiteral("RM III/IV"))
             .arg(com);
-    if (fehler == TRm3WinCom::FehlerPruefzeichen && qobject_cast<TRm3WinCom*>(m_maschine.get())) {
-        // The machine speaks, but its telegrams keep failing the check: the port
-        // stays open, and a telegram that passes is read as usual (after the box).
+    const QString polled = QStringLiteral("Ringlesemaschine %1\nan COM%2")
+                               .arg(CnfDat.Maschinentyp == 2 ? QStringLiteral("Rika SAG 1")
+                                                             : QStringLiteral("SAM 4000"))
+                               .arg(com);
+    if (fehler == MachineComponent::ErrorDisturbed) {
+        // The machine speaks, but what it sends keeps failing the check: the
+        // port stays open, and a reading that passes is read as usual (after the box).
         const HeldReadings held(this);
         platform::ui().beep();
-        platform::fehler(disag + QStringLiteral(": Übertragung gestört!"), this);
+        platform::fehler((istDisag(m_maschinentyp) ? disag : polled) +
+                             QStringLiteral(": Übertragung gestört!"),
+                         this);
         return;
     }
     maschineSchliessen();
@@ -1132,11 +1138,7 @@ void TQuenRingzl_TlDlg::MaschineError(int fehler) {
         break;
     case 2:
     case 3:
-        platform::fehler(QStringLiteral("Ringlesemaschine %1\nan COM%2 nicht gefunden!")
-                             .arg(CnfDat.Maschinentyp == 2 ? QStringLiteral("Rika SAG 1")
-                                                           : QStringLiteral("SAM 4000"))
-                             .arg(com),
-                         this);
+        platform::fehler(polled + QStringLiteral(" nicht gefunden!"), this);
         // The button (and F10) signs the machine on again; the series in the
         // counter stays and the machine's next shots continue it.
         ButtonReset->setText(signOnAgainCaption(CnfDat.Maschinentyp));

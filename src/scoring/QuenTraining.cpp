@@ -511,9 +511,9 @@ void TQuenTrainingDlg::MaschineFehler(MachineComponent* component, int fehler) {
         typ = kSam;
     else if (typ != kDisagRm2)
         typ = kDisagRm3;
-    // A machine whose telegrams keep failing the check speaks: its port stays
-    // open, and a telegram that passes is read as usual.
-    const bool gestoert = fehler == TRm3WinCom::FehlerPruefzeichen && component == Rm3WinCom1;
+    // A machine whose telegrams or frames keep failing the check speaks: its
+    // port stays open, and a reading that passes is read as usual.
+    const bool gestoert = fehler == MachineComponent::ErrorDisturbed;
     if (!gestoert)
         component->SetConnected(false);
     platform::ui().beep();

@@ -27,13 +27,17 @@ void fuzzFrames(const FrameKind& kind, const uint8_t* data, std::size_t size) {
 
     // The component: every byte of the line through its collector.
     machines::FrameCollector collector = kind.collector();
-    for (const char b : bytes) {
-        if (collector.feed(b) == machines::FrameCollector::Step::Complete) {
+    auto delivered = [&](machines::FrameCollector::Step step) {
+        if (step == machines::FrameCollector::Step::Complete) {
             const QString frame = collector.frame();
             FUZZ_CHECK(frame.size() <= kind.maxLength);
             readFrame(kind, frame);
         }
-    }
+    };
+    for (const char b : bytes)
+        delivered(collector.feed(b));
+    // The line falls quiet: a frame whose trailer did not come is taken at its end byte.
+    delivered(collector.endWithoutTrailer());
 }
 
 } // namespace fuzz

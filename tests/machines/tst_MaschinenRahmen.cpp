@@ -31,6 +31,10 @@ private slots:
     void soundFrames_data();
     void soundFrames();
     void gluedFrameIsNotSound();
+    void lastShotEndsAfterItsQuestionMark_data();
+    void lastShotEndsAfterItsQuestionMark();
+    void gateReportsRunsOfGarbledFrames_data();
+    void gateReportsRunsOfGarbledFrames();
     void rikaRoundTrip();
     void samRoundTrip();
     void incompleteShots_data();
@@ -255,42 +259,56 @@ void TestMaschinenRahmen::soundFrames_data() {
     QTest::addColumn<int>("position"); // 1-based; 0: the frame as built
     QTest::addColumn<QString>("ersatz");
     QTest::addColumn<bool>("heil");
+    QTest::addColumn<int>("bisZeichen"); // the frame cut after this many characters; 0: whole
     // Rika, shot 0 at 33: ring x 10 33-35, Teiler 37-41, X 43-48, Y 50-55; shot 1 at 57.
-    QTest::newRow("Rika: wie gebaut") << false << 0 << "" << true;
-    QTest::newRow("Rika: Ring 10.9") << false << 57 << "109" << true;
-    QTest::newRow("Rika: Ring 11.0") << false << 57 << "110" << false;
-    QTest::newRow("Rika: Ring 34") << false << 33 << "340" << false;
-    QTest::newRow("Rika: Ring linksbündig") << false << 33 << "91 " << false;
-    QTest::newRow("Rika: Ring keine Zahl") << false << 33 << " 9x" << false;
-    QTest::newRow("Rika: Ring negativ") << false << 33 << " -9" << false;
-    QTest::newRow("Rika: Teiler keine Zahl") << false << 37 << "12a.4" << false;
-    QTest::newRow("Rika: Teiler leer") << false << 37 << "     " << false;
-    QTest::newRow("Rika: Teiler negativ") << false << 37 << "-12.4" << false;
-    QTest::newRow("Rika: Teiler ?, keine Lage") << false << 37 << "?      ?      ?" << true;
+    QTest::newRow("Rika: wie gebaut") << false << 0 << "" << true << 0;
+    QTest::newRow("Rika: Ring 10.9") << false << 57 << "109" << true << 0;
+    QTest::newRow("Rika: Ring 11.0") << false << 57 << "110" << false << 0;
+    QTest::newRow("Rika: Ring 34") << false << 33 << "340" << false << 0;
+    QTest::newRow("Rika: Ring linksbündig") << false << 33 << "91 " << false << 0;
+    QTest::newRow("Rika: Ring keine Zahl") << false << 33 << " 9x" << false << 0;
+    QTest::newRow("Rika: Ring negativ") << false << 33 << " -9" << false << 0;
+    QTest::newRow("Rika: Teiler keine Zahl") << false << 37 << "12a.4" << false << 0;
+    QTest::newRow("Rika: Teiler leer") << false << 37 << "     " << false << 0;
+    QTest::newRow("Rika: Teiler negativ") << false << 37 << "-12.4" << false << 0;
+    QTest::newRow("Rika: Teiler ?, keine Lage") << false << 37 << "?      ?      ?" << true << 0;
     QTest::newRow("Rika: X keine Zahl") << false << 43
                                         << "  1\x01"
                                            "2"
-                                        << false;
-    QTest::newRow("Rika: Y keine Zahl") << false << 50 << "   1.5" << false;
-    QTest::newRow("Rika: Anzahl keine Zahl") << false << 29 << "x3 " << false;
-    QTest::newRow("Rika: Anzahl mehr als Schüsse") << false << 29 << "  4" << false;
-    QTest::newRow("Rika: Anzahl weniger") << false << 29 << "  2" << true;
-    QTest::newRow("Rika: Anzahl 0") << false << 29 << "  0" << true;
+                                        << false << 0;
+    QTest::newRow("Rika: Y keine Zahl") << false << 50 << "   1.5" << false << 0;
+    QTest::newRow("Rika: Anzahl keine Zahl") << false << 29 << "x3 " << false << 0;
+    QTest::newRow("Rika: Anzahl mehr als Schüsse") << false << 29 << "  4" << false << 0;
+    QTest::newRow("Rika: Anzahl weniger") << false << 29 << "  2" << true << 0;
+    QTest::newRow("Rika: Anzahl 0") << false << 29 << "  0" << true << 0;
+    QTest::newRow("Rika: Anzahl leer") << false << 29 << "   " << true << 0;
+    // The last shot (at 81: Teiler 85-89, Y 98-103, its line's end at 104).
+    QTest::newRow("Rika: letzter Schuss endet nach ?") << false << 85 << "?" << true << 85;
+    QTest::newRow("Rika: letzter Schuss endet nach ? und Zeilenende")
+        << false << 85 << "?;" << true << 86;
+    QTest::newRow("Rika: nach ? noch Text") << false << 85 << "?  4" << false << 88;
+    QTest::newRow("Rika: ohne ? vor dem Ende") << false << 85 << "12.3" << false << 88;
+    QTest::newRow("Rika: letzte Lage in der Zahl abgeschnitten")
+        << false << 0 << "" << false << 102;
     // SAM, shot 0 at 32: ring 32-35, Teiler 37-42, X 44-48, Y 50-54.
-    QTest::newRow("SAM: wie gebaut") << true << 0 << "" << true;
-    QTest::newRow("SAM: Ring 10.9") << true << 32 << "10.9" << true;
-    QTest::newRow("SAM: Ring 11.0") << true << 32 << "11.0" << false;
-    QTest::newRow("SAM: Ring ohne Punkt") << true << 32 << "  97" << false;
-    QTest::newRow("SAM: Ring ?") << true << 32 << "?   " << true;
-    QTest::newRow("SAM: Teiler keine Zahl") << true << 37 << "4567x9" << false;
-    QTest::newRow("SAM: Teiler ?, keine Lage") << true << 37 << "?      ?     ?" << true;
-    QTest::newRow("SAM: X keine Zahl") << true << 44 << "  - 1" << false;
+    QTest::newRow("SAM: wie gebaut") << true << 0 << "" << true << 0;
+    QTest::newRow("SAM: Ring 10.9") << true << 32 << "10.9" << true << 0;
+    QTest::newRow("SAM: Ring 11.0") << true << 32 << "11.0" << false << 0;
+    QTest::newRow("SAM: Ring ohne Punkt") << true << 32 << "  97" << false << 0;
+    QTest::newRow("SAM: Ring ?") << true << 32 << "?   " << true << 0;
+    QTest::newRow("SAM: Teiler keine Zahl") << true << 37 << "4567x9" << false << 0;
+    QTest::newRow("SAM: Teiler ?, keine Lage") << true << 37 << "?      ?     ?" << true << 0;
+    QTest::newRow("SAM: X keine Zahl") << true << 44 << "  - 1" << false << 0;
     QTest::newRow("SAM: Y keine Zahl") << true << 50
                                        << "\x02"
                                           "   1"
-                                       << false;
-    QTest::newRow("SAM: Anzahl mehr als Schüsse") << true << 29 << " 4" << false;
-    QTest::newRow("SAM: Anzahl keine Zahl") << true << 29 << "  " << false;
+                                       << false << 0;
+    QTest::newRow("SAM: Anzahl mehr als Schüsse") << true << 29 << " 4" << false << 0;
+    QTest::newRow("SAM: Anzahl keine Zahl") << true << 29 << "x " << false << 0;
+    QTest::newRow("SAM: Anzahl leer") << true << 29 << "  " << true << 0;
+    // The last shot at 80: Teiler 85-90.
+    QTest::newRow("SAM: letzter Schuss endet nach ?") << true << 85 << "?" << true << 85;
+    QTest::newRow("SAM: letzte Lage in der Zahl abgeschnitten") << true << 0 << "" << false << 101;
 }
 
 void TestMaschinenRahmen::soundFrames() {
@@ -298,11 +316,14 @@ void TestMaschinenRahmen::soundFrames() {
     QFETCH(int, position);
     QFETCH(QString, ersatz);
     QFETCH(bool, heil);
+    QFETCH(int, bisZeichen);
     const QList<FrameShot> drei = {frameShot(100, 550, 10, 20), frameShot(91, 660, 30, 40),
                                    frameShot(92, 770, 50, 60)};
     QString rahmen = alsText(sam ? buildSamFrame(drei) : buildRikaFrame(drei));
     if (position > 0)
         rahmen.replace(position - 1, ersatz.size(), ersatz);
+    if (bisZeichen > 0)
+        rahmen.truncate(bisZeichen);
     QCOMPARE(sam ? machines::samFrameSound(rahmen) : machines::rikaFrameSound(rahmen), heil);
 }
 
@@ -317,6 +338,53 @@ void TestMaschinenRahmen::gluedFrameIsNotSound() {
     QVERIFY(!machines::samFrameSound(alsText(s.left(40) + '\x02' + s)));
     QVERIFY(!machines::rikaFrameSound(QString()));
     QVERIFY(!machines::samFrameSound(QString()));
+}
+
+// A shot whose Teiler the machine did not measure has no position: a frame may
+// end right after its "?". The shot is read, its position as the fallbacks.
+void TestMaschinenRahmen::lastShotEndsAfterItsQuestionMark_data() {
+    QTest::addColumn<bool>("sam");
+    QTest::addColumn<QByteArray>("ende"); // what the frame ends with after the "?"
+    QTest::newRow("Rika") << false << QByteArray();
+    QTest::newRow("Rika, mit Zeilenende") << false << QByteArray("\r");
+    QTest::newRow("SAM, mit Leerzeichen und Zeilenende") << true << QByteArray("   \r");
+}
+
+void TestMaschinenRahmen::lastShotEndsAfterItsQuestionMark() {
+    QFETCH(bool, sam);
+    QFETCH(QByteArray, ende);
+    const QList<FrameShot> schuesse = {frameShot(95, 1234, 10, 20), frameShot(87, -1, 1000, 1000)};
+    QByteArray rahmen = sam ? buildSamFrame(schuesse) : buildRikaFrame(schuesse);
+    rahmen.truncate(rahmen.lastIndexOf('?') + 1);
+    const QString text = alsText(rahmen + ende);
+    QCOMPARE(sam ? machines::readSamFrame(text) : machines::readRikaFrame(text), schuesse);
+    QVERIFY(sam ? machines::samFrameSound(text) : machines::rikaFrameSound(text));
+}
+
+// Frames one after another ("+" sound, "-" garbled, "L" longer than the cap):
+// a run of three refused frames in a row is reported once, when its third
+// comes; a sound frame ends the run.
+void TestMaschinenRahmen::gateReportsRunsOfGarbledFrames_data() {
+    QTest::addColumn<QString>("folge");
+    QTest::addColumn<QList<int>>("gemeldet"); // the frames whose refusal was reported
+    QTest::newRow("drei in Folge") << "---" << QList<int>{2};
+    QTest::newRow("weiter verstümmelt: einmal") << "------" << QList<int>{2};
+    QTest::newRow("verstreut über den Tag") << "--+--+-+--+--" << QList<int>{};
+    QTest::newRow("nach heilem Rahmen von vorn") << "--+---+---" << QList<int>{5, 9};
+    QTest::newRow("zu lang zählt mit") << "-L-" << QList<int>{2};
+}
+
+void TestMaschinenRahmen::gateReportsRunsOfGarbledFrames() {
+    QFETCH(QString, folge);
+    QFETCH(QList<int>, gemeldet);
+    machines::FrameGate gate;
+    QList<int> gesehen;
+    for (int i = 0; i < folge.size(); ++i) {
+        const Step schritt = folge[i] == u'L' ? Step::Dropped : Step::Complete;
+        const bool weiter = gate.admit(schritt, folge[i] == u'+', [&] { gesehen << i; });
+        QCOMPARE(weiter, folge[i] == u'+');
+    }
+    QCOMPARE(gesehen, gemeldet);
 }
 
 void TestMaschinenRahmen::rikaRoundTrip() {

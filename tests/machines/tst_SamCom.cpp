@@ -30,6 +30,9 @@ private slots:
     void frameBrokenOffAndSentAgain();
     void garbledFrameToldOnce_data();
     void garbledFrameToldOnce();
+    void strayBytesBehindAFrame_data();
+    void strayBytesBehindAFrame();
+    void frameWithoutItsTrailer();
     void test_data();
     void test();
 
@@ -179,29 +182,76 @@ void TestSamCom::frameBrokenOffAndSentAgain() {
 }
 
 // A frame garbled on the line (a Teiler that is no number) that the machine
-// repeats at every poll: never handed on, never acknowledged, and reported once.
+// repeats at every poll: never handed on, never acknowledged; reported once when
+// it keeps coming garbled, as a disturbed transmission, and the port stays open.
 void TestSamCom::garbledFrameToldOnce_data() {
     QTest::addColumn<QByteArray>("rahmen");
     // How often the machine sends it: an overlong frame is sent once, as its
     // bytes would fill the line faster than a test ends it.
     QTest::addColumn<int>("sendungen");
+    QTest::addColumn<QStringList>("gemeldet");
     QByteArray teiler = buildSamFrame({frameShot(91, 660, 30, 40)});
     teiler.replace(36, 6, "4567x9");
-    QTest::newRow("Teiler keine Zahl") << teiler << 4;
-    QTest::newRow("länger als jede Anzahl") << QByteArray(machines::kSamMaxFrame + 10, 'x') << 1;
+    // Three garbled in a row: the transmission is disturbed.
+    QTest::newRow("Teiler keine Zahl") << teiler << 4 << QStringList{"F:1"};
+    // Once: a working line garbles a frame now and then.
+    QTest::newRow("länger als jede Anzahl")
+        << QByteArray(machines::kSamMaxFrame + 10, 'x') << 1 << QStringList{};
 }
 
 void TestSamCom::garbledFrameToldOnce() {
     QFETCH(QByteArray, rahmen);
     QFETCH(int, sendungen);
+    QFETCH(QStringList, gemeldet);
     m_f.sim->setRepeatUntaken(sendungen > 1);
     QVERIFY(m_f.com->SetConnected(true));
     m_f.sim->queueFrame(rahmen);
     QVERIFY(m_f.waitFor([&] { return m_f.sim->framesSent() >= sendungen; }));
     QVERIFY(m_f.waitForPolls(2));
-    QCOMPARE(m_f.events, QStringList{"F:0"});
+    QCOMPARE(m_f.events, gemeldet);
     QVERIFY(!m_f.sim->fromProgram().contains(ACK));
     QCOMPARE(m_f.sim->taken(), 0);
+    QVERIFY(m_f.com->Connected());
+}
+
+// Stray bytes on the line behind a frame, then the next frame; the machine
+// sends a frame not taken again at the next poll. Each frame is handed on and
+// taken once, and the machine sends each once: the stray bytes are no answer.
+void TestSamCom::strayBytesBehindAFrame_data() {
+    QTest::addColumn<int>("bytes");
+    QTest::newRow("ein Byte") << 1;
+    QTest::newRow("fünf Rauschbytes") << 5;
+}
+
+void TestSamCom::strayBytesBehindAFrame() {
+    QFETCH(int, bytes);
+    const QByteArray acht = buildSamFrame({frameShot(80, 1234, 10, -20)});
+    const QByteArray neun = buildSamFrame({frameShot(90, 2345, 30, 40)});
+    m_f.sim->setRepeatUntaken(true);
+    QVERIFY(m_f.com->SetConnected(true));
+    QVERIFY(m_f.waitForPolls(1));
+    m_f.sim->strayAfterNextFrame(PolledSimulator::noise(bytes));
+    m_f.sim->queueFrames({acht, neun});
+    QVERIFY(m_f.waitFor([&] { return m_f.sim->taken() == 2; }));
+    QVERIFY(m_f.waitForPolls(3));
+    QCOMPARE(m_f.events, (QStringList{"D:" + QString::fromLatin1(acht).replace('\r', ';'),
+                                      "D:" + QString::fromLatin1(neun).replace('\r', ';')}));
+    QCOMPARE(m_f.sim->framesSent(), 2);
+    QCOMPARE(m_f.sim->fromProgram().count(ACK), 2);
+}
+
+// The bytes after the frame's end byte do not come: the frame is taken at once
+// all the same, not held until the machine counts as silent.
+void TestSamCom::frameWithoutItsTrailer() {
+    const QByteArray rahmen = buildSamFrame({frameShot(80, 1234, 10, -20)});
+    QVERIFY(m_f.com->SetConnected(true));
+    QVERIFY(m_f.waitFor([&] { return m_f.sim->polls() > 0; }));
+    m_f.sim->dropTrailerOfNextFrame();
+    m_f.sim->queueFrame(rahmen);
+    QVERIFY(m_f.waitFor([&] { return m_f.sim->taken() == 1; }));
+    QVERIFY(m_f.waitForPolls(3));
+    QCOMPARE(m_f.events, QStringList{"D:" + QString::fromLatin1(rahmen).replace('\r', ';')});
+    QCOMPARE(m_f.sim->fromProgram().count(ACK), 1);
 }
 
 void TestSamCom::test_data() {

@@ -101,6 +101,10 @@ private slots:
     void polledMachineLandsInTheFile();
     void frameBrokenOffAndSentAgain_data();
     void frameBrokenOffAndSentAgain();
+    void strayBytesBetweenFrames_data();
+    void strayBytesBetweenFrames();
+    void framesComingGarbledAreTold_data();
+    void framesComingGarbledAreTold();
     void missingPortReportsAndStaysOpen();
     void disagEditRequestKeepsTheTenth_data();
     void disagEditRequestKeepsTheTenth();
@@ -777,6 +781,80 @@ void TestRingzaehler::frameBrokenOffAndSentAgain() {
     QCOMPARE(wertImSatz(d, schmid, Teiler, 15), 460);
     QCOMPARE(sim->taken(), 3);
     QVERIFY(m_fenster.ui->messages.isEmpty());
+}
+
+void TestRingzaehler::strayBytesBetweenFrames_data() {
+    QTest::addColumn<int>("typ");
+    QTest::addColumn<int>("bytes");
+    QTest::newRow("Rika SAG 1, ein Byte") << 2 << 1;
+    QTest::newRow("Rika SAG 1, fünf Rauschbytes") << 2 << 5;
+    QTest::newRow("SAM 4000, ein Byte") << 3 << 1;
+    QTest::newRow("SAM 4000, fünf Rauschbytes") << 3 << 5;
+}
+
+// A frame, stray bytes on the line behind it, the next frame; the machine sends
+// a frame not taken again at the next poll. Each shot counts once: in the
+// counter, and in the series and its record in the file.
+void TestRingzaehler::strayBytesBetweenFrames() {
+    QFETCH(int, typ);
+    QFETCH(int, bytes);
+    const std::unique_ptr<PolledSimulator> sim = polledSimulator(typ);
+    sim->setRepeatUntaken(true);
+    mitRahmenMaschine(*sim, typ, QStringLiteral("1")); // Huber: series 91..94 stored
+    QTRY_VERIFY_WITH_TIMEOUT(sim->polls() > 0, kWarteMs);
+    sim->strayAfterNextFrame(PolledSimulator::noise(bytes));
+    sim->queueFrames({buildFrame(typ, {frameShot(80, 2000, 1, 1)}),
+                      buildFrame(typ, {frameShot(90, 2100, 2, 2)})});
+    QTRY_COMPARE_WITH_TIMEOUT(sim->taken(), 2, kWarteMs);
+    const int polls = sim->polls();
+    QTRY_VERIFY_WITH_TIMEOUT(sim->polls() >= polls + 3, kWarteMs);
+    QCOMPARE(m_zaehler->EditRinge[0]->text(), QStringLiteral("8"));
+    QCOMPARE(m_zaehler->EditRinge[1]->text(), QStringLiteral("9"));
+    QCOMPARE(m_zaehler->EditRsum->text(), QStringLiteral(" 17"));
+
+    // Eight more complete the series, one more begins the next.
+    QList<machines::FrameShot> acht;
+    for (int i = 0; i < 8; ++i)
+        acht << frameShot(70, 3000 + 100 * i, i, -i);
+    sim->queueFrames({buildFrame(typ, acht), buildFrame(typ, {frameShot(100, 500, 0, 0)})});
+    QTRY_COMPARE_WITH_TIMEOUT(m_zaehler->EditRsum->text(), QStringLiteral(" 10"), kWarteMs);
+    const QByteArray d = m_fenster.folder->read(kListe);
+    QCOMPARE(wertImSatz(d, 0, Ringe, 4), 73);
+    QCOMPARE(wertImSatz(d, 0, Ringe, 5), 0);
+    QCOMPARE(sim->framesSent(), 4);
+    QVERIFY(m_fenster.ui->messages.isEmpty());
+}
+
+void TestRingzaehler::framesComingGarbledAreTold_data() {
+    QTest::addColumn<int>("typ");
+    QTest::addColumn<QString>("meldung");
+    QTest::newRow("Rika SAG 1")
+        << 2 << QStringLiteral("Ringlesemaschine Rika SAG 1\nan COM5: Übertragung gestört!");
+    QTest::newRow("SAM 4000") << 3
+                              << QStringLiteral(
+                                     "Ringlesemaschine SAM 4000\nan COM5: Übertragung gestört!");
+}
+
+// A frame comes garbled three times in a row, then whole: the scorer is told
+// that the transmission is disturbed, machine and port named; the port stays
+// open, the series stays, and the frame's shots count once.
+void TestRingzaehler::framesComingGarbledAreTold() {
+    QFETCH(int, typ);
+    QFETCH(QString, meldung);
+    const std::unique_ptr<PolledSimulator> sim = polledSimulator(typ);
+    sim->setRepeatUntaken(true);
+    mitRahmenMaschine(*sim, typ, QStringLiteral("5"));
+    QTRY_VERIFY_WITH_TIMEOUT(sim->polls() > 0, kWarteMs);
+    sim->queueFrame(buildFrame(typ, {frameShot(100, 500, 0, 0)}));
+    QTRY_COMPARE_WITH_TIMEOUT(m_zaehler->EditRsum->text(), QStringLiteral(" 10"), kWarteMs);
+    sim->garbleNextSendings(3);
+    sim->queueFrame(buildFrame(typ, {frameShot(90, 2000, 1, 1), frameShot(80, 2100, 2, 2)}));
+    QTRY_COMPARE_WITH_TIMEOUT(m_zaehler->EditRsum->text(), QStringLiteral(" 27"), kWarteMs);
+    QCOMPARE(m_fenster.ui->texts(), QStringList{meldung});
+    QCOMPARE(m_fenster.ui->messages.first().title, QStringLiteral("Fehler"));
+    QVERIFY(m_zaehler->Maschine()->Connected());
+    QCOMPARE(sim->taken(), 2);
+    QCOMPARE(sim->framesSent(), 5);
 }
 
 void TestRingzaehler::missingPortReportsAndStaysOpen() {

@@ -71,6 +71,10 @@ private slots:
     void samFrame();
     void frameBrokenOffAndSentAgain_data();
     void frameBrokenOffAndSentAgain();
+    void samStrayBytesBetweenFrames_data();
+    void samStrayBytesBetweenFrames();
+    void framesComingGarbledAreTold_data();
+    void framesComingGarbledAreTold();
     void cellSelectionPlaysSound();
     void portThatCannotOpen();
     void trainingWritesNoFile();
@@ -308,6 +312,81 @@ void TestQuenTraining::frameBrokenOffAndSentAgain() {
     QCOMPARE(zelle(d, 0, 3), QString());
     QCOMPARE(d.ListBoxTeiler->count(), 3);
     QVERIFY(ui.messages.isEmpty());
+    d.close();
+}
+
+void TestQuenTraining::samStrayBytesBetweenFrames_data() {
+    QTest::addColumn<int>("bytes");
+    QTest::newRow("ein Byte") << 1;
+    QTest::newRow("fünf Rauschbytes") << 5;
+}
+
+// A frame, stray bytes on the line behind it, the next frame; the machine sends
+// a frame not taken again at the next poll. The grid shows each shot once.
+void TestQuenTraining::samStrayBytesBetweenFrames() {
+    QFETCH(int, bytes);
+    SamSimulator sim;
+    QVERIFY(sim.ok());
+    sim.setRepeatUntaken(true);
+    platform::setComPortDeviceForTests(kCom, sim.portPath());
+    CnfDat.Maschinentyp = 3;
+    CnfDat.TrainingZehntel = 1;
+    RecordingUi ui;
+    TQuenTrainingDlg d;
+    starte(d);
+    QTRY_VERIFY(sim.polls() >= 1);
+    sim.strayAfterNextFrame(PolledSimulator::noise(bytes));
+    sim.queueFrames({buildSamFrame({frameShot(80, 1234, 10, 20)}),
+                     buildSamFrame({frameShot(90, 2345, 30, 40)})});
+    QTRY_COMPARE(sim.taken(), 2);
+    const int polls = sim.polls();
+    QTRY_VERIFY(sim.polls() >= polls + 3);
+    QCOMPARE(zelle(d, 0, 0), QStringLiteral(" 8.0"));
+    QCOMPARE(zelle(d, 0, 1), QStringLiteral(" 9.0"));
+    QCOMPARE(zelle(d, 0, 2), QString());
+    QCOMPARE(zelle(d, 0, 10), QStringLiteral("17.0"));
+    QCOMPARE(d.ListBoxTeiler->count(), 2);
+    QCOMPARE(sim.framesSent(), 2);
+    QVERIFY(ui.messages.isEmpty());
+    d.close();
+}
+
+void TestQuenTraining::framesComingGarbledAreTold_data() {
+    QTest::addColumn<int>("typ");
+    QTest::addColumn<QString>("meldung");
+    QTest::newRow("Rika SAG 1") << 2
+                                << QStringLiteral(
+                                       "Auswertmaschine Rika SAG 1\nan COM7: Übertragung gestört!");
+    QTest::newRow("SAM 4000") << 3
+                              << QStringLiteral(
+                                     "Auswertmaschine SAM 4000\nan COM7: Übertragung gestört!");
+}
+
+// A frame comes garbled three times in a row, then whole: the scorer is told
+// that the transmission is disturbed, machine and port named; the port stays
+// open and the grid shows the frame's shots once.
+void TestQuenTraining::framesComingGarbledAreTold() {
+    QFETCH(int, typ);
+    QFETCH(QString, meldung);
+    const std::unique_ptr<PolledSimulator> sim = polledSimulator(typ);
+    QVERIFY(sim->ok());
+    sim->setRepeatUntaken(true);
+    platform::setComPortDeviceForTests(kCom, sim->portPath());
+    CnfDat.Maschinentyp = int8_t(typ);
+    CnfDat.TrainingZehntel = 1;
+    RecordingUi ui;
+    TQuenTrainingDlg d;
+    starte(d);
+    QTRY_VERIFY(sim->polls() >= 1);
+    sim->garbleNextSendings(3);
+    sim->queueFrame(buildFrame(typ, {frameShot(90, 2000, 1, 1), frameShot(80, 2100, 2, 2)}));
+    QTRY_COMPARE(zelle(d, 0, 10), QStringLiteral("17.0"));
+    QCOMPARE(zelle(d, 0, 2), QString());
+    QCOMPARE(ui.texts(), QStringList{meldung});
+    QCOMPARE(ui.messages.first().title, QStringLiteral("Fehler"));
+    QCOMPARE(sim->taken(), 1);
+    QVERIFY(d.ButtonReset->text() !=
+            QStringLiteral("%1 neu &anmelden F10").arg(typ == 2 ? "Rika SAG 1" : "SAM 4000"));
     d.close();
 }
 

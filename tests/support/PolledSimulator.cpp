@@ -3,6 +3,8 @@
 #include "RikaSimulator.h"
 #include "SamSimulator.h"
 
+#include <utility>
+
 PolledSimulator::PolledSimulator(const Bytes& bytes) : m_bytes(bytes) {}
 
 PolledSimulator::~PolledSimulator() {
@@ -31,6 +33,29 @@ void PolledSimulator::queueHalfFrame(const QByteArray& frame) {
 void PolledSimulator::breakOffNextFrame(int characters) {
     QMutexLocker lock(&mutex());
     m_breakOff = characters;
+}
+
+void PolledSimulator::strayAfterNextFrame(const QByteArray& bytes) {
+    QMutexLocker lock(&mutex());
+    m_stray = bytes;
+}
+
+void PolledSimulator::garbleNextSendings(int count) {
+    QMutexLocker lock(&mutex());
+    m_garble = count;
+}
+
+void PolledSimulator::dropTrailerOfNextFrame() {
+    QMutexLocker lock(&mutex());
+    m_noTrailer = true;
+}
+
+QByteArray PolledSimulator::noise(int count) {
+    static const QByteArray kNoise("\x7F\x03x\xFF\x11;\x80\x0D");
+    QByteArray out;
+    for (int i = 0; i < count; ++i)
+        out += kNoise.at(i % kNoise.size());
+    return out;
 }
 
 void PolledSimulator::setRepeatUntaken(bool repeat) {
@@ -133,10 +158,18 @@ void PolledSimulator::onBytes(const QByteArray& bytes) {
                 writeAfter(d, garbage()); // not ready, whether a frame waits or not
                 ++m_garbage;
             } else if ((!m_inFlight || m_repeatUntaken) && !m_frames.empty()) {
-                QByteArray out = wire(m_frames.front());
+                QByteArray text = m_frames.front();
+                if (m_garble > 0 && text.size() > 28) {
+                    --m_garble;
+                    text[28] = 'x'; // the first character of the shot count
+                }
+                QByteArray out = wire(text);
+                if (std::exchange(m_noTrailer, false))
+                    out.chop(m_bytes.trailer.size());
                 if (m_breakOff >= 0)
                     out.prepend(m_bytes.frameStart + m_frames.front().left(m_breakOff));
                 m_breakOff = -1;
+                out += std::exchange(m_stray, QByteArray());
                 writeAfter(d, out);
                 ++m_framesSent;
                 m_inFlight = true;

@@ -3,8 +3,8 @@
 // of a pseudo-terminal: a queue of data frames that go out one per poll and
 // stay in flight until the program takes them, answers given late (fixed or
 // drawn at random), garbage in place of the "nothing to send" answer, silence,
-// a frame cut off in the middle, a frame broken off and sent again at once, and
-// a frame repeated until it is taken.
+// a frame cut off in the middle, a frame broken off and sent again at once,
+// stray bytes behind a frame, and a frame repeated until it is taken.
 //
 // A frame in flight when a session ends (the program sends its end byte, or a
 // start byte) goes out again in the next session, as the machine does with a
@@ -44,6 +44,16 @@ public:
     // The next frame goes out broken off: its start byte and its first
     // `characters` characters, then at once its start byte again and the whole frame.
     void breakOffNextFrame(int characters);
+    // The next frame that goes out has `bytes` behind it (behind its trailer),
+    // as noise on the line puts them there.
+    void strayAfterNextFrame(const QByteArray& bytes);
+    // The next `count` sendings of frames go out garbled (their shot count
+    // no number), as a noisy line turns a byte; the repeats after them come whole.
+    void garbleNextSendings(int count);
+    // The next frame that goes out lacks the bytes after its end byte.
+    void dropTrailerOfNextFrame();
+    // `count` noise bytes (0x7F first), none of them a byte of the protocol.
+    static QByteArray noise(int count);
     // A frame not taken goes out again at the next poll (not only in the next session).
     void setRepeatUntaken(bool repeat);
     void setSilent(bool silent); // no answer to anything
@@ -79,6 +89,9 @@ private:
     qint64 m_inFlightSentMs = 0;
     QByteArray m_halfFrame;
     int m_breakOff = -1;
+    QByteArray m_stray;
+    int m_garble = 0;
+    bool m_noTrailer = false;
     bool m_repeatUntaken = false;
     int m_framesSent = 0;
     bool m_silent = false;

@@ -22,6 +22,8 @@ inline const char* const kPolledHelp =
     "abbruch k [r...]  the next frame (of these rings) broken off after\n"
     "                  k characters, then at once sent again whole\n"
     "kaputt [n]        a frame whose first shot has ring 11.5\n"
+    "gestoert [k]      the next k sendings of frames garbled (default 3)\n"
+    "streu [k]         k stray bytes behind the next frame (default 1: 0x7F)\n"
     "wiederholen | einmal  a frame not taken goes out at every poll / once\n"
     "trennen           the machine's end of the line closed\n"
     "still | laut      answer nothing / answer again\n"
@@ -95,6 +97,10 @@ inline int runPolledTool(PolledSimulator& sim, bool rika, const char* name,
                 sim.queueFrame(ofRings(ringsFrom(w, 2)));
         } else if (cmd == "kaputt")
             sim.queueFrame(frame(w.value(1, "10").toInt(), true));
+        else if (cmd == "gestoert")
+            sim.garbleNextSendings(w.value(1, "3").toInt());
+        else if (cmd == "streu")
+            sim.strayAfterNextFrame(PolledSimulator::noise(w.value(1, "1").toInt()));
         else if (cmd == "wiederholen" || cmd == "einmal")
             sim.setRepeatUntaken(cmd == "wiederholen");
         else if (cmd == "trennen")
