@@ -90,6 +90,35 @@ public:
         QVERIFY(!sim->fromProgram().contains(neverSent));
     }
 
+    // With the component open and polling: `first` with `strayBytes` noise bytes
+    // on the line behind it, then `second`; the machine sends a frame not taken
+    // again at every poll. Each frame is handed on and taken (the program's byte
+    // `taken`) once, and the machine sends each once: stray bytes are no answer.
+    void strayBytesBetween(const QByteArray& first, const QByteArray& second, int strayBytes,
+                           char taken) {
+        sim->setRepeatUntaken(true);
+        sim->strayAfterNextFrame(Sim::noise(strayBytes));
+        sim->queueFrames({first, second});
+        QVERIFY(waitFor([&] { return sim->taken() == 2; }));
+        QVERIFY(waitForPolls(3));
+        QCOMPARE(events, (QStringList{"D:" + QString::fromLatin1(first).replace('\r', ';'),
+                                      "D:" + QString::fromLatin1(second).replace('\r', ';')}));
+        QCOMPARE(sim->framesSent(), 2);
+        QCOMPARE(sim->fromProgram().count(taken), 2);
+    }
+
+    // With the component open and polling: the bytes after the end byte of
+    // `frame` do not come. The frame is handed on and taken (`taken`) once all
+    // the same, not held until the machine counts as silent.
+    void frameWithoutTrailer(const QByteArray& frame, char taken) {
+        sim->dropTrailerOfNextFrame();
+        sim->queueFrame(frame);
+        QVERIFY(waitFor([&] { return sim->taken() == 1; }));
+        QVERIFY(waitForPolls(3));
+        QCOMPARE(events, QStringList{"D:" + QString::fromLatin1(frame).replace('\r', ';')});
+        QCOMPARE(sim->fromProgram().count(taken), 1);
+    }
+
     // Simulator times (ms) of the program's byte `b`, from `fromMs` on.
     QList<qint64> sentAtMs(char b, qint64 fromMs = 0) const {
         QList<qint64> times;

@@ -189,9 +189,6 @@ void TestRikaCom::garbledFrameToldOnce() {
     QVERIFY(m_f.com->Connected());
 }
 
-// Stray bytes on the line behind a frame, then the next frame; the machine
-// sends a frame not taken again at the next poll. Each frame is handed on and
-// taken once, and the machine sends each once: the stray bytes are no answer.
 void TestRikaCom::strayBytesBehindAFrame_data() {
     QTest::addColumn<int>("bytes");
     QTest::newRow("ein Byte") << 1;
@@ -200,33 +197,16 @@ void TestRikaCom::strayBytesBehindAFrame_data() {
 
 void TestRikaCom::strayBytesBehindAFrame() {
     QFETCH(int, bytes);
-    const QByteArray acht = buildRikaFrame({frameShot(80, 1234, 10, -20)});
-    const QByteArray neun = buildRikaFrame({frameShot(90, 2345, 30, 40)});
-    m_f.sim->setRepeatUntaken(true);
     QVERIFY(m_f.com->SetConnected(true));
     QVERIFY(m_f.waitFor([&] { return m_f.sim->commands().size() == 5; }));
-    m_f.sim->strayAfterNextFrame(PolledSimulator::noise(bytes));
-    m_f.sim->queueFrames({acht, neun});
-    QVERIFY(m_f.waitFor([&] { return m_f.sim->taken() == 2; }));
-    QVERIFY(m_f.waitForPolls(3));
-    QCOMPARE(m_f.events, (QStringList{"D:" + QString::fromLatin1(acht).replace('\r', ';'),
-                                      "D:" + QString::fromLatin1(neun).replace('\r', ';')}));
-    QCOMPARE(m_f.sim->framesSent(), 2);
-    QCOMPARE(m_f.sim->fromProgram().count(FF), 2);
+    m_f.strayBytesBetween(buildRikaFrame({frameShot(80, 1234, 10, -20)}),
+                          buildRikaFrame({frameShot(90, 2345, 30, 40)}), bytes, FF);
 }
 
-// The bytes after the frame's end byte do not come: the frame is taken at once
-// all the same, not held until the machine counts as silent.
 void TestRikaCom::frameWithoutItsTrailer() {
-    const QByteArray rahmen = buildRikaFrame({frameShot(80, 1234, 10, -20)});
     QVERIFY(m_f.com->SetConnected(true));
     QVERIFY(m_f.waitFor([&] { return m_f.sim->commands().size() == 5; }));
-    m_f.sim->dropTrailerOfNextFrame();
-    m_f.sim->queueFrame(rahmen);
-    QVERIFY(m_f.waitFor([&] { return m_f.sim->taken() == 1; }));
-    QVERIFY(m_f.waitForPolls(3));
-    QCOMPARE(m_f.events, QStringList{"D:" + QString::fromLatin1(rahmen).replace('\r', ';')});
-    QCOMPARE(m_f.sim->fromProgram().count(FF), 1);
+    m_f.frameWithoutTrailer(buildRikaFrame({frameShot(80, 1234, 10, -20)}), FF);
 }
 
 void TestRikaCom::noAnswerToStart() {

@@ -853,7 +853,7 @@ void TestRingzaehler::framesComingGarbledAreTold() {
     QCOMPARE(m_fenster.ui->texts(), QStringList{meldung});
     QCOMPARE(m_fenster.ui->messages.first().title, QStringLiteral("Fehler"));
     QVERIFY(m_zaehler->Maschine()->Connected());
-    QCOMPARE(sim->taken(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(sim->taken(), 2, kWarteMs);
     QCOMPARE(sim->framesSent(), 5);
 }
 

@@ -384,7 +384,7 @@ void TestQuenTraining::framesComingGarbledAreTold() {
     QCOMPARE(zelle(d, 0, 2), QString());
     QCOMPARE(ui.texts(), QStringList{meldung});
     QCOMPARE(ui.messages.first().title, QStringLiteral("Fehler"));
-    QCOMPARE(sim->taken(), 1);
+    QTRY_COMPARE(sim->taken(), 1); // acknowledged after the machine's pause
     QVERIFY(d.ButtonReset->text() !=
             QStringLiteral("%1 neu &anmelden F10").arg(typ == 2 ? "Rika SAG 1" : "SAM 4000"));
     d.close();
