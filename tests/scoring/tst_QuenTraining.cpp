@@ -81,6 +81,8 @@ private slots:
 
 private:
     void starte(TQuenTrainingDlg& d);
+    // Training on the polled machine `typ` of `sim`, tenths shown.
+    void anRahmenMaschine(const PolledSimulator& sim, int typ);
     // The display becomes a window of the training window while shown and may go with it.
     QPointer<TQuenScheibeDlg> m_anzeige;
     std::unique_ptr<TestFolder> m_ordner;
@@ -119,6 +121,13 @@ void TestQuenTraining::cleanup() {
 void TestQuenTraining::starte(TQuenTrainingDlg& d) {
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d, kFensterFristMs));
+}
+
+void TestQuenTraining::anRahmenMaschine(const PolledSimulator& sim, int typ) {
+    QVERIFY(sim.ok());
+    platform::setComPortDeviceForTests(kCom, sim.portPath());
+    CnfDat.Maschinentyp = int8_t(typ);
+    CnfDat.TrainingZehntel = 1;
 }
 
 void TestQuenTraining::disagColumnsDisplayAndReset() {
@@ -292,10 +301,7 @@ void TestQuenTraining::frameBrokenOffAndSentAgain_data() {
 void TestQuenTraining::frameBrokenOffAndSentAgain() {
     QFETCH(int, typ);
     const std::unique_ptr<PolledSimulator> sim = polledSimulator(typ);
-    QVERIFY(sim->ok());
-    platform::setComPortDeviceForTests(kCom, sim->portPath());
-    CnfDat.Maschinentyp = int8_t(typ);
-    CnfDat.TrainingZehntel = 1;
+    anRahmenMaschine(*sim, typ);
     RecordingUi ui;
     TQuenTrainingDlg d;
     starte(d);
@@ -326,11 +332,8 @@ void TestQuenTraining::samStrayBytesBetweenFrames_data() {
 void TestQuenTraining::samStrayBytesBetweenFrames() {
     QFETCH(int, bytes);
     SamSimulator sim;
-    QVERIFY(sim.ok());
     sim.setRepeatUntaken(true);
-    platform::setComPortDeviceForTests(kCom, sim.portPath());
-    CnfDat.Maschinentyp = 3;
-    CnfDat.TrainingZehntel = 1;
+    anRahmenMaschine(sim, 3);
     RecordingUi ui;
     TQuenTrainingDlg d;
     starte(d);
@@ -369,11 +372,8 @@ void TestQuenTraining::framesComingGarbledAreTold() {
     QFETCH(int, typ);
     QFETCH(QString, meldung);
     const std::unique_ptr<PolledSimulator> sim = polledSimulator(typ);
-    QVERIFY(sim->ok());
     sim->setRepeatUntaken(true);
-    platform::setComPortDeviceForTests(kCom, sim->portPath());
-    CnfDat.Maschinentyp = int8_t(typ);
-    CnfDat.TrainingZehntel = 1;
+    anRahmenMaschine(*sim, typ);
     RecordingUi ui;
     TQuenTrainingDlg d;
     starte(d);
