@@ -15,6 +15,7 @@
 #include "platform/RadioGroup.h"
 #include "platform/TextCodec.h"
 #include "platform/UiServices.h"
+#include "platform/WindowFocus.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -244,12 +245,12 @@ void TQuenErgListXTlnDlg::ButtonNeuClick() {
     EingabenFreigeben(true);
     ComboBoxKlasse->setCurrentIndex(klasse < ComboBoxKlasse->count() ? klasse
                                                                      : ComboBoxKlasse->count() - 1);
-    MaskEditSNr->setFocus();
+    platform::focusField(MaskEditSNr);
 }
 
 void TQuenErgListXTlnDlg::ButtonBearbeitenClick() {
     EingabenFreigeben(true);
-    EditName->setFocus();
+    platform::focusField(EditName);
 }
 
 bool TQuenErgListXTlnDlg::TlnSpeichern() {
@@ -278,16 +279,25 @@ bool TQuenErgListXTlnDlg::TlnSpeichern() {
     } else {
         const QString text = MaskEditSNr->text();
         const auto v = platform::parseInt(text);
+        // After the box the number is typed again: the focus goes back to it from
+        // wherever the save was asked for (the club, say), where it would be
+        // appended to what that field holds.
+        const auto nummerNeu = [this] {
+            if (MaskEditSNr->isEnabled())
+                platform::focusField(MaskEditSNr);
+        };
         if (!v) {
             platform::ui().message(this, QStringLiteral("Quendo"),
                                    QStringLiteral("'%1' ist kein gültiger Integerwert").arg(text),
                                    platform::Icon::Error, platform::Buttons::Ok);
+            nummerNeu();
             return false;
         }
         // Participant numbers share the master's range, so a copy always has a
         // slot.
         if (*v > 999) {
             platform::fehler(StammNrBereichText(), this);
+            nummerNeu();
             return false;
         }
         const int nr = *v < 1 ? 1 : static_cast<int>(*v);

@@ -11,6 +11,7 @@
 #include "platform/Screen.h"
 #include "platform/TextCodec.h"
 #include "platform/UiServices.h"
+#include "platform/WindowFocus.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -302,12 +303,12 @@ void TStammTlnDlg::ButtonNeuClick() {
     ListView1->clearSelection();
     EingabenFreigeben(true);
     MaskEditSNr->setText(QString::number(nr));
-    MaskEditSNr->setFocus();
+    platform::focusField(MaskEditSNr);
 }
 
 void TStammTlnDlg::ButtonBearbeitenClick() {
     EingabenFreigeben(true);
-    EditName->setFocus();
+    platform::focusField(EditName);
 }
 
 void TStammTlnDlg::ButtonSpeichernClick() {
@@ -316,7 +317,7 @@ void TStammTlnDlg::ButtonSpeichernClick() {
     if (MaskEditSNr->text().trimmed().isEmpty()) {
         platform::fehler(StammNrBereichText(), this);
         if (MaskEditSNr->isEnabled())
-            MaskEditSNr->setFocus();
+            platform::focusField(MaskEditSNr);
         return;
     }
     // F6 keeps the focus in the number field, so it is left here first: the number is
