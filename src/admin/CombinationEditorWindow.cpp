@@ -2,6 +2,7 @@
 
 #include "platform/FormHilfen.h"
 #include "platform/UiServices.h"
+#include "platform/WindowFocus.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -261,7 +262,7 @@ bool CombinationEditorWindow::Edit1Exit() {
     if (!f.gueltig) {
         // The stored factor stays as it was.
         platform::fehler(QStringLiteral("Fehlerhafte Eingabe"), this);
-        Edit1->setFocus();
+        platform::focusField(Edit1);
         return false;
     }
     if (!f.ersatz.isEmpty())

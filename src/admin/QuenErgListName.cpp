@@ -6,6 +6,7 @@
 #include "platform/Hilfe.h"
 #include "platform/TextCodec.h"
 #include "platform/UiServices.h"
+#include "platform/WindowFocus.h"
 
 #include <QDate>
 #include <QGridLayout>
@@ -78,7 +79,7 @@ void TQuenErgListNameDlg::showEvent(QShowEvent* event) {
         QStringLiteral("%1 am %2")
             .arg(platform::fromFeld(CnfDat.VorgabeBezeichnung), ZintDat.DatumHeute));
     QDialog::showEvent(event);
-    EditErgListName->setFocus();
+    platform::focusField(EditErgListName);
 }
 
 void TQuenErgListNameDlg::OKBtnClick() {
@@ -86,7 +87,7 @@ void TQuenErgListNameDlg::OKBtnClick() {
     if (!ErgListDatumPruefen(datum)) {
         platform::fehler(QStringLiteral("Ungültiges Dateidatum!\nBitte als TT.MM.JJ angeben."),
                          this);
-        MaskEditErgListDatum->setFocus();
+        platform::focusField(MaskEditErgListDatum);
         return;
     }
     const NeueErgebnisliste neu = ErgebnislisteAnlegen(datum, EditErgListName->text());

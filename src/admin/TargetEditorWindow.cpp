@@ -5,6 +5,7 @@
 #include "platform/Hilfe.h"
 #include "platform/RadioGroup.h"
 #include "platform/UiServices.h"
+#include "platform/WindowFocus.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -320,7 +321,7 @@ void TargetEditorWindow::ScheibeSpeichern() {
     if (QListWidgetItem* item = ListBox1->item(t))
         item->setText(in.name);
     if (ohneName)
-        EditScheibenName->setFocus();
+        platform::focusField(EditScheibenName);
     knoepfeFuerZeile(t);
     ButtonNeu->setEnabled(m_modell.canAdd());
 }
@@ -345,7 +346,7 @@ void TargetEditorWindow::ButtonNeuClick() {
     ListBox1->setCurrentRow(t);
     m_fuellt = false;
     EditScheibenName->setText(TargetEditorModel::suggestedName(t));
-    EditScheibenName->setFocus();
+    platform::focusField(EditScheibenName);
     ButtonNeu->setEnabled(false);
     ButtonEntfernen->setEnabled(false);
     RadioButtonSchbNAZ->setEnabled(t >= 1);

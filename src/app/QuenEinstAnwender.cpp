@@ -5,6 +5,7 @@
 #include "platform/ButtonRow.h"
 #include "platform/Hilfe.h"
 #include "platform/TextCodec.h"
+#include "platform/WindowFocus.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -46,8 +47,7 @@ TQuenEinstAnwenderDlg::TQuenEinstAnwenderDlg(QWidget* parent) : QDialog(parent) 
 
 void TQuenEinstAnwenderDlg::showEvent(QShowEvent* event) {
     EditAnwenderName->setText(platform::fromFeld(CnfDat.AnwenderName));
-    EditAnwenderName->selectAll();
-    EditAnwenderName->setFocus();
+    platform::focusField(EditAnwenderName);
     QDialog::showEvent(event);
 }
 

@@ -416,15 +416,23 @@ private slots:
     }
 
     void newList_data() {
-        QTest::addColumn<QString>("datum"); // typed over the proposed date; empty keeps it
+        QTest::addColumn<QString>("datum");     // typed over the proposed date; empty keeps it
+        QTest::addColumn<QString>("korrektur"); // typed after the box about the date
         QTest::addColumn<QString>("datei");
         QTest::newRow("heute") << ""
+                               << ""
                                << "Ze160307.erg";
         QTest::newRow("getippt") << "24.12.25"
+                                 << ""
                                  << "Ze251224.erg";
+        // The refused date is selected after the box: the correction replaces it.
+        QTest::newRow("ungültig, dann korrigiert") << "31.02.25"
+                                                   << "24.12.25"
+                                                   << "Ze251224.erg";
     }
     void newList() {
         QFETCH(QString, datum);
+        QFETCH(QString, korrektur);
         QFETCH(QString, datei);
         ZintDat.DatumHeuteKurz = "07.03.16";
         ZintDat.DatumHeute = "07.03.2016";
@@ -460,6 +468,13 @@ private slots:
                 QTest::keyClick(QuenErgListDlg, Qt::Key_F2);
             });
             QTest::mouseClick(d->OKBtn, Qt::LeftButton);
+            if (!korrektur.isEmpty() && d->isVisible()) {
+                QCOMPARE(ui->texts(),
+                         QStringList{"Ungültiges Dateidatum!\nBitte als TT.MM.JJ angeben."});
+                QCOMPARE(fokus(), d->MaskEditErgListDatum);
+                QTest::keyClicks(fokus(), QString(korrektur).remove(u'.'));
+                QTest::mouseClick(d->OKBtn, Qt::LeftButton);
+            }
             if (d->isVisible()) { // refused: end the test instead of waiting
                 qWarning() << d->MaskEditErgListDatum->text() << ui->texts();
                 d->reject();

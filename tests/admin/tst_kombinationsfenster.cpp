@@ -258,15 +258,19 @@ void TestKombinationsfenster::factorInput() {
 void TestKombinationsfenster::enterTakesTypedFactor_data() {
     QTest::addColumn<QString>("getippt");
     QTest::addColumn<bool>("geschlossen");
+    QTest::addColumn<QString>("danach"); // typed after the box, then Enter; empty: cancelled
     QTest::addColumn<int>("faktor");
-    QTest::newRow("a factor") << "2,5" << true << 250;
-    QTest::newRow("no number") << "1.2.3" << false << 150;
+    QTest::newRow("a factor") << "2,5" << true << "" << 250;
+    QTest::newRow("no number") << "1.2.3" << false << "" << 150;
+    // After the box the factor is selected: what is typed replaces it.
+    QTest::newRow("no number, then a factor") << "1.2.3" << false << "2,5" << 250;
 }
 
 // The list's "O&K" is the default button: Enter in the factor input closes the window.
 void TestKombinationsfenster::enterTakesTypedFactor() {
     QFETCH(QString, getippt);
     QFETCH(bool, geschlossen);
+    QFETCH(QString, danach);
     ErgKopf.Scheiben[0].Kombinationen[0] = {3, {}, 150};
     RecordingUi ui;
     TQuenErgListXSchbKbnDlg w;
@@ -278,7 +282,14 @@ void TestKombinationsfenster::enterTakesTypedFactor() {
     QCOMPARE(ui.texts(), geschlossen ? QStringList() : QStringList({"Fehlerhafte Eingabe"}));
     if (!geschlossen) {
         QVERIFY(w.Edit1->hasFocus());
-        QTest::mouseClick(w.CancelBtn, Qt::LeftButton);
+        if (danach.isEmpty()) {
+            QTest::mouseClick(w.CancelBtn, Qt::LeftButton);
+        } else {
+            QTest::keyClicks(w.Edit1, danach);
+            QTest::keyClick(w.Edit1, Qt::Key_Return);
+            QVERIFY(!w.isVisible());
+            QCOMPARE(ui.texts(), QStringList({"Fehlerhafte Eingabe"})); // no second box
+        }
     }
     QTEST(ErgKopf.Scheiben[0].Kombinationen[0].Teilerfaktor, "faktor");
 }

@@ -81,6 +81,8 @@ private slots:
     void defaultsSaveClampsAndCloseWritesSettings();
     void emptyNameShowsProposal();
     void newTargetUpToFifteen();
+    void proposedNameTypedOver_data();
+    void proposedNameTypedOver();
     void removeOnlyOnYes_data();
     void removeOnlyOnYes();
     void listRemovalRewritesWholeList();
@@ -256,6 +258,38 @@ void TestScheibenfenster::newTargetUpToFifteen() {
     klicke(w.ButtonSpeichern);
     QCOMPARE(w.ListBox1->count(), 15);
     QVERIFY(!w.ButtonNeu->isEnabled());
+}
+
+void TestScheibenfenster::proposedNameTypedOver_data() {
+    QTest::addColumn<bool>("neu"); // "Neu"; else target 3 saved without a name
+    QTest::addColumn<int>("t");
+    QTest::newRow("Neu proposes Scheibe n") << true << 5;
+    QTest::newRow("an empty name shows Scheibe n") << false << 2;
+}
+
+// Where the window proposes "Scheibe n" and puts the focus on the name, the name
+// the user types replaces the proposal.
+void TestScheibenfenster::proposedNameTypedOver() {
+    QFETCH(bool, neu);
+    QFETCH(int, t);
+    fuelleNummeriert(TargetTable::Defaults, 5);
+    RecordingUi ui;
+    TQuenVgScheibenDlg w;
+    QVERIFY(zeigeAktiv(&w));
+    if (neu) {
+        klicke(w.ListBox1, 0);
+        klicke(w.ButtonNeu);
+    } else {
+        klicke(w.ListBox1, t);
+        tippe(w.EditScheibenName, QString());
+        klicke(w.ButtonSpeichern);
+    }
+    QCOMPARE(w.EditScheibenName->text(), QStringLiteral("Scheibe %1").arg(t + 1));
+    QCOMPARE(fokus(), w.EditScheibenName);
+    QTest::keyClicks(fokus(), QStringLiteral("Luftpistole"));
+    klicke(w.ButtonSpeichern);
+    QCOMPARE(platform::fromFeld(CnfDat.Scheiben[t].Scheibenname), QStringLiteral("Luftpistole"));
+    QCOMPARE(w.ListBox1->item(t)->text(), QStringLiteral("Luftpistole"));
 }
 
 void TestScheibenfenster::removeOnlyOnYes_data() {

@@ -6,6 +6,7 @@
 #include "platform/FormHilfen.h"
 #include "platform/RadioGroup.h"
 #include "platform/TextCodec.h"
+#include "platform/WindowFocus.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -105,8 +106,7 @@ void TQuenJwBereichDlg::FormShow() {
     MaskEdit2->setCursorPosition(0);
     RadioGroup2->zeige(CnfDat.JwAusgabe);
 
-    MaskEditBgSpj->setFocus();
-    MaskEditBgSpj->selectAll();
+    platform::focusField(MaskEditBgSpj);
 }
 
 void TQuenJwBereichDlg::CheckBox2Click() {

@@ -11,6 +11,7 @@
 #include "platform/Hilfe.h"
 #include "platform/TextCodec.h"
 #include "platform/UiServices.h"
+#include "platform/WindowFocus.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -174,7 +175,7 @@ void TQuenErgListXJwNachtragDlg::FormShow() {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     zeigeFrei(Edit1, HatFreienPlatz(t) == 0);
     if (Edit1->isEnabled())
-        Edit1->setFocus(Qt::OtherFocusReason);
+        platform::focusField(Edit1);
 
     int zeile = 0;
     for (const _kombi& k : ErgKopf.Scheiben[t].Kombinationen) {
@@ -200,7 +201,7 @@ void TQuenErgListXJwNachtragDlg::FormShow() {
     if (!Edit1->isEnabled())
         for (int i = 0; i < zeile; ++i)
             if (m_edits[i]->isEnabled()) {
-                m_edits[i]->setFocus(Qt::OtherFocusReason);
+                platform::focusField(m_edits[i]);
                 break;
             }
     // The wrapped note got its text only now; the window's least size does not

@@ -10,6 +10,7 @@
 #include "platform/RadioGroup.h"
 #include "platform/TextCodec.h"
 #include "platform/UiServices.h"
+#include "platform/WindowFocus.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -153,7 +154,7 @@ void TQuenJwNachtragDlg::ShowWert(int index) {
     }
     OKBtn->setEnabled(true);
     Edit1->setEnabled(true);
-    Edit1->setFocus(Qt::OtherFocusReason);
+    platform::focusField(Edit1);
     const _jergfilelist& liste = m_listen[static_cast<std::size_t>(index)];
     ZintDat.JwNachtragSpalte = liste.Spalte;
     m_pfad = platform::joinPath(ZintDat.Datenverzeichnis, liste.Dateiname);

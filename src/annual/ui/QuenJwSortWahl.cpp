@@ -4,6 +4,7 @@
 #include "data/QuenEinstellungen.h"
 #include "platform/ButtonRow.h"
 #include "platform/FormHilfen.h"
+#include "platform/WindowFocus.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -131,8 +132,7 @@ void TQuenJwSortWahlDlg::FormShow() {
             "Ergebnislisten, werden die besten Ergebnisse eines Teilnehmers gewertet."));
     }
     GroupBox1->setVisible(!teiler);
-    MaskEdit1->setFocus();
-    MaskEdit1->selectAll();
+    platform::focusField(MaskEdit1);
 }
 
 void TQuenJwSortWahlDlg::OKBtnClick() {

@@ -4,6 +4,7 @@
 #include "evaluation/PrintProfiles.h"
 #include "platform/ButtonRow.h"
 #include "platform/TextCodec.h"
+#include "platform/WindowFocus.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
@@ -55,7 +56,7 @@ void TQuenListXEinstProfilNamenDlg::showEvent(QShowEvent* event) {
 void TQuenListXEinstProfilNamenDlg::FormShow() {
     for (int i = 0; i < 5; ++i)
         edit(i)->setText(platform::fromFeld(CnfDat.Druckprofile[i].Profilname));
-    Edit1->setFocus();
+    platform::focusField(Edit1);
 }
 
 void TQuenListXEinstProfilNamenDlg::OKBtnClick() {
