@@ -442,8 +442,8 @@ void TQuenErgListXErgebniseingabeDlg::wechselAbgelehnt() {
         EditSNr->setText(QString::number(ErgebnisListe[AktuellerSatz].TlnNr));
     zeigeScheibenzeile();
     maskeAusFeldern();
-    m_felder[0][m_maske.mainRow().teiler ? entry_row::Teiler : m_maske.lowestSerie()]->setFocus(
-        Qt::OtherFocusReason);
+    platform::focusField(
+        m_felder[0][m_maske.mainRow().teiler ? entry_row::Teiler : m_maske.lowestSerie()]);
 }
 
 void TQuenErgListXErgebniseingabeDlg::TeilerSortieren(int zeile) {
@@ -472,7 +472,18 @@ void TQuenErgListXErgebniseingabeDlg::EditSNrExit() {
     const int i = RecordIndexOfTln(n);
     if (i < 0) {
         platform::info(QStringLiteral("Nr. %1 nicht vorhanden!").arg(n), this);
-        EditSNr->setFocus(Qt::OtherFocusReason);
+        // The number stays selected: the corrected one typed next replaces it.
+        platform::focusField(EditSNr);
+        // This runs while the field is being left (Enter or Tab), and the field's
+        // own handling of that, which comes next, drops the selection: it is
+        // made again behind it.
+        QMetaObject::invokeMethod(
+            EditSNr,
+            [this] {
+                if (focusWidget() == EditSNr)
+                    EditSNr->selectAll();
+            },
+            Qt::QueuedConnection);
         return;
     }
     // What the mask still holds is stored before another record fills it.
@@ -589,7 +600,7 @@ void TQuenErgListXErgebniseingabeDlg::Teilnehmer1Click() {
     ErgMaskeFuellen();
     for (QWidget* w : m_felder[0])
         if (w->isVisible() && istEditFeld(w)) {
-            w->setFocus(Qt::OtherFocusReason);
+            platform::focusField(w);
             break;
         }
     if (zaehler())
@@ -710,7 +721,7 @@ void TQuenErgListXErgebniseingabeDlg::ZaehlerUebernahme(const QString& summe,
         markEdited();
     felderAusMaske();
     if (!h.teiler && isVisible())
-        m_felder[0][m_maske.lowestSerie()]->setFocus(Qt::OtherFocusReason);
+        platform::focusField(m_felder[0][m_maske.lowestSerie()]);
 }
 
 TQuenRingzl_TlDlg* TQuenErgListXErgebniseingabeDlg::zaehler() const {
@@ -733,10 +744,10 @@ void TQuenErgListXErgebniseingabeDlg::Ende1Click() {
 
 void TQuenErgListXErgebniseingabeDlg::RingzhlerRinglesemaschineF31Click() {
     if (m_maske.mainRow().teiler)
-        m_felder[0][entry_row::Teiler]->setFocus(Qt::OtherFocusReason);
+        platform::focusField(m_felder[0][entry_row::Teiler]);
     else {
         maskeAusFeldern();
-        m_felder[0][m_maske.lowestSerie()]->setFocus(Qt::OtherFocusReason);
+        platform::focusField(m_felder[0][m_maske.lowestSerie()]);
     }
     TQuenRingzl_TlDlg* z = zaehler();
     if (!z)
@@ -756,12 +767,12 @@ void TQuenErgListXErgebniseingabeDlg::JWaddierenF51Click() {
     if (f && f->parentWidget() == Panel1)
         return;
     if (LetztesFeld)
-        LetztesFeld->setFocus(Qt::OtherFocusReason);
+        platform::focusField(LetztesFeld);
 }
 
 void TQuenErgListXErgebniseingabeDlg::NeuerTlnF91Click() {
     if (!zaehlerSichtbar())
-        EditSNr->setFocus(Qt::OtherFocusReason);
+        platform::focusField(EditSNr);
 }
 
 void TQuenErgListXErgebniseingabeDlg::TrainingF111Click() {
@@ -837,7 +848,7 @@ void TQuenErgListXErgebniseingabeDlg::showEvent(QShowEvent* event) {
     JWNachtrag121->setEnabled(false);
     ErgMaskeAufbauen();
     ErgMaskeLoeschen();
-    EditSNr->setFocus(Qt::OtherFocusReason);
+    platform::focusField(EditSNr);
     TrainingF111->setEnabled(CnfDat.Maschinentyp != 4 && Formular(QuenTrainingDlg) != nullptr);
 }
 
@@ -972,7 +983,7 @@ bool TQuenErgListXErgebniseingabeDlg::eventFilter(QObject* obj, QEvent* event) {
         }
         if (ke->text() == QLatin1String("J") || ke->text() == QLatin1String("j")) {
             if (m_felder[0][entry_row::Jw]->isVisible())
-                m_felder[0][entry_row::Jw]->setFocus(Qt::OtherFocusReason);
+                platform::focusField(m_felder[0][entry_row::Jw]);
             return true;
         }
         if (auto* e = qobject_cast<QLineEdit*>(obj))

@@ -32,6 +32,10 @@
 #include <QScreen>
 #include <QThread>
 #include <QVBoxLayout>
+#include <QValidator>
+#include <QWindow>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -58,6 +62,19 @@ QString signOnAgainCaption(int typ) {
     return typ == 2 ? QStringLiteral("Rika SAG 1\nneu anmelden")
                     : QStringLiteral("SAM 4000\nneu anmelden");
 }
+
+// A ring field refuses typing that gives no shot's value: the text stays as it was.
+class ShotValidator : public QValidator {
+public:
+    ShotValidator(QObject* parent, std::function<bool()> zehntel)
+        : QValidator(parent), m_zehntel(std::move(zehntel)) {}
+    State validate(QString& text, int&) const override {
+        return RingInputAllowed(text, m_zehntel()) ? Acceptable : Invalid;
+    }
+
+private:
+    std::function<bool()> m_zehntel;
+};
 
 bool istDisag(int typ) {
     return typ == 0 || typ == 1;
@@ -95,6 +112,8 @@ TQuenRingzl_TlDlg::TQuenRingzl_TlDlg(QWidget* parent) : QDialog(parent) {
         }
     baueLayout();
     ResetSerienWerte();
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
+            &TQuenRingzl_TlDlg::focusWindowChanged);
 }
 
 TQuenRingzl_TlDlg::~TQuenRingzl_TlDlg() {
@@ -143,6 +162,7 @@ void TQuenRingzl_TlDlg::baueFelder() {
         auto* r = new QLineEdit(QStringLiteral("0 "), GroupBox2);
         r->setObjectName(QStringLiteral("Edit%1").arg(i + 4));
         r->setMaxLength(4);
+        r->setValidator(new ShotValidator(r, [this] { return zehntel(); }));
         r->setFixedWidth(50);
         r->installEventFilter(this);
         // Without a machine a ring field takes one shot per key, never a paste.
@@ -302,7 +322,7 @@ void TQuenRingzl_TlDlg::baueTasten() {
         if (auto* e = eingabe())
             platform::focusInWindow(e->EditSNr);
         ZeileHalten = true;
-        m_awaitingParticipant = true;
+        awaitParticipant();
     });
     fensterTaste(this, Qt::Key_F10, [this] { ButtonReset->click(); });
     fensterTaste(this, Qt::Key_F11, [this] {
@@ -459,7 +479,7 @@ void TQuenRingzl_TlDlg::showEvent(QShowEvent* event) {
     const int typ = CnfDat.Maschinentyp;
     if (typ == 4)
         ErgKopf.Scheiben[t].SpiegelAnzeigen = 0;
-    EditRinge[0]->setFocus(Qt::OtherFocusReason);
+    platform::focusField(EditRinge[0]);
     SchussProScheibe = ErgKopf.Scheiben[t].SchussProScheibe;
     LabelSSB->setText(QString::number(SchussProScheibe));
     ClearErgebnisse();
@@ -681,14 +701,14 @@ void TQuenRingzl_TlDlg::ButtonNeuerTlnClick() {
     if (auto* e = eingabe())
         platform::focusInWindow(e->EditSNr);
     ZeileHalten = true;
-    m_awaitingParticipant = true;
+    awaitParticipant();
 }
 
 void TQuenRingzl_TlDlg::ButtonErgLoeschenClick() {
     ClearErgebnisse();
     ResetSerienWerte();
     SerienNr = 0;
-    EditRinge[0]->setFocus(Qt::OtherFocusReason);
+    platform::focusField(EditRinge[0]);
     LabelSSB->setText(QString::number(SchussProScheibe));
     if (auto* disag = qobject_cast<TRm3WinCom*>(m_maschine.get()); disag && disag->Connected())
         disag->Einstellstring().SetScheibenschusszahl(LabelSSB->text());
@@ -783,7 +803,7 @@ void TQuenRingzl_TlDlg::ButtonInfoClick() {
                        .arg(jw, s.Zehntelwertung != 0 ? QStringLiteral("Zehntelringe ")
                                                       : QStringLiteral("Ganze Ringe ")),
                    this);
-    EditRinge[0]->setFocus(Qt::OtherFocusReason);
+    platform::focusField(EditRinge[0]);
 }
 
 void TQuenRingzl_TlDlg::ButtonHilfeClick() {
@@ -913,38 +933,49 @@ void TQuenRingzl_TlDlg::handleReading(const QString& text) {
     Rm3WinCom1Data(text);
 }
 
-bool TQuenRingzl_TlDlg::counterEmpty() const {
-    for (const QLineEdit* r : EditRinge)
-        if (r->text() != QLatin1String("0 "))
-            return false;
-    for (const QLineEdit* t : EditTeiler)
-        if (t->text() != QLatin1String("0.0"))
-            return false;
-    return true;
+// After F9 or "neuer Teilnehmer" the scorer types the next number: a reading
+// handled now would move the focus into the counter (its take-over focuses the
+// first ring field), the keys meant for the number would go there, and what it
+// counts would go to the participant left. Every reading waits until result
+// entry has the next participant, or until the scorer goes back to the counter
+// (the same shooter goes on). An error of the machine with nothing waiting
+// before it is told at once.
+bool TQuenRingzl_TlDlg::waitsForParticipant(const MachineEvent& e) const {
+    return m_awaitingParticipant && !e.isError;
 }
 
-// The series that such a reading completes is the next participant's, and the
-// mask still holds the participant left: the reading, and every one after it,
-// waits until result entry has the next participant. A Disag take-over of the
-// emptied counter takes nothing over and need not wait.
-bool TQuenRingzl_TlDlg::waitsForParticipant(const MachineEvent& e) {
-    if (!m_awaitingParticipant || e.isError)
-        return false;
-    if (istDisag(m_maschinentyp))
-        return gDisag.SerieKomplett && DisagTelegramArt(e.text) == DisagTelegram::Shot &&
-               !counterEmpty();
-    const bool sam = CnfDat.Maschinentyp == 3;
-    const auto schuesse = sam ? machines::readSamFrame(e.text) : machines::readRikaFrame(e.text);
-    return SchussListe.size() + static_cast<std::size_t>(schuesse.size()) > 10;
+void TQuenRingzl_TlDlg::awaitParticipant() {
+    m_awaitingParticipant = true;
+    m_entryReached = false;
 }
 
-void TQuenRingzl_TlDlg::participantChosen() {
+void TQuenRingzl_TlDlg::stopAwaiting() {
     if (!m_awaitingParticipant)
         return;
     m_awaitingParticipant = false;
-    // After result entry's own handling of the change, as if the readings came now.
+    m_entryReached = false;
+    // After the handling under way (result entry's change of participant, the
+    // activation), as if the readings came now.
     QMetaObject::invokeMethod(
         this, [this] { handleWaiting(); }, Qt::QueuedConnection);
+}
+
+void TQuenRingzl_TlDlg::participantChosen() {
+    stopAwaiting();
+}
+
+// The counter becoming the focused window again after result entry had it is the
+// scorer going back to it without another participant: what waited is his.
+// (Right after F9 the window manager may hand the focus back to the counter once,
+// after a closed box, before result entry gets it: that is not the scorer's.)
+void TQuenRingzl_TlDlg::focusWindowChanged(QWindow* fenster) {
+    if (!m_awaitingParticipant || !fenster)
+        return;
+    const QWidget* e = eingabe();
+    if (e && fenster == e->windowHandle())
+        m_entryReached = true;
+    else if (m_entryReached && fenster == windowHandle())
+        stopAwaiting();
 }
 
 void TQuenRingzl_TlDlg::Rm3WinCom1Data(const QString& text) {
@@ -1002,7 +1033,7 @@ void TQuenRingzl_TlDlg::Rm3WinCom1Data(const QString& text) {
     QLineEdit* ring = EditRinge[SchussIndex];
     ring->setText(z ? QString::asprintf("%4.1f", static_cast<double>(s.ring))
                     : QString::number(s.ganz));
-    ring->setFocus(Qt::OtherFocusReason);
+    platform::focusField(ring);
     m_setzt = true;
     EditTeiler[SchussIndex]->setText(QString::asprintf("%1.1f", static_cast<double>(s.teiler)));
     EditTeiler[SchussIndex]->setProperty("letzterText", EditTeiler[SchussIndex]->text());

@@ -19,6 +19,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QWindow;
 class TQuenErgListXErgebniseingabeDlg;
 class TQuenScheibeDlg;
 
@@ -164,10 +165,13 @@ private:
     void handleReading(const QString& text);
     // Handles what waits, in order, until something holds it again.
     void handleWaiting();
-    // The reading would take a series over into the mask: after F9 or "neuer
-    // Teilnehmer" it waits for the next participant.
-    bool waitsForParticipant(const MachineEvent& e);
-    bool counterEmpty() const;
+    // After F9 or "neuer Teilnehmer" a reading waits for the next participant.
+    bool waitsForParticipant(const MachineEvent& e) const;
+    void awaitParticipant();
+    // Readings wait no longer; those that waited are handled after the event
+    // under way.
+    void stopAwaiting();
+    void focusWindowChanged(QWindow* fenster);
     void verarbeiteRahmenSchuesse();
     // The first `anzahl` queued readings into the fields, the best Teiler and the
     // display, and the series sum.
@@ -191,5 +195,7 @@ private:
     // F9 or "neuer Teilnehmer" left the participant; result entry has not
     // chosen the next one yet.
     bool m_awaitingParticipant = false;
+    // Since then result entry was the focused window (the scorer at the number).
+    bool m_entryReached = false;
     int m_handledLater = 0; // waiting readings handled so far
 };

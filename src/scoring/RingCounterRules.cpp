@@ -87,6 +87,28 @@ std::optional<QString> HandSchuss(QChar taste) {
     return std::nullopt;
 }
 
+bool RingInputAllowed(const QString& text, bool zehntel) {
+    const QString t = text.trimmed();
+    int ganz = 0;
+    bool punkt = false;
+    int nachkomma = 0;
+    for (const QChar c : t) {
+        if (zehntel && c == QLatin1Char('.') && !punkt) {
+            punkt = true;
+            continue;
+        }
+        if (!c.isDigit() || c.unicode() >= 0x80)
+            return false;
+        if (punkt) {
+            if (++nachkomma > 1)
+                return false;
+        } else if ((ganz = ganz * 10 + c.digitValue()) > 10) {
+            return false;
+        }
+    }
+    return true;
+}
+
 int SpiegeltypAusStreifentyp(int streifentyp) {
     if (streifentyp >= 0 && streifentyp <= 2)
         return 0;

@@ -39,6 +39,12 @@ int TakeIntoMainRow(EntryMask& maske, int aktiv, const QString& summe);
 // no shot.
 std::optional<QString> HandSchuss(QChar taste);
 
+// What a ring field of the counter may hold while the scorer types: what one shot
+// can be, 0 to 10 whole rings, or on a tenths target 0 to 10.9 with one decimal;
+// or nothing yet (empty, or a "." before the tenth). Blanks around it are
+// allowed (the program shows a shot as "%4.1f"), none inside.
+bool RingInputAllowed(const QString& text, bool zehntel);
+
 // The face of the target display for a strip type (0..2 face 0, 3..6 faces 1..4,
 // any other value 9 = none).
 int SpiegeltypAusStreifentyp(int streifentyp);

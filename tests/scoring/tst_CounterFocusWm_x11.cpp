@@ -6,15 +6,18 @@
 #include "CounterBesideEntry.h"
 #include "DisagSimulator.h"
 #include "FensterBedienung.h"
+#include "ModalDriver.h"
 #include "TestFolder.h"
 #include "WindowManager.h"
 #include "XServerInput.h"
+#include "machines/MachineComponent.h"
 #include "machines/Rm3WinCom.h"
 #include "platform/ComPort.h"
 #include "scoring/QuenErgListXErgebniseingabe.h"
 #include "scoring/QuenRingzl_T.h"
 
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 #include <optional>
@@ -42,9 +45,17 @@ private slots:
     void cleanup();
     void nextParticipantTypedAfterTheTakeOver_data();
     void nextParticipantTypedAfterTheTakeOver();
+    void nextShootersFirstShotWaitsForTheNumber_data();
+    void nextShootersFirstShotWaitsForTheNumber();
+    void f9WithoutTheCounterTypesOverTheNumber();
+    void numberTypedAgainAfterNotFound_data();
+    void numberTypedAgainAfterNotFound();
 
 private:
     void oeffne(int maschinentyp);
+    // Schmid's series of nines read by the Disag machine `sim`, handed over to the
+    // next participant with F9: result entry's number field has the keys.
+    void schmidUndF9(DisagSimulator& sim);
     bool imFokus(QWidget* feld) const;
 
     std::optional<WindowManager> m_wm;
@@ -118,8 +129,8 @@ void TestCounterFocusWm::nextParticipantTypedAfterTheTakeOver() {
         // The scorer looks up: result entry is the active window, its number
         // field has the focus. Only then the next number is typed.
         QTRY_VERIFY_WITH_TIMEOUT(imFokus(m_eingabe->EditSNr), kFensterFristMs);
-        QVERIFY(xKeys({QStringLiteral("ctrl+a"), QStringLiteral("2"),
-                       QStringLiteral("Return")})); // Maier: 100
+        // The number shown is selected: the next one typed replaces it.
+        QVERIFY(xKeys({QStringLiteral("2"), QStringLiteral("Return")})); // Maier: 100
         QTRY_COMPARE(m_eingabe->AktuellerSatz, 2);
 
         sim.sende(serie("8.0"));
@@ -136,6 +147,151 @@ void TestCounterFocusWm::nextParticipantTypedAfterTheTakeOver() {
     QCOMPARE(wertImSatz(d, 2, Ringe, 1), 80);
     QCOMPARE(wertImSatz(d, 2, Ringe, 2), 7); // the shot counted when result entry closed
     QVERIFY(m_fenster.ui->messages.isEmpty());
+}
+
+void TestCounterFocusWm::schmidUndF9(DisagSimulator& sim) {
+    QVERIFY(xKeys({QStringLiteral("5"), QStringLiteral("Return")})); // Schmid, empty
+    QTRY_COMPARE(m_eingabe->AktuellerSatz, 3);
+    QVERIFY(xKeys({QStringLiteral("F3")}));
+    QTRY_VERIFY(m_zaehler->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(imFokus(m_zaehler->EditRinge[0]), kFensterFristMs);
+    sim.sende(serie("9.0"));
+    QTRY_COMPARE(m_zaehler->EditRinge[9]->text(), QStringLiteral("9"));
+    QVERIFY(xKeys({QStringLiteral("F9")}));
+    QTRY_COMPARE(wertImSatz(m_fenster.folder->read(kListe), 3, Ringe, 0), 90);
+    QTRY_VERIFY_WITH_TIMEOUT(imFokus(m_eingabe->EditSNr), kFensterFristMs);
+}
+
+void TestCounterFocusWm::nextShootersFirstShotWaitsForTheNumber_data() {
+    QTest::addColumn<bool>("zurueck"); // the scorer goes back to the counter instead
+    QTest::newRow("nächste Nummer") << false;
+    QTest::newRow("zurück zum Ringzähler") << true;
+}
+
+// After F9 the next shooter's first shot comes before the scorer has typed the
+// number: it waits, the focus stays in the number field, and the shot counts for
+// the participant then chosen. A scorer who goes back to the counter instead
+// (the same shooter goes on) gets it there, for the participant shown.
+void TestCounterFocusWm::nextShootersFirstShotWaitsForTheNumber() {
+    QFETCH(bool, zurueck);
+    DisagSimulator sim;
+    platform::setComPortDeviceForTests(kCom, sim.portPath());
+    oeffne(1);
+    m_fenster.asPerson([&] {
+        schmidUndF9(sim);
+        if (QTest::currentTestFailed())
+            return;
+        int gelesen = 0;
+        connect(m_zaehler->Maschine(), &MachineComponent::OnData, this, [&] { ++gelesen; });
+        const QList<QByteArray> acht = serie("8.0");
+        sim.sende(acht.first());
+        QTRY_COMPARE(gelesen, 1);
+        QTest::qWait(300); // what the shot would do, it has done by now
+        QVERIFY(imFokus(m_eingabe->EditSNr));
+        QCOMPARE(m_zaehler->EditRinge[0]->text(), QStringLiteral("0 "));
+
+        const int satz = zurueck ? 3 : 2;
+        if (zurueck)
+            QVERIFY(xClick(m_zaehler->EditRinge[5]));
+        else
+            QVERIFY(xKeys({QStringLiteral("2"), QStringLiteral("Return")})); // Maier
+        QTRY_COMPARE(m_zaehler->EditRinge[0]->text(), QStringLiteral("8"));
+        QCOMPARE(m_eingabe->AktuellerSatz, satz);
+        sim.sende(acht.mid(1));
+        sim.sende(serie("7.0").first()); // its take-over comes with the next shot
+        QTRY_COMPARE(m_zaehler->EditRinge[0]->text(), QStringLiteral("7"));
+        QTRY_COMPARE(wertImSatz(m_fenster.folder->read(kListe), satz, Ringe, 1), 80);
+    });
+    if (QTest::currentTestFailed())
+        return;
+    const QByteArray d = m_fenster.folder->read(kListe);
+    QCOMPARE(wertImSatz(d, 3, Ringe, 0), 90);
+    QCOMPARE(wertImSatz(d, 3, Ringe, 1), zurueck ? 80 : 0);
+    QCOMPARE(wertImSatz(d, 2, Ringe, 0), 100);
+    QCOMPARE(wertImSatz(d, 2, Ringe, 1), zurueck ? 0 : 80);
+    QVERIFY(m_fenster.ui->messages.isEmpty());
+}
+
+// Without the ring counter F9 puts the focus on the number shown; the next
+// number typed replaces it, and the series typed then is that participant's.
+void TestCounterFocusWm::f9WithoutTheCounterTypesOverTheNumber() {
+    oeffne(1); // a Disag machine set up, the counter not opened
+    m_fenster.asPerson([&] {
+        QVERIFY(xKeys({QStringLiteral("5"), QStringLiteral("Return")})); // Schmid
+        QTRY_COMPARE(m_eingabe->AktuellerSatz, 3);
+        QVERIFY(xKeys({QStringLiteral("Return")}));
+        QTRY_VERIFY(imFokus(m_eingabe->Feld(0, 0)));
+        QVERIFY(xKeys({QStringLiteral("9"), QStringLiteral("5"), QStringLiteral("F9")}));
+        QTRY_VERIFY(imFokus(m_eingabe->EditSNr));
+        QVERIFY(xKeys({QStringLiteral("2"), QStringLiteral("Return")})); // Maier: 100
+        QTRY_COMPARE(m_eingabe->AktuellerSatz, 2);
+        QVERIFY(xKeys({QStringLiteral("Return")}));
+        QTRY_VERIFY(imFokus(m_eingabe->Feld(0, 0)));
+        QVERIFY(xKeys({QStringLiteral("Tab"), QStringLiteral("8"), QStringLiteral("7"),
+                       QStringLiteral("Return")}));
+        QTRY_VERIFY(imFokus(m_eingabe->Feld(0, 2)));
+        QCOMPARE(wertImSatz(m_fenster.folder->read(kListe), 3, Ringe, 0), 95);
+    });
+    if (QTest::currentTestFailed())
+        return;
+    const QByteArray d = m_fenster.folder->read(kListe);
+    QCOMPARE(wertImSatz(d, 3, Ringe, 0), 95);
+    QCOMPARE(wertImSatz(d, 2, Ringe, 0), 100);
+    QCOMPARE(wertImSatz(d, 2, Ringe, 1), 87);
+    QVERIFY(m_fenster.ui->messages.isEmpty());
+}
+
+void TestCounterFocusWm::numberTypedAgainAfterNotFound_data() {
+    QTest::addColumn<QString>("falsch");
+    QTest::addColumn<bool>("tab"); // Tab after the box: the box comes again
+    QTest::newRow("Nr. 9") << QStringLiteral("9") << false;
+    QTest::newRow("Nr. 101, Tab") << QStringLiteral("101") << true;
+}
+
+// A number not in the list: after "Nr. N nicht vorhanden!" the focus is back in
+// the number field with the number selected, so the corrected number typed
+// replaces it, also in a full field; Tab brings the box again and leaves the
+// same way out.
+void TestCounterFocusWm::numberTypedAgainAfterNotFound() {
+    QFETCH(QString, falsch);
+    QFETCH(bool, tab);
+    oeffne(1);
+    m_fenster.ui.reset(); // the real box, as the scorer meets it
+    int boxen = 0;
+    auto boxSchliessen = [&] {
+        onNextModal([&, falsch](QWidget* w) {
+            ++boxen;
+            auto* box = qobject_cast<QMessageBox*>(w);
+            QVERIFY(box);
+            QCOMPARE(box->text(), QStringLiteral("Nr. %1 nicht vorhanden!").arg(falsch));
+            QVERIFY(waitUntilActive(w));
+            QVERIFY(xKeys({QStringLiteral("Return")}));
+        });
+    };
+    m_fenster.asPerson([&] {
+        QTRY_VERIFY_WITH_TIMEOUT(imFokus(m_eingabe->EditSNr), kFensterFristMs);
+        boxSchliessen();
+        QVERIFY(xType(falsch));
+        QVERIFY(xKeys({QStringLiteral("Return")}));
+        QTRY_COMPARE(boxen, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(imFokus(m_eingabe->EditSNr), kFensterFristMs);
+        if (tab) {
+            boxSchliessen();
+            QVERIFY(xKeys({QStringLiteral("Tab")}));
+            QTRY_COMPARE(boxen, 2);
+            QTRY_VERIFY_WITH_TIMEOUT(imFokus(m_eingabe->EditSNr), kFensterFristMs);
+        }
+        QVERIFY(xKeys({QStringLiteral("5"), QStringLiteral("Return")})); // Schmid
+        QTRY_COMPARE(m_eingabe->AktuellerSatz, 3);
+        QVERIFY(xKeys({QStringLiteral("Return")}));
+        QTRY_VERIFY(imFokus(m_eingabe->Feld(0, 0)));
+        QVERIFY(xKeys({QStringLiteral("9"), QStringLiteral("4"), QStringLiteral("Return")}));
+        QTRY_VERIFY(imFokus(m_eingabe->Feld(0, 1)));
+    });
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(boxen, tab ? 2 : 1);
+    QCOMPARE(wertImSatz(m_fenster.folder->read(kListe), 3, Ringe, 0), 94);
 }
 
 QTEST_MAIN(TestCounterFocusWm)

@@ -53,7 +53,7 @@ constexpr int kWarteMs = 20000;
 
 // The ways text gets into a field besides typing (the middle button: on an X
 // display, tst_QuenRingzl_T_x11).
-enum Weg { kStrgV, kUmschaltEinfg, kKontextmenue, kEntf, kEingabemethode };
+enum Weg { kStrgV, kUmschaltEinfg, kKontextmenue, kEntf, kEingabemethode, kTippen };
 
 // The ways the counter is closed.
 enum Schliessen { kCancelBtn, kEsc, kF3, kSchliessfeld, kEingabeF11, kEingabeF12, kEingabeEnde };
@@ -271,12 +271,12 @@ void TestRingzaehler::deleteAndPasteGoThroughTheFilter_data() {
     QTest::addColumn<int>("weg");           // how the text gets in
     QTest::addColumn<QString>("einfuegen"); // pasted over the field's text; Entf: typed after it
     QTest::addColumn<QString>("erwartet");
-    QTest::newRow("Ring, Strg+V") << int(Ringe) << 0 << int(kStrgV) << "78ab"
-                                  << "78";
+    QTest::newRow("Ring, Strg+V") << int(Ringe) << 0 << int(kStrgV) << "1a0b"
+                                  << "10";
     QTest::newRow("Ring, Umschalt+Einfg") << int(Ringe) << 3 << int(kUmschaltEinfg) << "0 ab"
                                           << "0";
-    QTest::newRow("Ring, Kontextmenü") << int(Ringe) << 0 << int(kKontextmenue) << "9,7"
-                                       << "97";
+    QTest::newRow("Ring, Kontextmenü") << int(Ringe) << 0 << int(kKontextmenue) << "1,0"
+                                       << "10";
     QTest::newRow("Zehntelring, Strg+V") << int(Zehntel) << 0 << int(kStrgV) << "9,7x"
                                          << "9.7";
     QTest::newRow("Summe, Strg+V") << int(Ringe) << 10 << int(kStrgV) << "78ab"
@@ -300,6 +300,19 @@ void TestRingzaehler::deleteAndPasteGoThroughTheFilter_data() {
                                            << "95";
     QTest::newRow("Teiler, Eingabemethode") << int(Ringe) << 11 << int(kEingabemethode) << "1x2,3"
                                             << "12.3";
+    // A ring field takes what one shot can be; a key that would make it more is refused.
+    QTest::newRow("Ring, getippt 102") << int(Ringe) << 0 << int(kTippen) << "102"
+                                       << "10";
+    QTest::newRow("Ring, getippt 11") << int(Ringe) << 4 << int(kTippen) << "11"
+                                      << "1";
+    QTest::newRow("Ring, Strg+V 78") << int(Ringe) << 0 << int(kStrgV) << "78"
+                                     << "7";
+    QTest::newRow("Zehntelring, getippt 10.9") << int(Zehntel) << 0 << int(kTippen) << "10,9"
+                                               << "10.9";
+    QTest::newRow("Zehntelring, getippt 11") << int(Zehntel) << 0 << int(kTippen) << "11,5"
+                                             << "1.5";
+    QTest::newRow("Zehntelring, getippt 9.75") << int(Zehntel) << 0 << int(kTippen) << "9,75"
+                                               << "9.7";
 }
 
 // With a machine the counter's fields take typing like result entry's: Delete
@@ -331,6 +344,11 @@ void TestRingzaehler::deleteAndPasteGoThroughTheFilter() {
     }
     e->selectAll();
     QTest::keyClick(e, Qt::Key_Backspace);
+    if (weg == kTippen) {
+        QTest::keyClicks(e, einfuegen);
+        QCOMPARE(e->text(), erwartet);
+        return;
+    }
     if (weg == kEingabemethode) {
         commitThroughInputMethod(e, einfuegen);
         QCOMPARE(e->text(), erwartet);

@@ -61,6 +61,7 @@ private slots:
     void samSignsOnAgainInsideASeries();
     void checkRequestWaitsBehindTheShots_data();
     void checkRequestWaitsBehindTheShots();
+    void readingsUnderF9sBoxCountForTheNextParticipant_data();
     void readingsUnderF9sBoxCountForTheNextParticipant();
     void middleButtonPastesThroughTheFilter();
 
@@ -418,11 +419,19 @@ void TestRingzaehlerX11::checkRequestWaitsBehindTheShots() {
     QCOMPARE(wertImSatz(d, 3, Ringe, 1), fehler ? 25 : 21);
 }
 
-// F9 stores the participant left, and the store fails: while its box is open the
-// next shooter's strip arrives (a Rika SAG 1 frame of eleven shots). It counts
-// for the next participant, also the series it completes: the participant left
-// gets 27 alone beside his 100, the next one the 80 of the first ten.
+void TestRingzaehlerX11::readingsUnderF9sBoxCountForTheNextParticipant_data() {
+    QTest::addColumn<bool>("perKnopf");
+    QTest::newRow("F9") << false;
+    QTest::newRow("Übernehmen+neuer Teilnehmer") << true;
+}
+
+// F9 (or the button "Übernehmen+neuer Teilnehmer") stores the participant left,
+// and the store fails: while its box is open the next shooter's strip arrives (a
+// Rika SAG 1 frame of eleven shots). It counts for the next participant, also
+// the series it completes: the participant left gets 27 alone beside his 100,
+// the next one the 80 of the first ten.
 void TestRingzaehlerX11::readingsUnderF9sBoxCountForTheNextParticipant() {
+    QFETCH(bool, perKnopf);
     RikaSimulator sim;
     platform::setComPortDeviceForTests(kCom, sim.portPath());
     TRikaCom::Timings() = RikaTimings{20, 3000, 60, 5};
@@ -457,14 +466,17 @@ void TestRingzaehlerX11::readingsUnderF9sBoxCountForTheNextParticipant() {
             voll.reset(); // room on the disk again
             QVERIFY(xKeys({QStringLiteral("Return")}));
         });
-        QVERIFY(xKeys({QStringLiteral("F9")}));
+        if (perKnopf)
+            QVERIFY(xClick(m_zaehler->ButtonNeuerTln));
+        else
+            QVERIFY(xKeys({QStringLiteral("F9")}));
         QTRY_VERIFY(boxen == 1 && QApplication::activeModalWidget() == m_eingabe);
         // The strip waits for the next participant: nothing of it went to the
         // participant left.
         QCOMPARE(m_zaehler->EditRsum->text(), QStringLiteral("  0"));
         QCOMPARE(wertImSatz(m_fenster.folder->read(kListe), 2, Ringe, 2), 0);
         QTRY_COMPARE(QApplication::focusWidget(), m_eingabe->EditSNr);
-        QVERIFY(xKeys({QStringLiteral("ctrl+a"), QStringLiteral("5"), QStringLiteral("Return")}));
+        QVERIFY(xKeys({QStringLiteral("5"), QStringLiteral("Return")}));
         QTRY_COMPARE(m_eingabe->AktuellerSatz, 3);
         QTRY_COMPARE(m_zaehler->EditRsum->text(), QStringLiteral("  7"));
         const QByteArray d = m_fenster.folder->read(kListe);
@@ -491,9 +503,9 @@ void TestRingzaehlerX11::middleButtonPastesThroughTheFilter() {
         QVERIFY(QGuiApplication::clipboard()->supportsSelection());
         for (QLineEdit* feld : {m_zaehler->EditRinge[0], m_zaehler->EditRsum}) {
             feld->clear();
-            QGuiApplication::clipboard()->setText(QStringLiteral("7a8b"), QClipboard::Selection);
+            QGuiApplication::clipboard()->setText(QStringLiteral("1a0b"), QClipboard::Selection);
             QVERIFY(xClick(feld, 2));
-            QTRY_COMPARE(feld->text(), QStringLiteral("78"));
+            QTRY_COMPARE(feld->text(), QStringLiteral("10"));
         }
     });
 }
