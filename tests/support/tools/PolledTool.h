@@ -22,6 +22,9 @@ inline const char* const kPolledHelp =
     "abbruch k [r...]  the next frame (of these rings) broken off after\n"
     "                  k characters, then at once sent again whole\n"
     "kaputt [n]        a frame whose first shot has ring 11.5\n"
+    "anzahlleer [n]    a frame of n shots whose shot count is blank\n"
+    "fragezeichen r... a frame of these rings whose last shot has no Teiler\n"
+    "                  and ends right after its \"?\"\n"
     "gestoert [k]      the next k sendings of frames garbled (default 3)\n"
     "streu [k]         k stray bytes behind the next frame (default 1: 0x7F)\n"
     "wiederholen | einmal  a frame not taken goes out at every poll / once\n"
@@ -97,7 +100,19 @@ inline int runPolledTool(PolledSimulator& sim, bool rika, const char* name,
                 sim.queueFrame(ofRings(ringsFrom(w, 2)));
         } else if (cmd == "kaputt")
             sim.queueFrame(frame(w.value(1, "10").toInt(), true));
-        else if (cmd == "gestoert")
+        else if (cmd == "anzahlleer") {
+            QByteArray f = frame(w.value(1, "10").toInt());
+            f.replace(28, rika ? 3 : 2, rika ? "   " : "  ");
+            sim.queueFrame(f);
+        } else if (cmd == "fragezeichen") {
+            const QList<int> rings = ringsFrom(w, 1);
+            QList<machines::FrameShot> shots;
+            for (qsizetype i = 0; i < rings.size(); ++i)
+                shots << frameShot(rings[i], i + 1 < rings.size() ? 1000 : -1, 10, 20);
+            QByteArray f = rika ? buildRikaFrame(shots) : buildSamFrame(shots);
+            f.truncate(f.lastIndexOf('?') + 1);
+            sim.queueFrame(f);
+        } else if (cmd == "gestoert")
             sim.garbleNextSendings(w.value(1, "3").toInt());
         else if (cmd == "streu")
             sim.strayAfterNextFrame(PolledSimulator::noise(w.value(1, "1").toInt()));
