@@ -124,7 +124,7 @@ void TestDateien::chainOfLinks_data() {
 void TestDateien::chainOfLinks() {
 #ifdef Q_OS_WIN
     QSKIP("a link is a shortcut file there");
-#endif
+#else
     QFETCH(bool, absolute);
     QFETCH(bool, throughLinkedFolder);
     QFETCH(bool, endExists);
@@ -155,6 +155,7 @@ void TestDateien::chainOfLinks() {
             QStringList{"Quenstd.kfg"});
     QCOMPARE(top.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              (QStringList{"club", "daten"}));
+#endif
 }
 
 // A chain that comes back to itself names no file: nothing is written, every
@@ -162,7 +163,7 @@ void TestDateien::chainOfLinks() {
 void TestDateien::loopOfLinks() {
 #ifdef Q_OS_WIN
     QSKIP("a link is a shortcut file there");
-#endif
+#else
     TestFolder dir;
     QVERIFY(QFile::link("b.bin", dir.file("a.bin")));
     QVERIFY(QFile::link("a.bin", dir.file("b.bin")));
@@ -172,6 +173,7 @@ void TestDateien::loopOfLinks() {
     QCOMPARE(QDir(dir.path())
                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              (QStringList{"a.bin", "b.bin"}));
+#endif
 }
 
 // A stick or share that refuses to set permissions: the save goes on with the
