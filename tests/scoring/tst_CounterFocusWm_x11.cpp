@@ -54,8 +54,8 @@ private slots:
 private:
     void oeffne(int maschinentyp);
     // Schmid's series of nines read by the Disag machine `sim`, handed over to the
-    // next participant with F9: result entry's number field has the keys.
-    void schmidUndF9(DisagSimulator& sim);
+    // next participant with F9 (or the button): result entry's number field has the keys.
+    void schmidUndUebergabe(DisagSimulator& sim, bool perKlick = false);
     bool imFokus(QWidget* feld) const;
 
     std::optional<WindowManager> m_wm;
@@ -113,22 +113,11 @@ void TestCounterFocusWm::nextParticipantTypedAfterTheTakeOver() {
     platform::setComPortDeviceForTests(kCom, sim.portPath());
     oeffne(1);
     m_fenster.asPerson([&] {
-        QVERIFY(xKeys({QStringLiteral("5"), QStringLiteral("Return")})); // Schmid, empty
-        QTRY_COMPARE(m_eingabe->AktuellerSatz, 3);
-        QVERIFY(xKeys({QStringLiteral("F3")}));
-        QTRY_VERIFY(m_zaehler->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(imFokus(m_zaehler->EditRinge[0]), kFensterFristMs);
-        sim.sende(serie("9.0"));
-        QTRY_COMPARE(m_zaehler->EditRinge[9]->text(), QStringLiteral("9"));
-
-        if (perKlick)
-            QVERIFY(xClick(m_zaehler->ButtonNeuerTln));
-        else
-            QVERIFY(xKeys({QStringLiteral("F9")}));
-        QTRY_COMPARE(wertImSatz(m_fenster.folder->read(kListe), 3, Ringe, 0), 90);
-        // The scorer looks up: result entry is the active window, its number
-        // field has the focus. Only then the next number is typed.
-        QTRY_VERIFY_WITH_TIMEOUT(imFokus(m_eingabe->EditSNr), kFensterFristMs);
+        // The scorer looks up after the hand-over: result entry is the active
+        // window, its number field has the focus. Only then the next number is typed.
+        schmidUndUebergabe(sim, perKlick);
+        if (QTest::currentTestFailed())
+            return;
         // The number shown is selected: the next one typed replaces it.
         QVERIFY(xKeys({QStringLiteral("2"), QStringLiteral("Return")})); // Maier: 100
         QTRY_COMPARE(m_eingabe->AktuellerSatz, 2);
@@ -149,7 +138,7 @@ void TestCounterFocusWm::nextParticipantTypedAfterTheTakeOver() {
     QVERIFY(m_fenster.ui->messages.isEmpty());
 }
 
-void TestCounterFocusWm::schmidUndF9(DisagSimulator& sim) {
+void TestCounterFocusWm::schmidUndUebergabe(DisagSimulator& sim, bool perKlick) {
     QVERIFY(xKeys({QStringLiteral("5"), QStringLiteral("Return")})); // Schmid, empty
     QTRY_COMPARE(m_eingabe->AktuellerSatz, 3);
     QVERIFY(xKeys({QStringLiteral("F3")}));
@@ -157,7 +146,10 @@ void TestCounterFocusWm::schmidUndF9(DisagSimulator& sim) {
     QTRY_VERIFY_WITH_TIMEOUT(imFokus(m_zaehler->EditRinge[0]), kFensterFristMs);
     sim.sende(serie("9.0"));
     QTRY_COMPARE(m_zaehler->EditRinge[9]->text(), QStringLiteral("9"));
-    QVERIFY(xKeys({QStringLiteral("F9")}));
+    if (perKlick)
+        QVERIFY(xClick(m_zaehler->ButtonNeuerTln));
+    else
+        QVERIFY(xKeys({QStringLiteral("F9")}));
     QTRY_COMPARE(wertImSatz(m_fenster.folder->read(kListe), 3, Ringe, 0), 90);
     QTRY_VERIFY_WITH_TIMEOUT(imFokus(m_eingabe->EditSNr), kFensterFristMs);
 }
@@ -178,7 +170,7 @@ void TestCounterFocusWm::nextShootersFirstShotWaitsForTheNumber() {
     platform::setComPortDeviceForTests(kCom, sim.portPath());
     oeffne(1);
     m_fenster.asPerson([&] {
-        schmidUndF9(sim);
+        schmidUndUebergabe(sim);
         if (QTest::currentTestFailed())
             return;
         int gelesen = 0;
