@@ -45,6 +45,17 @@ bool tippeFolge(const QStringList& folge) {
     return true;
 }
 
+// Opens the window `d`, whose list has the focus first, types `folge` into it as
+// the scorer does and closes it with F2 (the window takes the keys in order).
+template <class Fenster> void tippeUndSchliesse(Fenster& d, const QStringList& folge) {
+    wennSichtbar(&d, [&] {
+        QTRY_VERIFY_WITH_TIMEOUT(imFokus(d.ListView1), kFensterFristMs);
+        QVERIFY(tippeFolge(folge + QStringList{"F2"}));
+        QTRY_VERIFY_WITH_TIMEOUT(!d.isVisible(), kFensterFristMs);
+    });
+    d.exec();
+}
+
 // Answers the next box with Enter, as the scorer does once it shows, and keeps
 // its text.
 void bestaetigeBox(QStringList& texte) {
@@ -163,12 +174,7 @@ void TestParticipantFocus::masterTypedOverWhatTheWindowShows() {
     QVERIFY(WriteStammTln(2, ZintDat.StammDbfPfad));
 
     TStammTlnDlg d;
-    wennSichtbar(&d, [&] {
-        QTRY_VERIFY_WITH_TIMEOUT(imFokus(d.ListView1), kFensterFristMs);
-        QVERIFY(tippeFolge(folge + QStringList{"F2"})); // the window takes them in order
-        QTRY_VERIFY_WITH_TIMEOUT(!d.isVisible(), kFensterFristMs);
-    });
-    d.exec();
+    tippeUndSchliesse(d, folge);
     if (QTest::currentTestFailed())
         return;
     std::array<QString, kStammSlots> namen;
@@ -202,12 +208,7 @@ void TestParticipantFocus::listTypedOverWhatTheWindowShows() {
     listeSchreiben(saetze);
 
     TQuenErgListXTlnDlg d;
-    wennSichtbar(&d, [&] {
-        QTRY_VERIFY_WITH_TIMEOUT(imFokus(d.ListView1), kFensterFristMs);
-        QVERIFY(tippeFolge(folge + QStringList{"F2"})); // the window takes them in order
-        QTRY_VERIFY_WITH_TIMEOUT(!d.isVisible(), kFensterFristMs);
-    });
-    d.exec();
+    tippeUndSchliesse(d, folge);
     if (QTest::currentTestFailed())
         return;
     _ergsatz erwartet =
