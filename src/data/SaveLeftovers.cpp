@@ -4,7 +4,6 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -15,11 +14,11 @@ constexpr qint64 kOldEnoughSecs = 24 * 60 * 60;
 
 // A save of another copy of the program (on this computer or another one on a
 // shared folder) may be writing the file right now: it holds the file's mark while
-// it writes, and its last change is recent. Only a file that shows neither is a
-// leftover; where the file system has no locks, the age alone decides.
-bool stillBeingWritten(const QFileInfo& file, const QDateTime& now) {
-    return platform::heldByRunningSave(file.filePath()) ||
-           file.lastModified().secsTo(now) < kOldEnoughSecs;
+// it writes (asked by removeSaveLeftover), and its last change is recent. Only a
+// file that shows neither is a leftover; where the file system has no locks, the
+// age alone decides.
+bool oldEnough(const QString& path, const QDateTime& now) {
+    return QFileInfo(path).lastModified().secsTo(now) >= kOldEnoughSecs;
 }
 
 } // namespace
@@ -32,8 +31,9 @@ QStringList removeSaveLeftovers(const QString& dir) {
     // someone else's.
     for (const QFileInfo& file :
          ordner.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        const QString pfad = file.filePath();
         if (!platform::saveLeftoverTarget(file.fileName()).isEmpty() &&
-            !stillBeingWritten(file, now) && QFile::remove(file.filePath()))
+            platform::removeSaveLeftover(pfad, [&] { return oldEnough(pfad, now); }))
             entfernt << file.fileName();
     }
     return entfernt;

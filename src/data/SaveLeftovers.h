@@ -9,8 +9,9 @@
 //
 // A second copy of the program on the same folder (two computers on a share, or
 // two copies on one) may be saving while this one starts: a temporary file goes
-// only when no running save holds it and its last change is a day old. A leftover
-// of a save cut off just now stays and goes at a later start.
+// only when no running save holds it, it is not empty (a save that has just made
+// it and not yet marked it) and its last change is a day old. A leftover of a save
+// cut off just now stays and goes at a later start.
 #include <QString>
 #include <QStringList>
 

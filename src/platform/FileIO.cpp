@@ -35,10 +35,25 @@ bool zufallsZeichen(char16_t c) {
     return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
 }
 
-// Creates a new file of a free marked name beside `ziel` and opens it for
-// writing, as a file the program creates is made (the system's default
-// permissions); false when none can be made.
-bool oeffneTemporaer(const QString& ziel, QFile& f) {
+// The test hook of the steps of a save and of the permission copy.
+std::mutex gHookMutex;
+std::function<void(SaveStep)> gStepHook;
+std::atomic<bool> gPermissionsRefused{false};
+
+void schritt(SaveStep s) {
+    std::function<void(SaveStep)> hook;
+    {
+        const std::lock_guard<std::mutex> lock(gHookMutex);
+        hook = gStepHook;
+    }
+    if (hook)
+        hook(s);
+}
+
+// Creates a new file of a free marked name beside `ziel`, opens it for writing,
+// as a file the program creates is made (the system's default permissions), and
+// marks it as being written before a byte goes in; false when none can be made.
+bool oeffneTemporaer(const QString& ziel, QFile& f, std::optional<native::WriteMark>& mark) {
     static constexpr char zeichen[] =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     for (int versuch = 0; versuch < 100; ++versuch) {
@@ -46,32 +61,29 @@ bool oeffneTemporaer(const QString& ziel, QFile& f) {
         for (qsizetype i = 0; i < kZufall; ++i)
             name += QLatin1Char(zeichen[QRandomGenerator::global()->bounded(62)]);
         f.setFileName(name + kEnde);
-        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (!f.exists())
+                return false; // not a taken name: the folder refuses new files
+            continue;
+        }
+        schritt(SaveStep::Created);
+        mark.emplace(f);
+        if (mark->state() != native::WriteMark::State::Taken)
             return true;
-        if (!f.exists())
-            return false; // not a taken name: the folder refuses new files
+        // A starting copy's clean-up holds the new file while it decides on it
+        // (and leaves it, as it is empty): another name rather than waiting.
+        mark.reset();
+        f.close();
+        f.remove();
     }
     return false;
 }
 
-// The test hooks of the sync and of the permission copy.
-std::mutex gHookMutex;
-std::function<int()> gSyncHook;
-std::atomic<bool> gPermissionsRefused{false};
-
 // The written bytes reach the disk before the name changes, so that a power cut
 // leaves the old file or the new one whole. A file system that cannot sync at all
-// (some network shares) lets the write go on; any other error of the sync (a
-// share that finds only now that it is full, a lost write-back) fails it.
+// (some network shares) lets the write go on; any other error of the sync (a share
+// that finds only now that it is full, a lost write-back) fails it.
 bool syncWritten(QFile& f) {
-    std::function<int()> hook;
-    {
-        const std::lock_guard<std::mutex> lock(gHookMutex);
-        hook = gSyncHook;
-    }
-    if (hook)
-        if (const int fehler = hook())
-            return native::syncError(fehler) != native::SyncResult::Failed;
     return native::syncFile(f) != native::SyncResult::Failed;
 }
 
@@ -105,10 +117,9 @@ QString folderOf(const QString& file) {
     return ordner.isEmpty() ? QStringLiteral(".") : ordner;
 }
 
-// Writes `data` into the new temporary file `f`, marked as being written until it
-// is closed, and closes it; true when every byte reached the disk.
+// Writes `data` into the new temporary file `f` and closes it; true when every
+// byte reached the disk.
 bool writeTemporary(QFile& f, const QByteArray& data, const QFileInfo& alt) {
-    native::WriteMark mark(f);
     if (alt.exists())
         copyPermissions(f, alt);
     const qint64 n = allowedBytes(data.size());
@@ -116,7 +127,9 @@ bool writeTemporary(QFile& f, const QByteArray& data, const QFileInfo& alt) {
     // goes out, so the flush and the device's error are checked before the sync.
     bool ok = f.write(data.constData(), n) == n && n == data.size() && f.flush() &&
               f.error() == QFileDevice::NoError && syncWritten(f);
-    mark.release();
+    if (ok)
+        schritt(SaveStep::Written);
+    // A share may report a lost write only at the close.
     f.close();
     return ok && f.error() == QFileDevice::NoError;
 }
@@ -128,16 +141,25 @@ void setWriteFaultAfter(qint64 bytes) {
 }
 
 void setSyncHook(std::function<int()> hook) {
+    native::setSyncAnswer(std::move(hook));
+}
+
+void setLocksRefused(bool refused) {
+    native::setLocksRefused(refused);
+}
+
+void setSaveStepHook(std::function<void(SaveStep)> hook) {
     const std::lock_guard<std::mutex> lock(gHookMutex);
-    gSyncHook = std::move(hook);
+    gStepHook = std::move(hook);
 }
 
 void setPermissionsRefused(bool refused) {
     gPermissionsRefused.store(refused);
 }
 
-bool heldByRunningSave(const QString& path) {
-    return native::markedAsBeingWritten(path);
+bool removeSaveLeftover(const QString& path, const std::function<bool()>& leftover) {
+    return native::removeUnlessMarked(path,
+                                      [&] { return QFileInfo(path).size() > 0 && leftover(); });
 }
 
 void clearReadOnly(const QString& path) {
@@ -162,13 +184,22 @@ bool writeWholeFile(const QString& path, const QByteArray& data, ReadOnlyFile re
     if (alt.exists() && (!alt.isFile() || !(alt.permissions() & QFileDevice::WriteOwner)))
         return false;
     QFile f;
-    if (!oeffneTemporaer(*ziel, f))
+    std::optional<native::WriteMark> mark;
+    if (!oeffneTemporaer(*ziel, f, mark))
         return false;
-    // A write that fails leaves the old file as it was and its temporary file goes.
-    if (!writeTemporary(f, data, alt) || !native::replaceFile(f.fileName(), *ziel)) {
-        f.remove();
-        return false;
+    // The mark holds the file until it has its new name: a starting copy's
+    // clean-up sees a save at work up to the rename. A write that fails leaves the
+    // old file as it was and its temporary file goes.
+    bool ok = writeTemporary(f, data, alt);
+    if (ok) {
+        schritt(SaveStep::Closed);
+        ok = native::replaceFile(f.fileName(), *ziel);
     }
+    if (!ok)
+        f.remove();
+    mark.reset();
+    if (!ok)
+        return false;
     // The new file is in place under its name now and the old one gone, so a
     // failure to sync the folder cannot be told as a failed save: the data is
     // read back from there, and after a power cut the folder holds the old file or

@@ -32,10 +32,14 @@ bool writeWholeFile(const QString& path, const QByteArray& data,
 // "Quenstd.kfg.~quendo-jT5NzI.tmp"), else "".
 QString saveLeftoverTarget(const QString& fileName);
 
-// True when a whole-file write of another process (or of another computer on a
-// share that passes locks on) is still writing the temporary file at `path`.
-// False also where the file system cannot tell.
-bool heldByRunningSave(const QString& path);
+// Removes the temporary file of a whole-file write at `path` when it is a
+// leftover: no write of another process (or of another computer on a share that
+// passes locks on) holds its mark, it is not empty (a write marks its new file
+// before it writes a byte into it) and `leftover` (asked last) says so by the
+// file's other signs. While this decides and removes, it holds the file against
+// every write's mark. Where the file system has no locks, the file's size and
+// `leftover` alone decide. True when the file was removed.
+bool removeSaveLeftover(const QString& path, const std::function<bool()>& leftover);
 
 // Writes `size` bytes at `offset` of an existing file. False when the file
 // cannot be opened (with Keep also when it is read-only), when
@@ -53,10 +57,26 @@ QString joinPath(const QString& dir, const QString& name);
 // Lets tests show that a broken write loses nothing.
 void setWriteFaultAfter(qint64 bytes);
 
-// Test hook: called where a whole-file write syncs its temporary file. A result
-// other than 0 is taken as the error the system's sync reported (EIO, ENOSPC,
-// EINVAL...); 0 lets the real sync run. An empty function: off.
+// Test hook: the error (an errno value: EIO, ENOSPC, EINVAL...) that the system's
+// sync of a written file reports, given in place of the system's call and taken
+// by the same rule as the system's own answer; 0 lets the real sync run. An empty
+// function: off.
 void setSyncHook(std::function<int()> hook);
+
+// Test hook: the file system has no locks (a share that passes none on): every
+// lock of a write's mark fails as it does there.
+void setLocksRefused(bool refused);
+
+// The steps of a whole-file write at which another process may come in.
+enum class SaveStep {
+    Created, // the temporary file is made, still empty and not yet marked
+    Written, // every byte is in it and synced, the mark held
+    Closed,  // it is closed, not yet renamed over the target, the mark held
+};
+
+// Test hook: called as a whole-file write reaches each step, so that a test can
+// hold it there (tests/support/PosixPausedSave). An empty function: off.
+void setSaveStepHook(std::function<void(SaveStep)> hook);
 
 // Test hook: the file system refuses to set permissions (a stick or share that
 // keeps its own modes).

@@ -14,6 +14,7 @@
 #include "data/QuenStammDaten.h"
 #include "data/SaveLeftovers.h"
 #include "data/UnreadableFiles.h"
+#include "platform/FileIO.h"
 #include "platform/TextCodec.h"
 
 #include <QDateTime>
@@ -25,6 +26,7 @@
 class TestSpeicherreste : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup();
     void startLeavesWhatAPersonMade();
     void startLeavesASaveInProgress_data();
     void startLeavesASaveInProgress();
@@ -52,6 +54,10 @@ QStringList saveLeftovers(const QString& ordner) {
 }
 
 } // namespace
+
+void TestSpeicherreste::cleanup() {
+    platform::setLocksRefused(false);
+}
 
 void TestSpeicherreste::startLeavesWhatAPersonMade() {
     TestFolder ordner;
@@ -134,17 +140,31 @@ void TestSpeicherreste::startLeavesWhatAPersonMade() {
 }
 
 // Two copies of the program on one folder: one starts while the other saves. The
-// starting copy leaves the save's temporary file, and the save succeeds.
+// starting copy leaves the save's temporary file, wherever the save stands, and
+// the save succeeds.
 void TestSpeicherreste::startLeavesASaveInProgress_data() {
+    QTest::addColumn<int>("step");
     QTest::addColumn<int>("hoursBack");
-    QTest::newRow("just written") << 0;
+    QTest::addColumn<bool>("locks");
+    using platform::SaveStep;
+    QTest::newRow("just written") << int(SaveStep::Written) << 0 << true;
     // A save on a stalled share, or on a share whose server's clock is ahead of
     // this computer's: only the mark the save holds tells.
-    QTest::newRow("last change a day back") << 25;
+    QTest::newRow("last change a day back") << int(SaveStep::Written) << 25 << true;
+    // The save's file looks two days old to a copy whose clock runs that far
+    // ahead: the mark holds through the close up to the rename...
+    QTest::newRow("closed, before its rename") << int(SaveStep::Closed) << 48 << true;
+    // ...and from the moment the file is made, before the save could mark it.
+    QTest::newRow("just made, not yet marked") << int(SaveStep::Created) << 48 << true;
+    // A share that passes no locks on, seen from a computer whose clock is hours
+    // off (a wrong time zone): the age alone tells.
+    QTest::newRow("share without locks, clock hours off") << int(SaveStep::Written) << 23 << false;
 }
 
 void TestSpeicherreste::startLeavesASaveInProgress() {
+    QFETCH(int, step);
     QFETCH(int, hoursBack);
+    QFETCH(bool, locks);
     TestFolder ordner;
     ResetEinstellungen();
     InitLaufzeitDaten();
@@ -153,12 +173,16 @@ void TestSpeicherreste::startLeavesASaveInProgress() {
     QCOMPARE(WriteEinstellungen(ordner.file("Quenstd.kfg")), 1);
     platform::toFeld(CnfDat.AnwenderName, QStringLiteral("Neuer Verein"));
     const QByteArray neu(reinterpret_cast<const char*>(&CnfDat), sizeof CnfDat);
+    // Both copies work on the same share.
+    platform::setLocksRefused(!locks);
 
-    PausedSave speichern([&] { return WriteEinstellungen(ordner.file("Quenstd.kfg")); });
+    const auto halt = static_cast<platform::SaveStep>(step);
+    PausedSave speichern([&] { return WriteEinstellungen(ordner.file("Quenstd.kfg")); }, halt);
     QVERIFY(speichern.waitUntilPaused());
     const QStringList temporaer = saveLeftovers(ordner.path());
     QCOMPARE(temporaer.size(), 1);
-    QCOMPARE(ordner.read(temporaer.first()), neu);
+    QCOMPARE(ordner.read(temporaer.first()),
+             halt == platform::SaveStep::Created ? QByteArray() : neu);
     QVERIFY(setLastChangeBack(ordner.file(temporaer.first()), hoursBack));
 
     RecordingUi ui;

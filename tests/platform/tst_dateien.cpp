@@ -85,6 +85,8 @@ void TestDateien::syncError_data() {
 #ifdef EDQUOT
     QTest::newRow("EDQUOT") << EDQUOT << false;
 #endif
+    // A disk that turned itself read-only after an error.
+    QTest::newRow("EROFS") << EROFS << false;
     QTest::newRow("EINVAL") << EINVAL << true;
     QTest::newRow("ENOTSUP") << ENOTSUP << true;
     QTest::newRow("EOPNOTSUPP") << EOPNOTSUPP << true;

@@ -1,14 +1,12 @@
 #include "PosixPausedSave.h"
 
-#include "platform/FileIO.h"
-
 #include <cerrno>
 #include <csignal>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-PausedSave::PausedSave(const std::function<int()>& save) {
+PausedSave::PausedSave(const std::function<int()>& save, platform::SaveStep step) {
     int paused[2];
     int goOn[2];
     if (pipe(paused) != 0)
@@ -23,11 +21,14 @@ PausedSave::PausedSave(const std::function<int()>& save) {
         // The child: no test framework, no destructors of the parent's objects.
         close(paused[0]);
         close(goOn[1]);
-        platform::setSyncHook([&] {
+        bool gehalten = false;
+        platform::setSaveStepHook([&](platform::SaveStep erreicht) {
+            if (erreicht != step || gehalten)
+                return;
+            gehalten = true;
             char c = 'p';
             if (write(paused[1], &c, 1) != 1 || read(goOn[0], &c, 1) != 1)
                 _exit(254); // the test is gone
-            return 0;
         });
         _exit(save() & 0xFF);
     }
