@@ -35,7 +35,7 @@ bool zufallsZeichen(char16_t c) {
     return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
 }
 
-// The test hook of the steps of a save and of the permission copy.
+// The test hooks of the steps of a save and of the permission copy.
 std::mutex gHookMutex;
 std::function<void(SaveStep)> gStepHook;
 std::atomic<bool> gPermissionsRefused{false};
@@ -81,8 +81,8 @@ bool oeffneTemporaer(const QString& ziel, QFile& f, std::optional<native::WriteM
 
 // The written bytes reach the disk before the name changes, so that a power cut
 // leaves the old file or the new one whole. A file system that cannot sync at all
-// (some network shares) lets the write go on; any other error of the sync (a share
-// that finds only now that it is full, a lost write-back) fails it.
+// (some network shares) lets the write go on; any other error of the sync (a
+// share that finds only now that it is full, a lost write-back) fails it.
 bool syncWritten(QFile& f) {
     return native::syncFile(f) != native::SyncResult::Failed;
 }
