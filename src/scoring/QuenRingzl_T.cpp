@@ -503,6 +503,9 @@ void TQuenRingzl_TlDlg::showEvent(QShowEvent* event) {
     CheckBoxScheibe->setVisible(maschine);
     GroupBox3->setVisible(typ < 3);
     ButtonReset->setVisible(typ < 3);
+    // Enabled for the Disag machines, for the Rika SAG 1 once its port is open
+    // (below): a machine used before in this run leaves nothing of its own.
+    ButtonReset->setEnabled(istDisag(typ));
     // A sign-on offered after an error of the last opening is done by this one.
     if (signOnOffered()) {
         ButtonReset->setText(QStringLiteral("&Reset F10"));

@@ -29,6 +29,7 @@
 #include "scoring/QuenScheibe.h"
 #include "scoring/QuenTraining.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -106,6 +107,8 @@ private slots:
     void framesComingGarbledAreTold_data();
     void framesComingGarbledAreTold();
     void missingPortReportsAndStaysOpen();
+    void anotherMachineBeforeLeavesNothing_data();
+    void anotherMachineBeforeLeavesNothing();
     void disagEditRequestKeepsTheTenth_data();
     void disagEditRequestKeepsTheTenth();
     void addedAnnualValueIsStored_data();
@@ -123,6 +126,12 @@ private:
     QString serienText(int i) const;
     void aktiv(QWidget* fenster);
     void rikaVerstummt(RikaSimulator& sim);
+    // The counter of participant 5 opened from result entry with the machine `typ`.
+    void zaehlerOeffnenMit(int typ);
+    // What the scorer sees of the counter's controls: each one's name, whether it
+    // is shown and enabled, and its caption. (Whether a box is checked follows
+    // the target: without a machine its display is switched off in the list.)
+    QStringList zaehlerBild() const;
 
     CounterBesideEntry m_fenster;
     TQuenErgListXErgebniseingabeDlg* m_eingabe = nullptr;
@@ -892,6 +901,67 @@ void TestRingzaehler::missingPortReportsAndStaysOpen() {
     QCOMPARE(ErgKopf.Scheiben[Ringe].Teilergrenze, 500);
     m_zaehler->MaschineEinstellen(Zehntel);
     QCOMPARE(ErgKopf.Scheiben[Zehntel].Teilergrenze, 10);
+}
+
+void TestRingzaehler::zaehlerOeffnenMit(int typ) {
+    CnfDat.Maschinentyp = static_cast<int8_t>(typ);
+    aktiv(m_eingabe);
+    QTest::keyClick(m_eingabe, Qt::Key_F3);
+    QVERIFY(m_zaehler->isVisible());
+    aktiv(m_zaehler);
+}
+
+QStringList TestRingzaehler::zaehlerBild() const {
+    QStringList bild;
+    for (const QWidget* w : m_zaehler->findChildren<QWidget*>()) {
+        if (w->window() != m_zaehler || w->objectName().isEmpty() ||
+            w->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        QString zeile = w->objectName() + (w->isVisibleTo(m_zaehler) ? " sichtbar" : " verborgen") +
+                        (w->isEnabled() ? " aktiv" : " gesperrt");
+        if (const auto* k = qobject_cast<const QAbstractButton*>(w))
+            zeile += " \"" + k->text() + "\"";
+        if (const auto* g = qobject_cast<const QGroupBox*>(w))
+            zeile += " \"" + g->title() + "\"";
+        bild << zeile;
+    }
+    return bild;
+}
+
+void TestRingzaehler::anotherMachineBeforeLeavesNothing_data() {
+    QTest::addColumn<int>("vorher");
+    QTest::addColumn<int>("typ");
+    const char* const name[] = {"Disag RMII", "Disag RMIII/RMIV", "Rika SAG 1", "SAM 4000",
+                                "ohne Maschine"};
+    for (int typ : {1, 2, 3, 4})
+        for (int vorher : {1, 2, 3, 4})
+            if (vorher != typ)
+                QTest::addRow("%s, dann %s", name[vorher], name[typ]) << vorher << typ;
+}
+
+// The counter opened with one machine, closed, and opened with another machine
+// in the same run (the settings changed meanwhile) shows what an opening with
+// that machine alone shows: the reset button of the Disag machines is enabled
+// also after the SAM 4000 (which hides it) or a Rika SAG 1 without its port
+// (which disables it). No port can be opened here: each machine stays closed.
+void TestRingzaehler::anotherMachineBeforeLeavesNothing() {
+    QFETCH(int, vorher);
+    QFETCH(int, typ);
+    platform::setComPortDeviceForTests(kCom, QStringLiteral("/dev/quendo-gibt-es-nicht"));
+    oeffne(typ);
+    nummer(QStringLiteral("5"));
+    zaehlerOeffnenMit(typ);
+    const QStringList allein = zaehlerBild();
+    // Only the Disag machines' button resets here (the Rika's port is closed).
+    QCOMPARE(m_zaehler->ButtonReset->isVisibleTo(m_zaehler) && m_zaehler->ButtonReset->isEnabled(),
+             typ == 1);
+    QTest::keyClick(m_zaehler, Qt::Key_F3);
+    QVERIFY(!m_zaehler->isVisible());
+
+    zaehlerOeffnenMit(vorher);
+    QTest::keyClick(m_zaehler, Qt::Key_F3);
+    zaehlerOeffnenMit(typ);
+    QCOMPARE(zaehlerBild(), allein);
 }
 
 void TestRingzaehler::disagEditRequestKeepsTheTenth_data() {
