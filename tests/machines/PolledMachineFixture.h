@@ -109,7 +109,8 @@ public:
 
     // With the component open and polling: the bytes after the end byte of
     // `frame` do not come. The frame is handed on and taken (`taken`) once all
-    // the same, not held until the machine counts as silent.
+    // the same, a moment after its end byte (on the machine's clock, well within
+    // a quarter of the silence limit), not held until the machine counts as silent.
     void frameWithoutTrailer(const QByteArray& frame, char taken) {
         sim->dropTrailerOfNextFrame();
         sim->queueFrame(frame);
@@ -117,6 +118,10 @@ public:
         QVERIFY(waitForPolls(3));
         QCOMPARE(events, QStringList{"D:" + QString::fromLatin1(frame).replace('\r', ';')});
         QCOMPARE(sim->fromProgram().count(taken), 1);
+        const QList<qint64> takenAfter = sim->takenAfterMs();
+        QCOMPARE(takenAfter.size(), 1);
+        QVERIFY2(takenAfter.first() < Com::Timings().silenceMs / 4,
+                 qPrintable(QString::number(takenAfter.first())));
     }
 
     // Simulator times (ms) of the program's byte `b`, from `fromMs` on.

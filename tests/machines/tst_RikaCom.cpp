@@ -204,6 +204,8 @@ void TestRikaCom::strayBytesBehindAFrame() {
 }
 
 void TestRikaCom::frameWithoutItsTrailer() {
+    // The machine's own silence limit: a frame waited for that long would be seen late.
+    TRikaCom::Timings().silenceMs = RikaTimings{}.silenceMs;
     QVERIFY(m_f.com->SetConnected(true));
     QVERIFY(m_f.waitFor([&] { return m_f.sim->commands().size() == 5; }));
     m_f.frameWithoutTrailer(buildRikaFrame({frameShot(80, 1234, 10, -20)}), FF);

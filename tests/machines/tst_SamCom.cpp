@@ -229,6 +229,8 @@ void TestSamCom::strayBytesBehindAFrame() {
 }
 
 void TestSamCom::frameWithoutItsTrailer() {
+    // The machine's own silence limit: a frame waited for that long would be seen late.
+    TSamCom::Timings().silenceMs = SamTimings{}.silenceMs;
     QVERIFY(m_f.com->SetConnected(true));
     QVERIFY(m_f.waitFor([&] { return m_f.sim->polls() > 0; }));
     m_f.frameWithoutTrailer(buildSamFrame({frameShot(80, 1234, 10, -20)}), ACK);
