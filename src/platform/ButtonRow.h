@@ -25,8 +25,11 @@ enum class RowAlign {
 };
 
 struct ButtonRowOptions {
-    int defaultButton = 0;   // index of the button Enter presses; -1 for none
-    bool autoDefault = true; // true: Qt's own (in a dialog a focused button takes Enter)
+    int defaultButton = 0; // index of the button Enter presses; -1 for none
+    // true: Qt's own (in a dialog the focused button becomes the default one, and
+    // without a default button the first one is); false: Enter in a field goes to
+    // `defaultButton` only. A focused button takes Enter either way.
+    bool autoDefault = true;
     RowAlign align = RowAlign::Right;
     int helpButton = -1;    // index of the help button, -1 for none
     QString helpTopic = {}; // with a help button: a click opens this topic

@@ -100,12 +100,45 @@ private:
     QListWidget* m_list;
 };
 
+// Enter on a push button that has the focus presses that button, in every window,
+// as a focused button does on Windows. Qt lets a focused button take Enter only
+// when it is an auto-default button of a dialog; any other button passes the key
+// on to its window, where the dialog's default button takes it (another button
+// than the one the user chose) or nothing does (a plain window). Enter in any
+// other control keeps the meaning its window gives it.
+class FocusedButtonEnter : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* obj, QEvent* ev) override {
+        if (ev->type() != QEvent::KeyPress)
+            return false;
+        auto* ke = static_cast<QKeyEvent*>(ev);
+        if ((ke->key() != Qt::Key_Return && ke->key() != Qt::Key_Enter) ||
+            (ke->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        auto* knopf = qobject_cast<QPushButton*>(obj);
+        if (!knopf || !knopf->hasFocus() || !knopf->isEnabled())
+            return false;
+        knopf->click();
+        return true;
+    }
+};
+
+// For the whole application from its start, before any window is made: the
+// program and every test that makes its windows press buttons alike.
+void installFocusedButtonEnter() {
+    qApp->installEventFilter(new FocusedButtonEnter(qApp));
+}
+
 void installiereAufKindern(QWidget* form, QObject* filter) {
     for (QWidget* w : form->findChildren<QWidget*>())
         w->installEventFilter(filter);
 }
 
 } // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installFocusedButtonEnter)
 
 void enterWechseltFeld(QWidget* form, std::initializer_list<QWidget*> ausser) {
     // Installed on every child that exists now; call after the controls are built.

@@ -52,7 +52,7 @@ void TestButtonRow::enterPressesTheDefaultOrTheFocusedButton_data() {
     QTest::newRow("Vorgabe aus dem Feld") << 0 << true << false << "eins";
     QTest::newRow("Vorgabe zweiter Knopf") << 1 << true << false << "zwei";
     QTest::newRow("Fokus nimmt Enter") << 0 << true << true << "zwei";
-    QTest::newRow("Fokus ohne autoDefault") << 0 << false << true << "eins";
+    QTest::newRow("Fokus ohne autoDefault") << 0 << false << true << "zwei";
     QTest::newRow("ohne Vorgabe") << -1 << false << false << "";
 }
 

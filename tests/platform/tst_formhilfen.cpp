@@ -4,9 +4,11 @@
 
 #include <QDialog>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QtTest>
+#include <memory>
 
 class TestFormHilfen : public QObject {
     Q_OBJECT
@@ -14,6 +16,8 @@ private slots:
     void enterMovesToNextField();
     void leavingCallsHandlerOnlyForRealMoves();
     void windowKeyWorksWhileButtonDisabled();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
 };
 
 void TestFormHilfen::enterMovesToNextField() {
@@ -76,6 +80,56 @@ void TestFormHilfen::windowKeyWorksWhileButtonDisabled() {
     e->setFocus();
     QTest::keyClick(e, Qt::Key_F6);
     QCOMPARE(gedrueckt, 1);
+}
+
+void TestFormHilfen::enterPressesTheFocusedButton_data() {
+    QTest::addColumn<QString>("fenster");
+    QTest::addColumn<int>("taste");
+    QTest::newRow("Fenster, Return") << "QWidget" << int(Qt::Key_Return);
+    QTest::newRow("Hauptfenster, Enter") << "QMainWindow" << int(Qt::Key_Enter);
+    QTest::newRow("Dialog mit Vorgabeknopf, Return") << "QDialog" << int(Qt::Key_Return);
+}
+
+// In every kind of window Enter on the button that has the focus presses that
+// button, once; Enter in a field keeps the window's meaning (here: the next field).
+void TestFormHilfen::enterPressesTheFocusedButton() {
+    QFETCH(QString, fenster);
+    QFETCH(int, taste);
+    std::unique_ptr<QWidget> w;
+    if (fenster == "QMainWindow")
+        w = std::make_unique<QMainWindow>();
+    else if (fenster == "QDialog")
+        w = std::make_unique<QDialog>();
+    else
+        w = std::make_unique<QWidget>();
+    auto* innen = new QWidget;
+    if (auto* m = qobject_cast<QMainWindow*>(w.get()))
+        m->setCentralWidget(innen);
+    else
+        innen = w.get();
+    auto* l = new QVBoxLayout(innen);
+    auto* feld = new QLineEdit(innen);
+    auto* vorgabe = new QPushButton(QStringLiteral("O&K"), innen);
+    auto* knopf = new QPushButton(QStringLiteral("A&bbrechen"), innen);
+    for (QWidget* k : {static_cast<QWidget*>(feld), static_cast<QWidget*>(vorgabe),
+                       static_cast<QWidget*>(knopf)})
+        l->addWidget(k);
+    vorgabe->setAutoDefault(false);
+    knopf->setAutoDefault(false);
+    vorgabe->setDefault(true);
+    platform::enterWechseltFeld(w.get());
+    QStringList gedrueckt;
+    for (QPushButton* b : {vorgabe, knopf})
+        connect(b, &QPushButton::clicked, w.get(), [&gedrueckt, b] { gedrueckt << b->text(); });
+    w->show();
+    QVERIFY(waitUntilActive(w.get()));
+    knopf->setFocus();
+    QTest::keyClick(knopf, Qt::Key(taste));
+    QCOMPARE(gedrueckt, QStringList{QStringLiteral("A&bbrechen")});
+    feld->setFocus();
+    QTest::keyClick(feld, Qt::Key(taste));
+    QCOMPARE(QApplication::focusWidget(), vorgabe);
+    QCOMPARE(gedrueckt.size(), 1);
 }
 
 QTEST_MAIN(TestFormHilfen)
