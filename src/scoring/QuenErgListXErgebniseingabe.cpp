@@ -376,9 +376,7 @@ TQuenErgListXErgebniseingabeDlg::maskeSpeichern(bool zaehlerFragen, bool fehlerM
         !(wechsel ? m_zaehlerFrageBeantwortet : std::exchange(m_zaehlerFrageBeantwortet, false))) {
         const bool fragt = zaehlerHaeltErgebnisse();
         if (!RingzaehlerPruefen(1)) {
-            zeigeScheibenzeile();
-            if (zaehlerSichtbar())
-                zaehler()->ButtonUebernehmen->setFocus(Qt::OtherFocusReason);
+            zaehlerFrageVerneint();
             return Speicherung::Abgelehnt;
         }
         m_zaehlerFrageBeantwortet = fragt;
@@ -444,6 +442,15 @@ void TQuenErgListXErgebniseingabeDlg::wechselAbgelehnt() {
     maskeAusFeldern();
     platform::focusField(
         m_felder[0][m_maske.mainRow().teiler ? entry_row::Teiler : m_maske.lowestSerie()]);
+}
+
+// The counter's question answered No: nothing changes, the row of the current
+// target shows again, and the scorer is at the counter's take-over button (in the
+// counter's window, which becomes the active one) to assign its results first.
+void TQuenErgListXErgebniseingabeDlg::zaehlerFrageVerneint() {
+    zeigeScheibenzeile();
+    if (zaehlerSichtbar())
+        platform::focusInWindow(zaehler()->ButtonUebernehmen);
 }
 
 void TQuenErgListXErgebniseingabeDlg::TeilerSortieren(int zeile) {
@@ -527,9 +534,7 @@ void TQuenErgListXErgebniseingabeDlg::ComboBoxScheibenChange(int row) {
     // answer for the next participant change.
     m_zaehlerFrageBeantwortet = false;
     if (!RingzaehlerPruefen(3)) {
-        zeigeScheibenzeile();
-        if (zaehlerSichtbar())
-            zaehler()->ButtonUebernehmen->setFocus(Qt::OtherFocusReason);
+        zaehlerFrageVerneint();
         return;
     }
     if (row < 0 || row >= 15 || ComboScheibenIndex[row] < 0)
@@ -568,9 +573,7 @@ void TQuenErgListXErgebniseingabeDlg::Teilnehmer1Click() {
     // The chooser asks its own question below.
     m_zaehlerFrageBeantwortet = false;
     if (!RingzaehlerPruefen(2)) {
-        zeigeScheibenzeile();
-        if (zaehlerSichtbar())
-            zaehler()->ButtonUebernehmen->setFocus(Qt::OtherFocusReason);
+        zaehlerFrageVerneint();
         return;
     }
     auto* waehler = qobject_cast<TQuenErgListXTlnZeigenDlg*>(Formular(QuenErgListXTlnZeigenDlg));

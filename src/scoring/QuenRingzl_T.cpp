@@ -140,6 +140,9 @@ void TQuenRingzl_TlDlg::baueMaschinengruppe() {
     ButtonEdit = new QPushButton(QStringLiteral("Edit F2"), GroupBox3);
     ButtonEdit->setObjectName(QStringLiteral("ButtonEdit"));
     ButtonEdit->setToolTip(QStringLiteral("Neue Eingabe Schuss pro Scheibe"));
+    // The window has no default button: Enter on a check box or the strip box
+    // opens no prompt.
+    ButtonEdit->setAutoDefault(false);
     CheckBoxScheibe = new QCheckBox(QStringLiteral("Scheibenspiegel &anzeigen"), GroupBoxAWM);
     CheckBoxScheibe->setObjectName(QStringLiteral("CheckBoxScheibe"));
     CheckBoxScheibe->setChecked(true);

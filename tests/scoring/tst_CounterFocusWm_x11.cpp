@@ -50,9 +50,13 @@ private slots:
     void f9WithoutTheCounterTypesOverTheNumber();
     void numberTypedAgainAfterNotFound_data();
     void numberTypedAgainAfterNotFound();
+    void neinLeavesTheScorerAtTheTakeOver();
 
 private:
     void oeffne(int maschinentyp);
+    // Schmid (empty) chosen by his number and the counter opened with F3: its
+    // first ring field has the keys.
+    void schmidAmZaehler();
     // Schmid's series of nines read by the Disag machine `sim`, handed over to the
     // next participant with F9 (or the button): result entry's number field has the keys.
     void schmidUndUebergabe(DisagSimulator& sim, bool perKlick = false);
@@ -138,12 +142,18 @@ void TestCounterFocusWm::nextParticipantTypedAfterTheTakeOver() {
     QVERIFY(m_fenster.ui->messages.isEmpty());
 }
 
-void TestCounterFocusWm::schmidUndUebergabe(DisagSimulator& sim, bool perKlick) {
+void TestCounterFocusWm::schmidAmZaehler() {
     QVERIFY(xKeys({QStringLiteral("5"), QStringLiteral("Return")})); // Schmid, empty
     QTRY_COMPARE(m_eingabe->AktuellerSatz, 3);
     QVERIFY(xKeys({QStringLiteral("F3")}));
     QTRY_VERIFY(m_zaehler->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(imFokus(m_zaehler->EditRinge[0]), kFensterFristMs);
+}
+
+void TestCounterFocusWm::schmidUndUebergabe(DisagSimulator& sim, bool perKlick) {
+    schmidAmZaehler();
+    if (QTest::currentTestFailed())
+        return;
     sim.sende(serie("9.0"));
     QTRY_COMPARE(m_zaehler->EditRinge[9]->text(), QStringLiteral("9"));
     if (perKlick)
@@ -284,6 +294,54 @@ void TestCounterFocusWm::numberTypedAgainAfterNotFound() {
         return;
     QCOMPARE(boxen, tab ? 2 : 1);
     QCOMPARE(wertImSatz(m_fenster.folder->read(kListe), 3, Ringe, 0), 94);
+}
+
+// Shots in the counter, and the scorer clicks into result entry's number: the
+// question about them, answered "Nein", keeps the participant and puts the scorer
+// at the counter's take-over button, in the counter's window. Enter there takes
+// the shots over for the participant shown; after F9 the next number typed
+// replaces the one shown.
+void TestCounterFocusWm::neinLeavesTheScorerAtTheTakeOver() {
+    DisagSimulator sim;
+    platform::setComPortDeviceForTests(kCom, sim.portPath());
+    oeffne(1);
+    m_fenster.ui.reset(); // the real box, as the scorer meets it
+    int boxen = 0;
+    m_fenster.asPerson([&] {
+        schmidAmZaehler();
+        if (QTest::currentTestFailed())
+            return;
+        sim.sende(serie("9.0").mid(0, 3));
+        QTRY_COMPARE(m_zaehler->EditRsum->text(), QStringLiteral(" 27"));
+
+        onNextModal([&](QWidget* w) {
+            ++boxen;
+            auto* box = qobject_cast<QMessageBox*>(w);
+            QVERIFY(box);
+            QVERIFY(box->text().endsWith(QStringLiteral("Teilnehmer   trotzdem wechseln ?")));
+            QVERIFY(waitUntilActive(w));
+            QVERIFY(xClick(box->button(QMessageBox::No)));
+        });
+        QVERIFY(xClick(m_eingabe->EditSNr));
+        QTRY_COMPARE(boxen, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(imFokus(m_zaehler->ButtonUebernehmen), kFensterFristMs);
+        QVERIFY(xKeys({QStringLiteral("Return")}));
+        QTRY_COMPARE(wertImSatz(m_fenster.folder->read(kListe), 3, Ringe, 0), 27);
+        QTRY_VERIFY_WITH_TIMEOUT(imFokus(m_zaehler->EditRinge[0]), kFensterFristMs);
+
+        QVERIFY(xKeys({QStringLiteral("F9")}));
+        QTRY_VERIFY_WITH_TIMEOUT(imFokus(m_eingabe->EditSNr), kFensterFristMs);
+        QVERIFY(xKeys({QStringLiteral("2"), QStringLiteral("Return")})); // Maier: 100
+        QTRY_COMPARE(m_eingabe->AktuellerSatz, 2);
+    });
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(boxen, 1);
+    const QByteArray d = m_fenster.folder->read(kListe);
+    QCOMPARE(wertImSatz(d, 3, Ringe, 0), 27);
+    QCOMPARE(wertImSatz(d, 3, Ringe, 1), 0);
+    QCOMPARE(wertImSatz(d, 2, Ringe, 0), 100);
+    QCOMPARE(wertImSatz(d, 2, Ringe, 1), 0);
 }
 
 QTEST_MAIN(TestCounterFocusWm)
