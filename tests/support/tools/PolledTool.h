@@ -27,6 +27,7 @@ inline const char* const kPolledHelp =
     "                  and ends right after its \"?\"\n"
     "gestoert [k]      the next k sendings of frames garbled (default 3)\n"
     "streu [k]         k stray bytes behind the next frame (default 1: 0x7F)\n"
+    "ohnenachspann [n] a frame of n shots whose bytes after the end byte are lost\n"
     "wiederholen | einmal  a frame not taken goes out at every poll / once\n"
     "trennen           the machine's end of the line closed\n"
     "still | laut      answer nothing / answer again\n"
@@ -114,7 +115,10 @@ inline int runPolledTool(PolledSimulator& sim, bool rika, const char* name,
             sim.queueFrame(f);
         } else if (cmd == "gestoert")
             sim.garbleNextSendings(w.value(1, "3").toInt());
-        else if (cmd == "streu")
+        else if (cmd == "ohnenachspann") {
+            sim.dropTrailerOfNextFrame();
+            sim.queueFrame(frame(w.value(1, "10").toInt()));
+        } else if (cmd == "streu")
             sim.strayAfterNextFrame(PolledSimulator::noise(w.value(1, "1").toInt()));
         else if (cmd == "wiederholen" || cmd == "einmal")
             sim.setRepeatUntaken(cmd == "wiederholen");
