@@ -96,6 +96,7 @@ private slots:
     void frameOverTenShowsItsShotsBeforeTakeOver_data();
     void frameOverTenShowsItsShotsBeforeTakeOver();
     void tenthsTargetShowsTheSeriesInTenths();
+    void rikaSignsOnAgainAfterError_data();
     void rikaSignsOnAgainAfterError();
     void signOnOfferEndsWithTheOpening();
     void polledMachineLandsInTheFile_data();
@@ -699,7 +700,14 @@ void TestRingzaehler::rikaVerstummt(RikaSimulator& sim) {
     QTRY_VERIFY_WITH_TIMEOUT(!m_fenster.ui->messages.isEmpty(), kWarteMs);
 }
 
+void TestRingzaehler::rikaSignsOnAgainAfterError_data() {
+    QTest::addColumn<bool>("enter"); // Enter on the button, which has the focus
+    QTest::newRow("Klick") << false;
+    QTest::newRow("Enter") << true;
+}
+
 void TestRingzaehler::rikaSignsOnAgainAfterError() {
+    QFETCH(bool, enter);
     RikaSimulator sim;
     rikaVerstummt(sim);
     if (QTest::currentTestFailed())
@@ -710,7 +718,13 @@ void TestRingzaehler::rikaSignsOnAgainAfterError() {
     QCOMPARE(m_zaehler->ButtonReset->text(), QStringLiteral("Rika SAG 1\nneu anmelden"));
 
     sim.setSilent(false);
-    QTest::mouseClick(m_zaehler->ButtonReset, Qt::LeftButton);
+    if (enter) {
+        aktiv(m_zaehler);
+        QCOMPARE(QApplication::focusWidget(), m_zaehler->ButtonReset);
+        QTest::keyClick(m_zaehler->ButtonReset, Qt::Key_Return);
+    } else {
+        QTest::mouseClick(m_zaehler->ButtonReset, Qt::LeftButton);
+    }
     QVERIFY(m_zaehler->Maschine()->Connected());
     // Signed on in a new session, and the target's settings sent again.
     QTRY_COMPARE_WITH_TIMEOUT(sim.sessions(), 2, kWarteMs);
