@@ -4,6 +4,7 @@
 #include "platform/UiServices.h"
 #include "platform/WindowFocus.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -99,7 +100,12 @@ CombinationEditorWindow::CombinationEditorWindow(TargetTable table, const QStrin
     });
     connect(ComboBox1, &QComboBox::activated, this, [this] { FaktorAnzeigen(linkeScheibe()); });
     Edit1->installEventFilter(this);
-    platform::beimVerlassen(Edit1, [this] { Edit1Exit(); });
+    platform::beimVerlassen(Edit1, [this] {
+        // "A&bbrechen" drops the working copy: a factor that is left for it is
+        // not checked, so that a wrong one does not hold the window open.
+        if (QApplication::focusWidget() != CancelBtn)
+            Edit1Exit();
+    });
 }
 
 int CombinationEditorWindow::zielLinks(int row) const {

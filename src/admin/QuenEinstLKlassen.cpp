@@ -8,6 +8,7 @@
 #include "platform/Hilfe.h"
 #include "platform/TextCodec.h"
 #include "platform/UiServices.h"
+#include "platform/WindowFocus.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -63,6 +64,7 @@ void TQuenLKlassenlDlg::showEvent(QShowEvent* event) {
         return;
     for (int i = 0; i < 15; ++i)
         Edits[i]->setText(platform::fromFeld(CnfDat.Klassenbezeichnungen[i]));
+    platform::focusField(Edits[0]);
 }
 
 void TQuenLKlassenlDlg::OKBtnClick() {

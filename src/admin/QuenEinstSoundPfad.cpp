@@ -6,6 +6,7 @@
 #include "platform/SoundOutput.h"
 #include "platform/TextCodec.h"
 #include "platform/UiServices.h"
+#include "platform/WindowFocus.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -72,6 +73,7 @@ TQuenEinstSoundPfadDlg::TQuenEinstSoundPfadDlg(QWidget* parent) : SettingsDialog
 void TQuenEinstSoundPfadDlg::FormShow() {
     EditPfadSound->setText(platform::fromFeld(CnfDat.SoundPfad));
     RadioGroup1->zeige(CnfDat.TonEinstellung);
+    platform::focusField(EditPfadSound);
 }
 
 void TQuenEinstSoundPfadDlg::ButtonSoundPfadClick() {

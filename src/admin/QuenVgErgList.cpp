@@ -2,6 +2,7 @@
 
 #include "data/QuenEinstellungen.h"
 #include "platform/TextCodec.h"
+#include "platform/WindowFocus.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +32,7 @@ TQuenVgErgListDlg::TQuenVgErgListDlg(QWidget* parent) : SettingsDialog(parent) {
 
 void TQuenVgErgListDlg::FormShow() {
     Edit1->setText(platform::fromFeld(CnfDat.VorgabeBezeichnung));
+    platform::focusField(Edit1);
 }
 
 void TQuenVgErgListDlg::OkClick() {

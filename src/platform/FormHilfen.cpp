@@ -58,17 +58,25 @@ public:
     VerlassenFilter(QWidget* feld, std::function<void()> handler)
         : QObject(feld), m_handler(std::move(handler)) {}
 
-    bool eventFilter(QObject*, QEvent* ev) override {
-        if (ev->type() == QEvent::FocusOut) {
-            const auto reason = static_cast<QFocusEvent*>(ev)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                m_handler();
-        }
-        return false;
+    bool eventFilter(QObject* obj, QEvent* ev) override {
+        if (ev->type() != QEvent::FocusOut || m_weitergereicht)
+            return false;
+        const auto reason = static_cast<QFocusEvent*>(ev)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            return false;
+        // The field takes its leaving first (a text field drops its selection
+        // there), so that a handler that gives the focus back to it after a box
+        // leaves its text selected, as a field reached with Tab shows it.
+        m_weitergereicht = true;
+        QCoreApplication::sendEvent(obj, ev);
+        m_weitergereicht = false;
+        m_handler();
+        return true;
     }
 
 private:
     std::function<void()> m_handler;
+    bool m_weitergereicht = false;
 };
 
 // Swallows Esc once it reaches the window itself, that is after every control

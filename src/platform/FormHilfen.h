@@ -28,7 +28,9 @@ void enterWechseltFeld(QWidget* form, std::initializer_list<QWidget*> ausser = {
 
 // Calls `handler` when `feld` loses the focus to another control of its window.
 // Losing it because another window was activated or a popup opened does not
-// count: the user has not left the field.
+// count: the user has not left the field. The handler runs after the field has
+// taken its leaving, so it may give the focus back to it (a box about the value)
+// with the text selected.
 void beimVerlassen(QWidget* feld, std::function<void()> handler);
 
 // A key of the whole window (function keys, Esc, ...) that calls `handler`

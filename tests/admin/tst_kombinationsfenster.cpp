@@ -52,6 +52,8 @@ private slots:
     void factorInput();
     void enterTakesTypedFactor_data();
     void enterTakesTypedFactor();
+    void wrongFactorLeft_data();
+    void wrongFactorLeft();
     void sixthSelectionTakenBack();
     void noSelectableTarget();
     void sameNamesResolvedByRow();
@@ -292,6 +294,78 @@ void TestKombinationsfenster::enterTakesTypedFactor() {
         }
     }
     QTEST(ErgKopf.Scheiben[0].Kombinationen[0].Teilerfaktor, "faktor");
+}
+
+void TestKombinationsfenster::wrongFactorLeft_data() {
+    QTest::addColumn<int>("table");
+    QTest::addColumn<QString>("weg"); // how the factor input is left: Tab, Klick, Enter, Abbrechen
+    QTest::addColumn<QString>("danach"); // typed after the box, then "O&K"; empty: "A&bbrechen"
+    QTest::addColumn<int>("faktor");
+    const int vg = int(TargetTable::Defaults);
+    const int liste = int(TargetTable::OpenList);
+    // After the box the wrong factor is selected, as it is after Tab: what is typed
+    // replaces it, however the input was left.
+    QTest::newRow("defaults, Tab") << vg << "Tab"
+                                   << "1,5" << 150;
+    QTest::newRow("defaults, a click") << vg << "Klick"
+                                       << "1,5" << 150;
+    QTest::newRow("list, Tab") << liste << "Tab"
+                               << "1,5" << 150;
+    QTest::newRow("list, a click") << liste << "Klick"
+                                   << "1,5" << 150;
+    QTest::newRow("list, Enter") << liste << "Enter"
+                                 << "1,5" << 150;
+    // "A&bbrechen" closes without storing, also after the box.
+    QTest::newRow("defaults, Tab, then Abbrechen") << vg << "Tab"
+                                                   << "" << 250;
+    QTest::newRow("list, Enter, then Abbrechen") << liste << "Enter"
+                                                 << "" << 250;
+    // "A&bbrechen" with the wrong factor still in the input: no box, nothing stored.
+    QTest::newRow("defaults, Abbrechen") << vg << "Abbrechen"
+                                         << "" << 250;
+    QTest::newRow("list, Abbrechen") << liste << "Abbrechen"
+                                     << "" << 250;
+}
+
+// "1..5" is no number: the box says so and the focus goes back to the factor.
+void TestKombinationsfenster::wrongFactorLeft() {
+    QFETCH(int, table);
+    QFETCH(QString, weg);
+    QFETCH(QString, danach);
+    const auto tab = TargetTable(table);
+    scheibenOf(tab)[0].Kombinationen[0] = {3, {}, 250};
+    RecordingUi ui;
+    auto w = fenster(tab);
+    QVERIFY(zeigeAktiv(w.get()));
+    QTest::mouseClick(w->Edit1, Qt::LeftButton);
+    tippe(w->Edit1, QStringLiteral("1..5"));
+    if (weg == "Tab") {
+        QTest::keyClick(w->Edit1, Qt::Key_Tab);
+    } else if (weg == "Enter") {
+        QTest::keyClick(w->Edit1, Qt::Key_Return);
+    } else if (weg == "Klick") { // into the empty part of the right list
+        QWidget* leer = w->ListBox2->viewport();
+        QTest::mouseClick(leer, Qt::LeftButton, {}, QPoint(10, leer->height() - 5));
+    } else {
+        QTest::mouseClick(w->CancelBtn, Qt::LeftButton);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(ui.texts(), QStringList());
+        QTEST(scheibenOf(tab)[0].Kombinationen[0].Teilerfaktor, "faktor");
+        return;
+    }
+    QCOMPARE(ui.texts(), QStringList({"Fehlerhafte Eingabe"}));
+    QCOMPARE(fokus(), w->Edit1);
+    QCOMPARE(w->Edit1->selectedText(), QStringLiteral("1..5"));
+    if (danach.isEmpty()) {
+        QTest::mouseClick(w->CancelBtn, Qt::LeftButton);
+    } else {
+        QTest::keyClicks(fokus(), danach);
+        QCOMPARE(w->Edit1->text(), QStringLiteral("1.5"));
+        QTest::mouseClick(w->OkButton, Qt::LeftButton);
+    }
+    QVERIFY(!w->isVisible());
+    QCOMPARE(ui.texts(), QStringList({"Fehlerhafte Eingabe"})); // no second box
+    QTEST(scheibenOf(tab)[0].Kombinationen[0].Teilerfaktor, "faktor");
 }
 
 void TestKombinationsfenster::sixthSelectionTakenBack() {
