@@ -22,9 +22,13 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
 #include <QtTest>
 #include <cstring>
 #include <functional>
@@ -50,6 +54,7 @@ void baueWettkampftag(const TestFolder& ordner) {
         StammTln[t.nr] = fixture::stammTln(t);
         _ergsatz s = fixture::ergSatz(t);
         s.Bloecke[0].Serien[0] = 90 + t.nr;
+        s.Bloecke[0].JwErgebnis = 90 + t.nr;
         saetze.push_back(s);
     }
     QVERIFY(WriteStammTln(2, ZintDat.StammDbfPfad));
@@ -124,20 +129,38 @@ void tippeUndPruefe(QWidget* w, const QString& zeichen, Befund& b) {
 
 void oeffne(QWidget* von, QStringList weg, const QString& zeichen, Befund& b);
 
-// Drives the window that the command opens; a progress window that its opening
-// shows closes by itself.
+// Drives the window that the command opens, once it is on top. A progress
+// window that its opening shows closes by itself: the window is driven a moment
+// after that, when the opening has taken the computed result, not from inside
+// the progress window's own event loop.
 void treibe(const QStringList& weg, const QString& zeichen, Befund& b) {
-    onNextModal([weg, zeichen, &b](QWidget* w) {
-        if (w->objectName() == QLatin1String("JwFsAnzeigeDlg")) {
-            treibe(weg, zeichen, b);
+    auto* timer = new QTimer;
+    const QPointer<QWidget> vorher = QApplication::activeModalWidget();
+    const auto frist = std::make_shared<QDeadlineTimer>(kFensterFristMs);
+    const auto ruhig = std::make_shared<QElapsedTimer>();
+    ruhig->start();
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [=, &b] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (w && w->objectName() == QLatin1String("JwFsAnzeigeDlg"))
+            ruhig->start();
+        const bool neu = w && w != vorher && w->isVisible() &&
+                         w->objectName() != QLatin1String("JwFsAnzeigeDlg");
+        if (!frist->hasExpired() && (!neu || ruhig->elapsed() < 200))
             return;
-        }
-        if (weg.isEmpty())
-            tippeUndPruefe(w, zeichen, b);
-        else
-            oeffne(w, weg, zeichen, b);
-        schliesse(w);
+        timer->stop();
+        timer->deleteLater();
+        if (!neu)
+            return; // nothing opened: the test reports it
+        driveModal(w, [&] {
+            if (weg.isEmpty())
+                tippeUndPruefe(w, zeichen, b);
+            else
+                oeffne(w, weg, zeichen, b);
+            schliesse(w);
+        });
     });
+    timer->start();
 }
 
 // Opens the windows along `weg` (each a command of the window before, the first
@@ -248,9 +271,11 @@ void TestFokusfelder::typedKeyReplacesTheText_data() {
           {"ActionErgebnislisten", "Bearbeiten1", "Ergebniseingabe1"}, "7", "EditSNr");
     zeile("Ergebnisliste > Ergebniseingabe > Teilnehmer",
           {"ActionErgebnislisten", "Bearbeiten1", "Ergebniseingabe1", "Teilnehmer1"}, "q", "");
+    // Participant 1 has the target's annual result: its field is closed, the focus is in the
+    // combined target's.
     zeile("Ergebnisliste > Ergebniseingabe > JW-Nachtrag",
           {"ActionErgebnislisten", "Bearbeiten1", "Ergebniseingabe1", "x:1,Tab", "JWNachtrag121"},
-          "7", "Edit1");
+          "7", "EditK1");
     zeile("Ergebnisliste > Standardwertung",
           {"ActionErgebnislisten", "Bearbeiten1", "Standardwertung2"}, "q", "");
     zeile("Ergebnisliste > Komplettausgabe",
