@@ -16,7 +16,7 @@ PACKAGES=(
   python3-dbfread libxml2-utils
   clang-format git
   clang libclang-rt-dev
-  xvfb xauth xdotool openbox x11-utils
+  xvfb xauth xdotool openbox x11-utils wmctrl
 )
 
 # One query for all, so a start with nothing to install stays fast. dpkg-query

@@ -601,6 +601,11 @@ void TQuenErgListXErgebniseingabeDlg::Teilnehmer1Click() {
     }
     JWNachtrag121->setEnabled(Formular(QuenErgListXJwNachtragDlg) != nullptr);
     ErgMaskeFuellen();
+    // The number shows the participant chosen here: the focus that moves on
+    // from it is no scorer leaving a typed number, which would choose him a
+    // second time, with the number's set-up of the counter.
+    if (m_fokus == EditSNr)
+        m_fokus = nullptr;
     for (QWidget* w : m_felder[0])
         if (w->isVisible() && istEditFeld(w)) {
             platform::focusField(w);

@@ -112,8 +112,6 @@ TQuenRingzl_TlDlg::TQuenRingzl_TlDlg(QWidget* parent) : QDialog(parent) {
         }
     baueLayout();
     ResetSerienWerte();
-    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
-            &TQuenRingzl_TlDlg::focusWindowChanged);
 }
 
 TQuenRingzl_TlDlg::~TQuenRingzl_TlDlg() {
@@ -548,8 +546,16 @@ void TQuenRingzl_TlDlg::showEvent(QShowEvent* event) {
     SchussListe.clear();
     m_gezeichnet = 0;
     ZeileHalten = false;
-    m_awaitingParticipant = false;
     platzieren();
+    // The scorer's input in the window (the scorer going on in the counter).
+    if (QWindow* w = windowHandle())
+        w->installEventFilter(this);
+    // Opened by the scorer, for the participant result entry shows: what the
+    // machine sent while the counter was closed, or what waited at its closing
+    // for the next participant, is counted now, into the emptied fields.
+    m_awaitingParticipant = false;
+    QMetaObject::invokeMethod(
+        this, [this] { handleWaiting(); }, Qt::QueuedConnection);
 }
 
 void TQuenRingzl_TlDlg::platzieren() {
@@ -667,9 +673,8 @@ void TQuenRingzl_TlDlg::ButtonUebernehmenClick() {
 }
 
 void TQuenRingzl_TlDlg::CancelBtnClick() {
-    // Closing takes over what the counter holds, also what waited for the next
-    // participant.
-    m_awaitingParticipant = false;
+    // Closing takes over what the counter holds. What waits for the next
+    // participant is not the participant's shown: it is kept for the next opening.
     if (anzeigeSichtbar()) {
         anzeigeLeeren();
         SerienNr = 0;
@@ -886,9 +891,15 @@ TQuenRingzl_TlDlg::HeldReadings::~HeldReadings() {
 }
 
 void TQuenRingzl_TlDlg::handleWaiting() {
-    while (m_holds == 0 && !m_waiting.empty() && !waitsForParticipant(m_waiting.front())) {
-        const MachineEvent e = m_waiting.front();
-        m_waiting.pop_front();
+    while (m_holds == 0) {
+        // In their order; while the readings wait, an error among them is told
+        // (it ends no wait).
+        const auto next = std::find_if(m_waiting.begin(), m_waiting.end(),
+                                       [this](const MachineEvent& e) { return !waits(e); });
+        if (next == m_waiting.end())
+            return;
+        const MachineEvent e = *next;
+        m_waiting.erase(next);
         ++m_handledLater;
         ++m_holds;
         handleEvent(e);
@@ -907,7 +918,9 @@ void TQuenRingzl_TlDlg::errorArrived(int code) {
 }
 
 void TQuenRingzl_TlDlg::eventArrived(const MachineEvent& e) {
-    if (m_holds > 0 || !m_waiting.empty() || waitsForParticipant(e)) {
+    // With nothing held, what is queued are readings that wait: an error is
+    // told at once.
+    if (m_holds > 0 || waits(e) || (!e.isError && !m_waiting.empty())) {
         // A silent machine is reported again and again while its error waits:
         // the scorer is told once.
         if (!(e.isError && !m_waiting.empty() && m_waiting.back().isError &&
@@ -943,23 +956,22 @@ void TQuenRingzl_TlDlg::handleReading(const QString& text) {
 // handled now would move the focus into the counter (its take-over focuses the
 // first ring field), the keys meant for the number would go there, and what it
 // counts would go to the participant left. Every reading waits until result
-// entry has the next participant, or until the scorer goes back to the counter
-// (the same shooter goes on). An error of the machine with nothing waiting
-// before it is told at once.
-bool TQuenRingzl_TlDlg::waitsForParticipant(const MachineEvent& e) const {
-    return m_awaitingParticipant && !e.isError;
+// entry has the next participant, or until the scorer goes on in the counter
+// (the same shooter goes on: a key or a click of his there). A closed counter
+// counts nothing: its fields are emptied at the next opening, so what comes
+// while it is closed waits for that. An error of the machine is told at once.
+bool TQuenRingzl_TlDlg::waits(const MachineEvent& e) const {
+    return !e.isError && (m_awaitingParticipant || !isVisible());
 }
 
 void TQuenRingzl_TlDlg::awaitParticipant() {
     m_awaitingParticipant = true;
-    m_entryReached = false;
 }
 
 void TQuenRingzl_TlDlg::stopAwaiting() {
     if (!m_awaitingParticipant)
         return;
     m_awaitingParticipant = false;
-    m_entryReached = false;
     // After the handling under way (result entry's change of participant, the
     // activation), as if the readings came now.
     QMetaObject::invokeMethod(
@@ -970,18 +982,37 @@ void TQuenRingzl_TlDlg::participantChosen() {
     stopAwaiting();
 }
 
-// The counter becoming the focused window again after result entry had it is the
-// scorer going back to it without another participant: what waited is his.
-// (Right after F9 the window manager may hand the focus back to the counter once,
-// after a closed box, before result entry gets it: that is not the scorer's.)
-void TQuenRingzl_TlDlg::focusWindowChanged(QWindow* fenster) {
-    if (!m_awaitingParticipant || !fenster)
+// While the counter waits for the next participant the scorer is at the
+// window he works in (result entry's number): the machine's box stands over it,
+// and the keys go back to it after the box, not to the counter, so the number
+// typed next reaches the number field and the wait goes on.
+QWidget* TQuenRingzl_TlDlg::fehlerFenster() {
+    QWidget* aktiv = QApplication::activeWindow();
+    if (m_awaitingParticipant && isVisible() && aktiv && aktiv != this && aktiv->isVisible())
+        return aktiv;
+    return this;
+}
+
+void TQuenRingzl_TlDlg::fehlerFensterZurueck(QWidget* fenster) {
+    if (fenster != this && fenster->isVisible())
+        platform::activateWindowOf(fenster);
+}
+
+// A key or a click of the scorer in the counter while it waits for the next
+// participant: he goes on in the counter with the participant shown. Known
+// after the event did its work: a key or click that closed the counter (Esc,
+// "Übernehmen+Ende") is no going on, and what waits stays for the next participant.
+void TQuenRingzl_TlDlg::scorerInput(QEvent* event) {
+    if (!m_awaitingParticipant ||
+        (event->type() != QEvent::KeyPress && event->type() != QEvent::MouseButtonRelease))
         return;
-    const QWidget* e = eingabe();
-    if (e && fenster == e->windowHandle())
-        m_entryReached = true;
-    else if (m_entryReached && fenster == windowHandle())
-        stopAwaiting();
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (isVisible())
+                stopAwaiting();
+        },
+        Qt::QueuedConnection);
 }
 
 void TQuenRingzl_TlDlg::Rm3WinCom1Data(const QString& text) {
@@ -1156,6 +1187,7 @@ void TQuenRingzl_TlDlg::MaschineError(int fehler) {
                                .arg(CnfDat.Maschinentyp == 2 ? QStringLiteral("Rika SAG 1")
                                                              : QStringLiteral("SAM 4000"))
                                .arg(com);
+    QWidget* const fenster = fehlerFenster();
     if (fehler == MachineComponent::ErrorDisturbed) {
         // The machine speaks, but what it sends keeps failing the check: the
         // port stays open, and a reading that passes is read as usual (after the box).
@@ -1163,7 +1195,8 @@ void TQuenRingzl_TlDlg::MaschineError(int fehler) {
         platform::ui().beep();
         platform::fehler((istDisag(m_maschinentyp) ? disag : polled) +
                              QStringLiteral(": Übertragung gestört!"),
-                         this);
+                         fenster);
+        fehlerFensterZurueck(fenster);
         return;
     }
     maschineSchliessen();
@@ -1171,11 +1204,13 @@ void TQuenRingzl_TlDlg::MaschineError(int fehler) {
     switch (CnfDat.Maschinentyp) {
     case 0:
     case 1:
-        platform::fehler(disag + QStringLiteral(" nicht gefunden!"), this);
+        platform::fehler(disag + QStringLiteral(" nicht gefunden!"), fenster);
+        fehlerFensterZurueck(fenster);
         break;
     case 2:
     case 3:
-        platform::fehler(polled + QStringLiteral(" nicht gefunden!"), this);
+        platform::fehler(polled + QStringLiteral(" nicht gefunden!"), fenster);
+        fehlerFensterZurueck(fenster);
         // The button (and F10) signs the machine on again; the series in the
         // counter stays and the machine's next shots continue it.
         ButtonReset->setText(signOnAgainCaption(CnfDat.Maschinentyp));
@@ -1220,6 +1255,10 @@ void TQuenRingzl_TlDlg::teilerGeaendert(QLineEdit* feld) {
 }
 
 bool TQuenRingzl_TlDlg::eventFilter(QObject* obj, QEvent* event) {
+    if (obj == windowHandle()) {
+        scorerInput(event);
+        return false;
+    }
     if (event->type() != QEvent::KeyPress)
         return false;
     auto* feld = qobject_cast<QLineEdit*>(obj);
@@ -1284,8 +1323,9 @@ void TQuenRingzl_TlDlg::hideEvent(QHideEvent* event) {
         return;
     maschineSchliessen();
     // What is still counted goes into the mask; result entry stores it on its
-    // next occasion.
-    m_awaitingParticipant = false;
+    // next occasion. What the machine sent and the counter has not counted yet
+    // (it waits for the next participant, or comes in late) is kept for the
+    // next opening.
     if (!m_uebernommen)
         ButtonUebernehmen->click();
 }

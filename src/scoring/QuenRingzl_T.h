@@ -165,13 +165,19 @@ private:
     void handleReading(const QString& text);
     // Handles what waits, in order, until something holds it again.
     void handleWaiting();
-    // After F9 or "neuer Teilnehmer" a reading waits for the next participant.
-    bool waitsForParticipant(const MachineEvent& e) const;
+    // A reading waits after F9 or "neuer Teilnehmer" for the next participant,
+    // and while the counter is closed.
+    bool waits(const MachineEvent& e) const;
     void awaitParticipant();
-    // Readings wait no longer; those that waited are handled after the event
-    // under way.
+    // Readings wait no longer for the next participant; those that waited are
+    // handled after the event under way.
     void stopAwaiting();
-    void focusWindowChanged(QWindow* fenster);
+    // A key or click that reached the counter's window.
+    void scorerInput(QEvent* event);
+    // The window over which a box of the machine stands, and where the keys go
+    // after it.
+    QWidget* fehlerFenster();
+    void fehlerFensterZurueck(QWidget* fenster);
     void verarbeiteRahmenSchuesse();
     // The first `anzahl` queued readings into the fields, the best Teiler and the
     // display, and the series sum.
@@ -193,9 +199,7 @@ private:
     int m_holds = 0;                    // HeldReadings alive
     std::deque<MachineEvent> m_waiting; // readings and errors that arrived meanwhile
     // F9 or "neuer Teilnehmer" left the participant; result entry has not
-    // chosen the next one yet.
+    // chosen the next one yet, and the scorer has not gone on in the counter.
     bool m_awaitingParticipant = false;
-    // Since then result entry was the focused window (the scorer at the number).
-    bool m_entryReached = false;
     int m_handledLater = 0; // waiting readings handled so far
 };

@@ -6,12 +6,18 @@
 #include "CounterBesideEntry.h"
 #include "DisagSimulator.h"
 #include "FensterBedienung.h"
+#include "FrameBuilder.h"
 #include "ModalDriver.h"
+#include "PolledSimulator.h"
+#include "PosixWriteLimit.h"
 #include "TestFolder.h"
 #include "WindowManager.h"
 #include "XServerInput.h"
+#include "admin/QuenErgListXTlnZeigen.h"
 #include "machines/MachineComponent.h"
+#include "machines/RikaCom.h"
 #include "machines/Rm3WinCom.h"
+#include "machines/SamCom.h"
 #include "platform/ComPort.h"
 #include "scoring/QuenErgListXErgebniseingabe.h"
 #include "scoring/QuenRingzl_T.h"
@@ -20,6 +26,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
+#include <memory>
+#include <numeric>
 #include <optional>
 
 using namespace eingabeliste;
@@ -34,6 +42,70 @@ QList<QByteArray> serie(const char* ring) {
         s << QByteArray("SCH=") + QByteArray::number(n) + ';' + ring + ";300.0;0.0;G";
     return s;
 }
+
+// The machine of a case on its simulator: the Disag RM III/IV (type 1), the
+// Rika SAG 1 (2) or the SAM 4000 (3). Its shots are given in whole rings.
+class Maschine {
+public:
+    explicit Maschine(int typ) : m_typ(typ) {
+        if (typ == 1) {
+            m_disag = std::make_unique<DisagSimulator>();
+            m_disag->setWiederholungMs(300);
+        } else {
+            m_polled = polledSimulator(typ);
+            m_polled->setRepeatUntaken(true);
+        }
+        platform::setComPortDeviceForTests(kCom, portPath());
+    }
+    int typ() const { return m_typ; }
+    QString portPath() const { return m_disag ? m_disag->portPath() : m_polled->portPath(); }
+    // One telegram for each shot; one frame for them all.
+    void schuesse(const QList<int>& ringe) { senden(ringe, false); }
+    // The same while the line is disturbed: the telegram, or the frame, comes
+    // garbled three times in a row (the program tells it), then whole.
+    void gestoert(const QList<int>& ringe) { senden(ringe, true); }
+    // The text of the box that tells the disturbed line.
+    QString gestoertText() const {
+        return (m_typ == 1   ? QStringLiteral("Auswertmaschine Disag RM III/IV")
+                : m_typ == 2 ? QStringLiteral("Ringlesemaschine Rika SAG 1")
+                             : QStringLiteral("Ringlesemaschine SAM 4000")) +
+               QStringLiteral("\nan COM5: Übertragung gestört!");
+    }
+
+private:
+    void senden(const QList<int>& ringe, bool gestoert) {
+        if (m_disag) {
+            for (int r : ringe) {
+                const QByteArray t = QByteArray("SCH=") + QByteArray::number(++m_nr % 10 + 1) +
+                                     ';' + QByteArray::number(r) + ".0;300.0;0.0;G";
+                if (gestoert)
+                    m_disag->sendeGestoert(t, 3);
+                else
+                    m_disag->sende(t);
+            }
+            return;
+        }
+        QList<machines::FrameShot> shots;
+        for (int r : ringe)
+            shots << frameShot(10 * r, 3000 + 100 * static_cast<int>(shots.size()), 0, 0);
+        if (gestoert)
+            m_polled->garbleNextSendings(3);
+        m_polled->queueFrame(buildFrame(m_typ, shots));
+    }
+
+    int m_typ;
+    int m_nr = 0;
+    std::unique_ptr<DisagSimulator> m_disag;
+    std::unique_ptr<PolledSimulator> m_polled;
+};
+
+// How the scorer goes on after F9 while the next shooter's shot waits.
+enum Weg { Nummer, Zurueck, Auswahl, FalscheNummer, Gestoert };
+
+// The counter's series sum as it shows it.
+QString summe(int ringe) {
+    return QString::asprintf("%3d", ringe);
+}
 } // namespace
 
 class TestCounterFocusWm : public QObject {
@@ -47,6 +119,10 @@ private slots:
     void nextParticipantTypedAfterTheTakeOver();
     void nextShootersFirstShotWaitsForTheNumber_data();
     void nextShootersFirstShotWaitsForTheNumber();
+    void failedStoreAtF9KeepsTheNextStripWaiting_data();
+    void failedStoreAtF9KeepsTheNextStripWaiting();
+    void closedCounterKeepsTheWaitingShot_data();
+    void closedCounterKeepsTheWaitingShot();
     void f9WithoutTheCounterTypesOverTheNumber();
     void numberTypedAgainAfterNotFound_data();
     void numberTypedAgainAfterNotFound();
@@ -60,6 +136,8 @@ private:
     // Schmid's series of nines read by the Disag machine `sim`, handed over to the
     // next participant with F9 (or the button): result entry's number field has the keys.
     void schmidUndUebergabe(DisagSimulator& sim, bool perKlick = false);
+    // The same with any machine.
+    void schmidUndUebergabe(Maschine& m);
     bool imFokus(QWidget* feld) const;
 
     std::optional<WindowManager> m_wm;
@@ -82,6 +160,8 @@ void TestCounterFocusWm::cleanupTestCase() {
 void TestCounterFocusWm::init() {
     m_fenster.begin();
     CounterBesideEntry::quickMachines();
+    TRikaCom::Timings() = RikaTimings{20, 3000, 60, 5};
+    TSamCom::Timings() = SamTimings{1, 2, 3000, 10, 60};
 }
 
 void TestCounterFocusWm::cleanup() {
@@ -148,6 +228,7 @@ void TestCounterFocusWm::schmidAmZaehler() {
     QVERIFY(xKeys({QStringLiteral("F3")}));
     QTRY_VERIFY(m_zaehler->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(imFokus(m_zaehler->EditRinge[0]), kFensterFristMs);
+    QVERIFY(m_zaehler->Maschine() && m_zaehler->Maschine()->Connected());
 }
 
 void TestCounterFocusWm::schmidUndUebergabe(DisagSimulator& sim, bool perKlick) {
@@ -164,18 +245,234 @@ void TestCounterFocusWm::schmidUndUebergabe(DisagSimulator& sim, bool perKlick) 
     QTRY_VERIFY_WITH_TIMEOUT(imFokus(m_eingabe->EditSNr), kFensterFristMs);
 }
 
+void TestCounterFocusWm::schmidUndUebergabe(Maschine& m) {
+    schmidAmZaehler();
+    if (QTest::currentTestFailed())
+        return;
+    m.schuesse(QList<int>(10, 9));
+    QTRY_COMPARE_WITH_TIMEOUT(m_zaehler->EditRsum->text(), summe(90), kFensterFristMs);
+    QVERIFY(xKeys({QStringLiteral("F9")}));
+    QTRY_COMPARE(wertImSatz(m_fenster.folder->read(kListe), 3, Ringe, 0), 90);
+    QTRY_VERIFY_WITH_TIMEOUT(imFokus(m_eingabe->EditSNr), kFensterFristMs);
+}
+
 void TestCounterFocusWm::nextShootersFirstShotWaitsForTheNumber_data() {
-    QTest::addColumn<bool>("zurueck"); // the scorer goes back to the counter instead
-    QTest::newRow("nächste Nummer") << false;
-    QTest::newRow("zurück zum Ringzähler") << true;
+    QTest::addColumn<int>("typ");
+    QTest::addColumn<int>("weg");
+    QTest::addColumn<bool>("schussVorher"); // a shot waits already when the line is disturbed
+    QTest::newRow("nächste Nummer") << 1 << int(Nummer) << true;
+    QTest::newRow("zurück zum Ringzähler") << 1 << int(Zurueck) << true;
+    QTest::newRow("Teilnehmerauswahl F2") << 1 << int(Auswahl) << true;
+    QTest::newRow("Nr. 9 nicht vorhanden") << 1 << int(FalscheNummer) << true;
+    QTest::newRow("Disag gestört") << 1 << int(Gestoert) << false;
+    QTest::newRow("Disag gestört, ein Schuss wartet") << 1 << int(Gestoert) << true;
+    QTest::newRow("Rika SAG 1 gestört") << 2 << int(Gestoert) << false;
+    QTest::newRow("SAM 4000 gestört, ein Schuss wartet") << 3 << int(Gestoert) << true;
 }
 
 // After F9 the next shooter's first shot comes before the scorer has typed the
 // number: it waits, the focus stays in the number field, and the shot counts for
-// the participant then chosen. A scorer who goes back to the counter instead
-// (the same shooter goes on) gets it there, for the participant shown.
+// the participant then chosen, by number (also after a number not in the list)
+// or from the chooser. A scorer who goes back to the counter instead (the same
+// shooter goes on) gets it there, for the participant shown. A disturbed line
+// meanwhile is told at once, while the shots wait; after its box the keys are
+// back in the number field and the shots still wait for the number.
 void TestCounterFocusWm::nextShootersFirstShotWaitsForTheNumber() {
-    QFETCH(bool, zurueck);
+    QFETCH(int, typ);
+    QFETCH(int, weg);
+    QFETCH(bool, schussVorher);
+    Maschine m(typ);
+    auto* waehler = new TQuenErgListXTlnZeigenDlg;
+    RegistriereFormular(&QuenErgListXTlnZeigenDlg, waehler);
+    const auto weg_ = qScopeGuard([waehler] {
+        RegistriereFormular(&QuenErgListXTlnZeigenDlg, nullptr);
+        delete waehler;
+    });
+    oeffne(typ);
+    if (weg == FalscheNummer || weg == Gestoert)
+        m_fenster.ui.reset(); // the real box, as the scorer meets it
+    int boxen = 0;
+    QList<int> wartend; // the next shooter's shots that came before his number
+    m_fenster.asPerson([&] {
+        schmidUndUebergabe(m);
+        if (QTest::currentTestFailed())
+            return;
+        int gelesen = 0;
+        connect(m_zaehler->Maschine(), &MachineComponent::OnData, this, [&] { ++gelesen; });
+        auto wartenPruefen = [&] {
+            QTest::qWait(300); // what the shots would do, they have done by now
+            QVERIFY(imFokus(m_eingabe->EditSNr));
+            QCOMPARE(m_zaehler->EditRsum->text(), summe(0));
+            QCOMPARE(m_zaehler->EditRinge[0]->text(), QStringLiteral("0 "));
+        };
+        if (schussVorher) {
+            m.schuesse({8});
+            wartend << 8;
+            QTRY_COMPARE_WITH_TIMEOUT(gelesen, 1, kFensterFristMs);
+            wartenPruefen();
+        }
+
+        int satz = 2; // Maier
+        switch (weg) {
+        case Zurueck:
+            satz = 3;
+            QVERIFY(xClick(m_zaehler->EditRinge[5]));
+            break;
+        case Auswahl:
+            onNextModal([&](QWidget* w) {
+                QCOMPARE(w, waehler);
+                QVERIFY(waitUntilActive(w));
+                // Schmid is chosen in the list; Maier stands above him.
+                QVERIFY(xKeys({QStringLiteral("Up"), QStringLiteral("alt+k")}));
+            });
+            QVERIFY(xKeys({QStringLiteral("F2")}));
+            break;
+        case FalscheNummer:
+            onNextModal([&](QWidget* w) {
+                ++boxen;
+                auto* box = qobject_cast<QMessageBox*>(w);
+                QVERIFY(box);
+                QCOMPARE(box->text(), QStringLiteral("Nr. 9 nicht vorhanden!"));
+                QVERIFY(waitUntilActive(w));
+                QVERIFY(xKeys({QStringLiteral("Return")}));
+            });
+            QVERIFY(xKeys({QStringLiteral("9"), QStringLiteral("Return")}));
+            QTRY_COMPARE(boxen, 1);
+            QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget() ||
+                                         QApplication::activeModalWidget() == m_eingabe,
+                                     kFensterFristMs);
+            wartenPruefen();
+            QVERIFY(xKeys({QStringLiteral("2"), QStringLiteral("Return")}));
+            break;
+        case Gestoert:
+            // The box comes while the shots wait, before the number is typed.
+            onNextModal([&](QWidget* w) {
+                ++boxen;
+                auto* box = qobject_cast<QMessageBox*>(w);
+                QVERIFY(box);
+                QCOMPARE(box->text(), m.gestoertText());
+                QVERIFY(waitUntilActive(w));
+                // The shot came whole behind the garbled ones.
+                QTRY_COMPARE_WITH_TIMEOUT(gelesen, static_cast<int>(wartend.size()),
+                                          kFensterFristMs);
+                QVERIFY(xKeys({QStringLiteral("Return")}));
+            });
+            m.gestoert({7});
+            wartend << 7;
+            QTRY_COMPARE_WITH_TIMEOUT(boxen, 1, kFensterFristMs);
+            QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget() ||
+                                         QApplication::activeModalWidget() == m_eingabe,
+                                     kFensterFristMs);
+            QTRY_VERIFY_WITH_TIMEOUT(imFokus(m_eingabe->EditSNr), kFensterFristMs);
+            wartenPruefen();
+            QVERIFY(xKeys({QStringLiteral("2"), QStringLiteral("Return")}));
+            break;
+        default:
+            QVERIFY(xKeys({QStringLiteral("2"), QStringLiteral("Return")}));
+        }
+        if (QTest::currentTestFailed())
+            return;
+        const int gewartet = std::accumulate(wartend.begin(), wartend.end(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_zaehler->EditRsum->text(), summe(gewartet), kFensterFristMs);
+        QCOMPARE(m_eingabe->AktuellerSatz, satz);
+        // The series goes on, and its take-over comes with the next shot.
+        m.schuesse(QList<int>(10 - static_cast<int>(wartend.size()), 9) << 6);
+        const int serie = gewartet + 9 * (10 - static_cast<int>(wartend.size()));
+        QTRY_COMPARE_WITH_TIMEOUT(wertImSatz(m_fenster.folder->read(kListe), satz, Ringe, 1), serie,
+                                  kFensterFristMs);
+        const QByteArray d = m_fenster.folder->read(kListe);
+        QCOMPARE(wertImSatz(d, 3, Ringe, 0), 90);
+        QCOMPARE(wertImSatz(d, 3, Ringe, 1), satz == 3 ? serie : 0);
+        QCOMPARE(wertImSatz(d, 2, Ringe, 0), 100);
+        QCOMPARE(wertImSatz(d, 2, Ringe, 1), satz == 2 ? serie : 0);
+    });
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(boxen, weg == FalscheNummer || weg == Gestoert ? 1 : 0);
+}
+
+void TestCounterFocusWm::failedStoreAtF9KeepsTheNextStripWaiting_data() {
+    QTest::addColumn<bool>("perKlick");
+    QTest::newRow("F9") << false;
+    QTest::newRow("Übernehmen+neuer Teilnehmer") << true;
+}
+
+// F9 stores Schmid, and the list file cannot be written: under the box the
+// machine sends the next shooter's series. After OK the windows change hands
+// (the counter's take-over, the number field), and the series waits for the
+// number all the same: it is Maier's, and Schmid keeps his own alone.
+void TestCounterFocusWm::failedStoreAtF9KeepsTheNextStripWaiting() {
+    QFETCH(bool, perKlick);
+    DisagSimulator sim;
+    platform::setComPortDeviceForTests(kCom, sim.portPath());
+    oeffne(1);
+    m_fenster.ui.reset(); // the real box, as the scorer meets it
+    QList<QByteArray> naechste = serie("9.0");
+    for (int i = 0; i < 5; ++i)
+        naechste[i].replace(";9.0;", ";10.0;"); // 95
+    int gelesen = 0;
+    int boxen = 0;
+    m_fenster.asPerson([&] {
+        schmidAmZaehler();
+        if (QTest::currentTestFailed())
+            return;
+        connect(m_zaehler->Maschine(), &MachineComponent::OnData, this, [&] { ++gelesen; });
+        sim.sende(serie("9.0"));
+        QTRY_COMPARE(m_zaehler->EditRinge[9]->text(), QStringLiteral("9"));
+
+        auto voll = std::make_unique<ScopedWriteLimit>(ErgSatzOffset(3) + 10);
+        onNextModal([&](QWidget* w) {
+            ++boxen;
+            auto* box = qobject_cast<QMessageBox*>(w);
+            QVERIFY(box);
+            QCOMPARE(box->text(), QStringLiteral("Fehler beim Schreiben der Datei!"));
+            sim.sende(naechste);
+            QTRY_COMPARE_WITH_TIMEOUT(gelesen, 20, kFensterFristMs);
+            voll.reset(); // room on the disk again
+            QVERIFY(waitUntilActive(w));
+            QVERIFY(xKeys({QStringLiteral("Return")}));
+        });
+        if (perKlick)
+            QVERIFY(xClick(m_zaehler->ButtonNeuerTln));
+        else
+            QVERIFY(xKeys({QStringLiteral("F9")}));
+        QTRY_VERIFY_WITH_TIMEOUT(boxen == 1 && QApplication::activeModalWidget() == m_eingabe,
+                                 kFensterFristMs);
+        QTRY_VERIFY_WITH_TIMEOUT(imFokus(m_eingabe->EditSNr), kFensterFristMs);
+        QTest::qWait(500); // the windows have changed hands by now
+        QVERIFY(imFokus(m_eingabe->EditSNr));
+        QCOMPARE(m_zaehler->EditRsum->text(), summe(0));
+        QCOMPARE(wertImSatz(m_fenster.folder->read(kListe), 3, Ringe, 1), 0);
+
+        QVERIFY(xKeys({QStringLiteral("2"), QStringLiteral("Return")})); // Maier
+        QTRY_COMPARE(m_eingabe->AktuellerSatz, 2);
+        QTRY_COMPARE(m_zaehler->EditRsum->text(), summe(95));
+        sim.sende(serie("7.0").first()); // its take-over comes with the next shot
+        QTRY_COMPARE(wertImSatz(m_fenster.folder->read(kListe), 2, Ringe, 1), 95);
+    });
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(boxen, 1);
+    const QByteArray d = m_fenster.folder->read(kListe);
+    QCOMPARE(wertImSatz(d, 3, Ringe, 0), 90);
+    QCOMPARE(wertImSatz(d, 3, Ringe, 1), 0);
+    QCOMPARE(wertImSatz(d, 2, Ringe, 0), 100);
+    QCOMPARE(wertImSatz(d, 2, Ringe, 1), 95);
+}
+
+void TestCounterFocusWm::closedCounterKeepsTheWaitingShot_data() {
+    QTest::addColumn<bool>("perKlick"); // "Übernehmen+Ende" clicked, else the manager closes it
+    QTest::newRow("Schließanforderung des Fenstermanagers") << false;
+    QTest::newRow("Übernehmen+Ende geklickt") << true;
+}
+
+// After F9 the next shooter's first shot waits, and the counter is closed: by
+// the window manager, without being activated (a taskbar's close), or with
+// "Übernehmen+Ende". The shot, which the machine was told was received, is not
+// the participant's left: it is kept, and the counter opened for the next
+// participant shows it and counts it for him.
+void TestCounterFocusWm::closedCounterKeepsTheWaitingShot() {
+    QFETCH(bool, perKlick);
     DisagSimulator sim;
     platform::setComPortDeviceForTests(kCom, sim.portPath());
     oeffne(1);
@@ -185,32 +482,47 @@ void TestCounterFocusWm::nextShootersFirstShotWaitsForTheNumber() {
             return;
         int gelesen = 0;
         connect(m_zaehler->Maschine(), &MachineComponent::OnData, this, [&] { ++gelesen; });
-        const QList<QByteArray> acht = serie("8.0");
-        sim.sende(acht.first());
+        int zaehlerAktiv = 0;
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [&](QWindow* w) {
+            if (w && w == m_zaehler->windowHandle())
+                ++zaehlerAktiv;
+        });
+        sim.sende(serie("8.0").first());
         QTRY_COMPARE(gelesen, 1);
-        QTest::qWait(300); // what the shot would do, it has done by now
-        QVERIFY(imFokus(m_eingabe->EditSNr));
+        QTest::qWait(300);
         QCOMPARE(m_zaehler->EditRinge[0]->text(), QStringLiteral("0 "));
 
-        const int satz = zurueck ? 3 : 2;
-        if (zurueck)
-            QVERIFY(xClick(m_zaehler->EditRinge[5]));
+        if (perKlick)
+            QVERIFY(xClick(m_zaehler->CancelBtn));
         else
-            QVERIFY(xKeys({QStringLiteral("2"), QStringLiteral("Return")})); // Maier
+            QVERIFY(xCloseRequest(m_zaehler));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_zaehler->isVisible(), kFensterFristMs);
+        if (!perKlick)
+            QCOMPARE(zaehlerAktiv, 0);
+        QTest::qWait(300);
+        QCOMPARE(wertImSatz(m_fenster.folder->read(kListe), 3, Ringe, 1), 0);
+        // The closing took over into the mask, which puts the focus on the next
+        // series: F9 goes to the number.
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), m_eingabe, kFensterFristMs);
+        QVERIFY(xKeys({QStringLiteral("F9")}));
+        QTRY_VERIFY_WITH_TIMEOUT(imFokus(m_eingabe->EditSNr), kFensterFristMs);
+        QVERIFY(xKeys({QStringLiteral("2"), QStringLiteral("Return")})); // Maier: 100
+        QTRY_COMPARE(m_eingabe->AktuellerSatz, 2);
+        QVERIFY(xKeys({QStringLiteral("F3")}));
+        QTRY_VERIFY(m_zaehler->isVisible());
         QTRY_COMPARE(m_zaehler->EditRinge[0]->text(), QStringLiteral("8"));
-        QCOMPARE(m_eingabe->AktuellerSatz, satz);
-        sim.sende(acht.mid(1));
-        sim.sende(serie("7.0").first()); // its take-over comes with the next shot
-        QTRY_COMPARE(m_zaehler->EditRinge[0]->text(), QStringLiteral("7"));
-        QTRY_COMPARE(wertImSatz(m_fenster.folder->read(kListe), satz, Ringe, 1), 80);
+        QList<QByteArray> rest = serie("9.0").mid(1);
+        rest << serie("7.0").first(); // its take-over comes with the next shot
+        sim.sende(rest);
+        QTRY_COMPARE(wertImSatz(m_fenster.folder->read(kListe), 2, Ringe, 1), 89);
     });
     if (QTest::currentTestFailed())
         return;
     const QByteArray d = m_fenster.folder->read(kListe);
     QCOMPARE(wertImSatz(d, 3, Ringe, 0), 90);
-    QCOMPARE(wertImSatz(d, 3, Ringe, 1), zurueck ? 80 : 0);
+    QCOMPARE(wertImSatz(d, 3, Ringe, 1), 0);
     QCOMPARE(wertImSatz(d, 2, Ringe, 0), 100);
-    QCOMPARE(wertImSatz(d, 2, Ringe, 1), zurueck ? 0 : 80);
+    QCOMPARE(wertImSatz(d, 2, Ringe, 1), 89);
     QVERIFY(m_fenster.ui->messages.isEmpty());
 }
 

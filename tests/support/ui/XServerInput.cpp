@@ -7,15 +7,19 @@
 
 namespace {
 
-bool xdotool(const QStringList& args) {
+bool run(const QString& program, const QStringList& args) {
     QProcess p;
-    p.start(QStringLiteral("xdotool"), args);
+    p.start(program, args);
     if (!p.waitForFinished(10000)) {
         p.kill();
         p.waitForFinished();
         return false;
     }
     return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+bool xdotool(const QStringList& args) {
+    return run(QStringLiteral("xdotool"), args);
 }
 
 } // namespace
@@ -44,4 +48,9 @@ bool xResize(const QWidget* w, const QSize& size) {
 
 bool xType(const QString& text) {
     return xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
+}
+
+bool xCloseRequest(const QWidget* w) {
+    return run(QStringLiteral("wmctrl"),
+               {QStringLiteral("-i"), QStringLiteral("-c"), QString::number(w->window()->winId())});
 }

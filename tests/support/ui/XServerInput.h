@@ -19,6 +19,9 @@ bool xKeys(const QStringList& keys);
 // Resizes the window of `w` to the client size `size` through the X server, as
 // a person dragging its border does, and waits until the server has done it.
 bool xResize(const QWidget* w, const QSize& size);
+// Asks the window manager to close the window of `w` (_NET_CLOSE_WINDOW, as a
+// taskbar's or pager's close does, through wmctrl): the window is not activated.
+bool xCloseRequest(const QWidget* w);
 // Types a text (ASCII) character by character to the window that has the
 // keyboard focus.
 bool xType(const QString& text);
