@@ -312,7 +312,7 @@ void TQuenRingzl_TlDlg::baueTasten() {
         // Readings that come while a box of the take-over is open are counted
         // for the next participant, as those that come after it.
         const HeldReadings held(this);
-        Uebernehmen();
+        uebernehmen(false);
         ResetSerienWerte();
         SchussListe.clear();
         m_gezeichnet = 0;
@@ -639,6 +639,10 @@ void TQuenRingzl_TlDlg::ResetSerienWerte() {
 }
 
 void TQuenRingzl_TlDlg::Uebernehmen() {
+    uebernehmen(true);
+}
+
+void TQuenRingzl_TlDlg::uebernehmen(bool fokusImZaehler) {
     SchussIndex = 0;
     TeilerWerte.fill(0);
     TQuenErgListXErgebniseingabeDlg* e = eingabe();
@@ -656,7 +660,8 @@ void TQuenRingzl_TlDlg::Uebernehmen() {
             e->MaskeGeaendert = 1;
             e->ErgMaskeAuslesen();
         }
-        platform::focusInWindow(EditRinge[0]);
+        if (fokusImZaehler)
+            platform::focusInWindow(EditRinge[0]);
         LabelSSB->setText(QString::number(SchussProScheibe));
     }
     if (!ZeileHalten && ++Zeile > 11)
@@ -705,7 +710,7 @@ void TQuenRingzl_TlDlg::ButtonNeuerTlnClick() {
         SerienNr = 0;
         SchussIndex = 0;
     }
-    Uebernehmen();
+    uebernehmen(false);
     ResetSerienWerte();
     SchussListe.clear();
     m_gezeichnet = 0;

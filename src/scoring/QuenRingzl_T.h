@@ -135,6 +135,11 @@ private:
     bool maschineOeffnen();
     void maschineSchliessen();
     void SetStreifentyp(int streifentyp);
+    // The take-over; F9 and "neuer Teilnehmer" leave the focus where it is,
+    // since they hand it to result entry's number right after (in between, the
+    // counter's window would become the active one, and the number lose its
+    // selection).
+    void uebernehmen(bool fokusImZaehler);
     // The reset button offers to sign a polled machine on again after its error.
     bool signOnOffered() const;
     // While one lives, the machine's readings wait; when the last one ends, those

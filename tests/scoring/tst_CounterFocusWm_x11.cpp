@@ -483,7 +483,8 @@ void TestCounterFocusWm::closedCounterKeepsTheWaitingShot() {
         int gelesen = 0;
         connect(m_zaehler->Maschine(), &MachineComponent::OnData, this, [&] { ++gelesen; });
         int zaehlerAktiv = 0;
-        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [&](QWindow* w) {
+        const QObject beobachtung; // the watch ends with this case
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, &beobachtung, [&](QWindow* w) {
             if (w && w == m_zaehler->windowHandle())
                 ++zaehlerAktiv;
         });
