@@ -12,7 +12,7 @@
 bool ErgKopfEinlesen(const QString& path) {
     const TErgebnislisteDatei datei = LeseErgebnislisteDatei(path, ErgLesen::NurKopf);
     ErgKopf = datei.kopf;
-    return datei.geoeffnet && datei.version != ErgVersion::Unbekannt;
+    return datei.geoeffnet && (datei.version != ErgVersion::Unbekannt || datei.lesefehler);
 }
 
 std::vector<TErgListDatei> ErgListenSuchen(const QString& verzeichnis) {

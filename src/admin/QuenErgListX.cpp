@@ -127,8 +127,9 @@ int TQuenErgListDlg::exec() {
     setWindowTitle(ZintDat.ErgDateiPfad);
     ListReadNotes befund;
     if (const int gelesen = ReadErgebnisliste(ZintDat.ErgDateiPfad, &befund); gelesen != 1) {
-        platform::fehler(gelesen < 0 ? platform::schreibFehlerText()
-                                     : QStringLiteral("Fehler beim Einlesen der Datei"),
+        platform::fehler(gelesen < 0         ? platform::schreibFehlerText()
+                         : befund.readFailed ? listReadMessage(ZintDat.ErgDateiPfad, befund)
+                                             : QStringLiteral("Fehler beim Einlesen der Datei"),
                          this);
         return QDialog::Rejected;
     }

@@ -4,6 +4,7 @@
 #include "admin/QuenTlnLogik.h"
 #include "data/QuenEinstellungen.h"
 #include "data/QuenStammDaten.h"
+#include "data/UnreadableFiles.h"
 #include "platform/FormHilfen.h"
 #include "platform/Hilfe.h"
 #include "platform/ListView.h"
@@ -383,6 +384,7 @@ void TStammTlnDlg::ImportClick() {
     if (antwort != platform::Answer::Ok)
         return;
     int ergebnis = 0;
+    bool weniger = false;
     {
         Sanduhr sanduhr;
         const QString endung = QFileInfo(pfad).suffix().toLower();
@@ -393,13 +395,17 @@ void TStammTlnDlg::ImportClick() {
                         : endung == QStringLiteral("dbf")          ? 2
                                                                    : 1;
         ergebnis = art == 1   ? ImportStammTlnCsv(pfad)
-                   : art == 2 ? ReadStammTlnDbf(pfad)
+                   : art == 2 ? ReadStammTlnDbf(pfad, &weniger)
                               : ImportStammTlnAltDat(pfad);
     }
     if (ergebnis < 1) {
         platform::fehler(QStringLiteral("Fehler beim Einlesen der Datei"), this);
         return;
     }
+    // A cut copy gives the participants it holds; the user hears that it was not
+    // the whole table.
+    if (weniger)
+        platform::fehler(unreadableFileMessage(pfad), this);
     StammSpeichern();
     TlnListeAufbauen();
     ListView1->setFocus();

@@ -58,7 +58,7 @@ std::vector<_jergfilelist> FindJwFiles(const QString& verzeichnis, int von, int 
             continue;
         const TErgebnislisteDatei datei = LeseErgebnislisteDatei(
             platform::joinPath(verzeichnis, name), ErgLesen::NurKopf, kennungen);
-        if (datei.version == ErgVersion::Unbekannt)
+        if (datei.version == ErgVersion::Unbekannt && !datei.lesefehler)
             continue;
         dateien.push_back({name, platform::fromFeld(datei.kopf.Kopfzeile), 0});
     }
@@ -244,11 +244,16 @@ TJwErgebnis BerechneJahreswertung(const TJwEingaben& ein, TJwRueckmeldung* rueck
     for (auto it = ein.dateien.rbegin(); it != ein.dateien.rend(); ++it, ++spalte) {
         if (rueckmeldung) {
             if (rueckmeldung->Abbrechen())
-                return {false, {}};
+                return {false, {}, {}};
             rueckmeldung->SetDateiAnzeige(it->Titel);
         }
-        LeseErgebnislisteDatei(platform::joinPath(ein.verzeichnis, it->Dateiname),
-                               ErgLesen::MitSaetzen, ein.kennungen, datei);
+        const QString pfad = platform::joinPath(ein.verzeichnis, it->Dateiname);
+        LeseErgebnislisteDatei(pfad, ErgLesen::MitSaetzen, ein.kennungen, datei);
+        // Part of a list would count some participants' results and drop others'.
+        if (datei.lesefehler) {
+            ergebnis.nichtGelesen << pfad;
+            continue;
+        }
         if (datei.version == ErgVersion::Unbekannt || ohneScheibe)
             continue;
         for (const _ergsatz& satz : datei.saetze) {

@@ -7,6 +7,7 @@
 #include "data/QuenStammDaten.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -55,7 +56,7 @@ std::optional<int> JwDatumZahl(const QString& datum);
 
 // The list files of `verzeichnis` named "Ze" + six digits + ".erg" (any case)
 // whose date lies within von..bis (inclusive) and whose header carries a list
-// version text, newest first.
+// version text or could not be read (the computation then names it), newest first.
 std::vector<_jergfilelist> FindJwFiles(const QString& verzeichnis, int von, int bis,
                                        const TErgKennungen& kennungen);
 
@@ -110,6 +111,9 @@ public:
 struct TJwErgebnis {
     bool berechnet = false; // false when it was stopped
     std::vector<_jwtln> zeilen;
+    // The lists the system failed to read (in reading order): none of their
+    // values is counted, their columns stay empty.
+    QStringList nichtGelesen;
 };
 
 // Builds the rows (one per master participant whose class is chosen, one value

@@ -1,5 +1,6 @@
 #include "data/ErgebnislisteDatei.h"
 
+#include "platform/FileIO.h"
 #include "platform/TextCodec.h"
 
 #include <QFile>
@@ -44,14 +45,20 @@ bool LeseErgebnislisteDatei(const QString& path, ErgLesen umfang, const TErgKenn
     std::memset(&ziel.kopf, 0, sizeof ziel.kopf);
     ziel.version = ErgVersion::Unbekannt;
     ziel.satzAbgeschnitten = false;
+    ziel.lesefehler = false;
     ziel.saetze.clear(); // keeps its storage for the next file
 
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return false;
     ziel.geoeffnet = true;
-    ziel.kopfBytes =
-        std::max<qint64>(f.read(reinterpret_cast<char*>(&ziel.kopf), sizeof ziel.kopf), 0);
+    const qint64 groesse = f.size();
+    ziel.kopfBytes = std::min<qint64>(groesse, sizeof ziel.kopf);
+    if (!platform::readFully(f, reinterpret_cast<char*>(&ziel.kopf), ziel.kopfBytes)) {
+        std::memset(&ziel.kopf, 0, sizeof ziel.kopf);
+        ziel.lesefehler = true;
+        return true;
+    }
     if (kennungIst(ziel.kopf, kennungen.v0704))
         ziel.version = ErgVersion::V0704;
     else if (kennungIst(ziel.kopf, kennungen.v0601))
@@ -60,24 +67,28 @@ bool LeseErgebnislisteDatei(const QString& path, ErgLesen umfang, const TErgKenn
         ziel.kopfBytes < static_cast<qsizetype>(sizeof ziel.kopf))
         return true;
 
+    const qint64 rest = groesse - ziel.kopfBytes;
     if (ziel.version == ErgVersion::V0704) {
         // Straight into the records' storage: no second copy of a large file.
-        const qint64 rest = std::max<qint64>(f.size() - f.pos(), 0);
         ziel.saetze.resize(static_cast<std::size_t>(ganzeSaetze<_ergsatz>(rest)));
-        const qint64 gelesen =
-            std::max<qint64>(f.read(reinterpret_cast<char*>(ziel.saetze.data()),
-                                    static_cast<qint64>(ziel.saetze.size() * sizeof(_ergsatz))),
-                             0);
-        ziel.saetze.resize(static_cast<std::size_t>(ganzeSaetze<_ergsatz>(gelesen)));
         ziel.satzAbgeschnitten = rest % static_cast<qint64>(sizeof(_ergsatz)) != 0;
+        if (!platform::readFully(f, reinterpret_cast<char*>(ziel.saetze.data()),
+                                 static_cast<qint64>(ziel.saetze.size() * sizeof(_ergsatz)))) {
+            ziel.saetze.clear();
+            ziel.lesefehler = true;
+        }
         return true;
     }
     auto alt = std::make_unique<_ergsatz0601>();
-    qint64 gelesen = 0;
-    while ((gelesen = f.read(reinterpret_cast<char*>(alt.get()), sizeof(_ergsatz0601))) ==
-           static_cast<qint64>(sizeof(_ergsatz0601)))
+    for (qsizetype i = ganzeSaetze<_ergsatz0601>(rest); i > 0; --i) {
+        if (!platform::readFully(f, reinterpret_cast<char*>(alt.get()), sizeof(_ergsatz0601))) {
+            ziel.saetze.clear();
+            ziel.lesefehler = true;
+            return true;
+        }
         ziel.saetze.push_back(ErgSatzAus0601(*alt));
-    ziel.satzAbgeschnitten = gelesen > 0;
+    }
+    ziel.satzAbgeschnitten = rest % static_cast<qint64>(sizeof(_ergsatz0601)) != 0;
     return true;
 }
 

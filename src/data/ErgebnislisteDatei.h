@@ -30,6 +30,9 @@ struct TErgebnislisteDatei {
     // The file ends inside a record: its partial bytes were left out (only set
     // when the records are read).
     bool satzAbgeschnitten = false;
+    // The system failed a read (or it ended early) before every byte asked for
+    // came: what `kopf` and `saetze` hold is not the file and is not to be used.
+    bool lesefehler = false;
 };
 
 // Reads a list file; the file is never written. The second form fills `ziel`

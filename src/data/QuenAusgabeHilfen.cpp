@@ -188,8 +188,13 @@ int WriteMusterCss(const QString& path) {
 
 int KopiereCssDatei(const QString& htmlPath) {
     const QString css = platform::fromFeld(CnfDat.AktivesCssFile);
-    const QByteArray inhalt =
-        css.isEmpty() ? QByteArray() : platform::readWholeFile(css).value_or(QByteArray());
+    if (css.isEmpty())
+        return 1;
+    const auto gelesen = platform::readWholeFile(css);
+    // A style sheet that is there but could not be read whole is no copy to write.
+    if (!gelesen)
+        return QFileInfo::exists(css) ? 0 : 1;
+    const QByteArray& inhalt = *gelesen;
     if (inhalt.isEmpty())
         return 1;
     const QString ziel = platform::joinPath(QFileInfo(htmlPath).path(), QFileInfo(css).fileName());

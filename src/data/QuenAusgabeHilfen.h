@@ -32,7 +32,8 @@ int WriteMusterCss(const QString& path);
 QByteArray MusterCssText();
 
 // Copies the active style sheet of the settings into the folder of the HTML file.
-// A missing or empty style sheet copies nothing and gives 1; a failed write gives 0.
+// A missing or empty style sheet copies nothing and gives 1; one that could not be
+// read whole, or a failed write, gives 0.
 int KopiereCssDatei(const QString& htmlPath);
 
 // Participants of the open list with at least one series value above 0 on any target.

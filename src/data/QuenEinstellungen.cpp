@@ -267,10 +267,8 @@ int ReadEinstellungen(const QString& path) {
 }
 
 int WriteEinstellungen(const QString& path) {
-    if (!keepUnreadableBeforeWrite(path))
-        return 0;
     const QByteArray image(reinterpret_cast<const char*>(&CnfDat), sizeof CnfDat);
-    return platform::writeWholeFile(path, image) ? 1 : 0;
+    return writeWholeKeepingUnreadable(path, image) ? 1 : 0;
 }
 
 int LadeEinstellungen(QSize bildschirm) {

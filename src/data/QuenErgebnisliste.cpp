@@ -6,6 +6,9 @@
 #include "platform/FileIO.h"
 #include "platform/TextCodec.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 #include <cstring>
 
 _ergkopf ErgKopf{};
@@ -78,6 +81,11 @@ int ReadErgebnisliste(const QString& path, ListReadNotes* notes) {
     leereKopf();
     ClearErgebnisListe();
     TErgebnislisteDatei datei = LeseErgebnislisteDatei(path, ErgLesen::MitSaetzen);
+    if (datei.lesefehler) {
+        if (notes)
+            notes->readFailed = true;
+        return 0;
+    }
     if (!datei.geoeffnet || datei.kopfBytes < static_cast<qsizetype>(sizeof(_ergkopf)) ||
         datei.version == ErgVersion::Unbekannt)
         return 0;
@@ -107,6 +115,8 @@ int ReadErgebnisliste(const QString& path, ListReadNotes* notes) {
 }
 
 QString listReadMessage(const QString& path, const ListReadNotes& notes) {
+    if (notes.readFailed)
+        return unreadableFileMessage(path);
     if (!notes.any())
         return QString();
     QString grund;
@@ -122,14 +132,14 @@ QString listReadMessage(const QString& path, const ListReadNotes& notes) {
 }
 
 int WriteErgebnisliste(const QString& path) {
-    if (!ErgKennungAktuell(ErgKopf) || !keepUnreadableBeforeWrite(path))
+    if (!ErgKennungAktuell(ErgKopf))
         return 0;
     QByteArray d;
     d.reserve(static_cast<qsizetype>(ErgSatzOffset(ErgebnisListe.Count())));
     d.append(reinterpret_cast<const char*>(&ErgKopf), sizeof ErgKopf);
     for (int i = 0; i < ErgebnisListe.Count(); ++i)
         d.append(reinterpret_cast<const char*>(&ErgebnisListe[i]), sizeof(_ergsatz));
-    if (!platform::writeWholeFile(path, d))
+    if (!writeWholeKeepingUnreadable(path, d))
         return 0;
     ErgebnisListe.SlotsNachGesamtschreiben();
     return 1;
@@ -158,7 +168,12 @@ NeueErgebnisliste ErgebnislisteAnlegen(const QString& datum, const QString& tite
         QStringLiteral("Ze%1%2%3.erg").arg(datum.mid(6, 2), datum.mid(3, 2), datum.mid(0, 2)));
     ZintDat.ErgDateiPfad = pfad;
 
-    if (const auto vorhanden = platform::readWholeFile(pfad, sizeof(_ergkopf))) {
+    const auto vorhanden = platform::readWholeFile(pfad, sizeof(_ergkopf));
+    // A file of that name whose header the system fails to read may be that day's
+    // list: it is not replaced.
+    if (!vorhanden && QFileInfo(pfad).isFile() && QFile(pfad).open(QIODevice::ReadOnly))
+        return {false, unreadableFileMessage(pfad)};
+    if (vorhanden) {
         _ergkopf kopf;
         std::memset(&kopf, 0, sizeof kopf);
         std::memcpy(&kopf, vorhanden->constData(), static_cast<std::size_t>(vorhanden->size()));

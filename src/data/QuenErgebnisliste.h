@@ -128,12 +128,15 @@ void FreeErgebnisListe();
 struct ListReadNotes {
     bool cutInsideRecord = false; // the file ends inside a record
     QList<int> leftOut;           // numbers of the records left out, in file order
+    bool readFailed = false;      // the system failed the read: nothing was taken
     bool any() const { return cutInsideRecord || !leftOut.isEmpty(); }
 };
 
 // Reads the list file into ErgKopf and ErgebnisListe. An older V0601 file is
 // converted and at once rewritten in the current layout (atomically).
-// 1 when a list was read; 0 when the file cannot be opened or is no list; -1 when
+// 1 when a list was read; 0 when the file cannot be opened, is no list or could
+// not be read whole (`notes` then say readFailed, and nothing of it is taken, so
+// nothing of it can be written back short); -1 when
 // an older list could not be rewritten (the file then stays as it was). Unless 1,
 // the header is zeroed and the list is empty. A record whose number repeats the
 // one before it is dropped, in either layout, and a partial last record is
@@ -142,7 +145,8 @@ struct ListReadNotes {
 // backup name) before the first whole write over it; a converted file at once.
 int ReadErgebnisliste(const QString& path, ListReadNotes* notes = nullptr);
 // The message ("Fehler") for what an opening left out of `path`: the numbers left
-// out and where the file as it was is kept; empty when nothing was left out.
+// out and where the file as it was is kept; for a read that failed, the file that
+// could not be read; empty when nothing was left out.
 QString listReadMessage(const QString& path, const ListReadNotes& notes);
 
 // Writes the whole open list atomically: 1, or 0 when the header lacks the current

@@ -273,14 +273,21 @@ int LoadStammTln() {
     // The program's own master is written again after every change; a file that
     // is only imported keeps its attribute.
     platform::clearReadOnly(ZintDat.StammDbfPfad);
-    if (ReadStammTlnDbf(ZintDat.StammDbfPfad) == 0) {
+    bool weniger = false;
+    if (ReadStammTlnDbf(ZintDat.StammDbfPfad, &weniger) == 0) {
         markUnreadableIfPresent(ZintDat.StammDbfPfad);
         ReadStammTlnDat();
+    } else if (weniger) {
+        // The participants that are there are taken; the file as it is is kept
+        // beside before the first save writes only them.
+        markUnreadableIfPresent(ZintDat.StammDbfPfad);
     }
     return 1;
 }
 
-int ReadStammTlnDbf(const QString& path) {
+int ReadStammTlnDbf(const QString& path, bool* fewerThanCounted) {
+    if (fewerThanCounted)
+        *fewerThanCounted = false;
     const auto datei = platform::readWholeFile(path);
     if (!datei || datei->size() < kDbfDatenStart)
         return 0;
@@ -294,8 +301,11 @@ int ReadStammTlnDbf(const QString& path) {
     leereSlots(StammTln);
     for (uint32_t i = 0; i < anzahl; ++i) {
         const qsizetype pos = kDbfDatenStart + static_cast<qsizetype>(i) * kDbfSatzLaenge;
-        if (pos + kDbfSatzLaenge > datei->size())
+        if (pos + kDbfSatzLaenge > datei->size()) {
+            if (fewerThanCounted)
+                *fewerThanCounted = true;
             break;
+        }
         const char* satz = d + pos;
         const int nr = platform::leadingInt(satz + kSNR.position, kSNR.laenge);
         if (!nummerGueltig(nr))
@@ -320,8 +330,7 @@ int WriteStammTln(int mode, const QString& path) {
     if (mode == 1)
         return platform::writeWholeFile(path, csvBytes(), platform::ReadOnlyFile::Keep) ? 1 : 0;
     if (mode == 2)
-        return keepUnreadableBeforeWrite(path) && platform::writeWholeFile(path, dbfBytes()) ? 1
-                                                                                             : 0;
+        return writeWholeKeepingUnreadable(path, dbfBytes()) ? 1 : 0;
     return 0;
 }
 

@@ -42,11 +42,15 @@ void TlnSlotLeeren(_tln2& tln);
 void ResetStammTln();
 
 // Builds the empty table, then reads "QuenStammTln.dbf", else "QuenStammTln.dat". Result 1.
+// A ".dbf" that is there but could not be read, or holds fewer records than its
+// header counts, is remembered as unreadable (data/UnreadableFiles.h).
 int LoadStammTln();
 
 // Reads a master dBASE file into the table: 1 when read, 0 (table untouched) when it
-// cannot be opened or is no master table. Reading stops at the first short record.
-int ReadStammTlnDbf(const QString& path);
+// cannot be opened, could not be read whole or is no master table. Reading stops at
+// the first short record; `fewerThanCounted` (may be null) then says that the
+// header counts more records than the file holds (a cut copy).
+int ReadStammTlnDbf(const QString& path, bool* fewerThanCounted = nullptr);
 
 // mode 1: CSV file, mode 2: dBASE file, written atomically. 1 when written; 0 for
 // another mode or a failed write (the old file then stays whole).

@@ -50,19 +50,30 @@ bool keepUnreadableBeforeWrite(const QString& path) {
         gBackup.remove(path);
         return true;
     }
-    const auto inhalt = platform::readWholeFile(path);
-    if (!inhalt)
-        return false;
     // A file that took the reserved name since then is not replaced either.
     QString ziel = gBackup.value(path);
     if (ziel.isEmpty() || QFileInfo::exists(ziel))
         ziel = freeBackupPath(path);
-    if (!platform::writeWholeFile(ziel, *inhalt))
+    if (!platform::moveAside(path, ziel))
         return false;
     gUnreadable.removeAll(path);
     gBackup.insert(path, ziel);
     gKept.append(path);
     return true;
+}
+
+bool writeWholeKeepingUnreadable(const QString& path, const QByteArray& data) {
+    const bool zuBehalten = gUnreadable.contains(path);
+    if (!keepUnreadableBeforeWrite(path))
+        return false;
+    if (platform::writeWholeFile(path, data))
+        return true;
+    if (zuBehalten && backupKept(path) && !QFileInfo::exists(path) &&
+        platform::moveAside(gBackup.value(path), path)) {
+        gKept.removeAll(path);
+        gUnreadable.append(path);
+    }
+    return false;
 }
 
 QString backupPathOf(const QString& path) {
@@ -81,9 +92,12 @@ void resetUnreadableFiles() {
 
 QString unreadableFileMessage(const QString& path, const QString& grund) {
     const QString kopie = backupPathOf(path);
-    QString text = QStringLiteral("Fehler beim Einlesen der Datei\n%1\n\n").arg(path);
+    QString text = QStringLiteral("Fehler beim Einlesen der Datei\n%1").arg(path);
     if (!grund.isEmpty())
-        text += grund + QStringLiteral("\n\n");
+        text += QStringLiteral("\n\n") + grund;
+    if (!backupKept(path) && !gUnreadable.contains(path))
+        return text;
+    text += QStringLiteral("\n\n");
     if (backupKept(path))
         return text + QStringLiteral("Die ursprüngliche Datei ist als\n%1\naufbewahrt.").arg(kopie);
     return text +

@@ -14,10 +14,16 @@
 void markUnreadableIfPresent(const QString& path);
 // The files remembered since the last reset and not yet kept, in the order found.
 QStringList unreadableFiles();
-// Before a whole write over `path`: when it is remembered, copies it to its backup
-// name and forgets it. A remembered file that no longer exists is forgotten.
-// False when the copy failed; the caller then leaves the file alone.
+// Before a whole write over `path`: when it is remembered, moves it aside to its
+// backup name (a rename, which reads nothing: a file the system can no longer read
+// is kept with every byte) and forgets it. A remembered file that no longer exists
+// is forgotten. False when it could not be moved; the caller then leaves the file
+// alone, and the messages do not call it kept.
 bool keepUnreadableBeforeWrite(const QString& path);
+// The whole-file writer of the data files: keepUnreadableBeforeWrite, then the
+// write; when the write fails, a file just moved aside goes back to its name and
+// stays remembered, so a failed save leaves the folder as it was.
+bool writeWholeKeepingUnreadable(const QString& path, const QByteArray& data);
 // Where the copy of `path` will be kept, or was kept in this run; empty when the
 // file was never remembered.
 QString backupPathOf(const QString& path);
@@ -32,4 +38,6 @@ QString freeBackupPath(const QString& path);
 // of, else "".
 QString backupOriginal(const QString& name);
 // The message for one such file; `grund` (may be empty) says what was left out.
+// For a file that is not remembered (nothing of it will be written) or could not
+// be kept, it names the file only.
 QString unreadableFileMessage(const QString& path, const QString& grund = QString());

@@ -35,10 +35,12 @@ bool zufallsZeichen(char16_t c) {
     return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
 }
 
-// The test hooks of the steps of a save and of the permission copy.
+// The test hooks of the steps of a save, the reads and the permission copy.
 std::mutex gHookMutex;
 std::function<void(SaveStep)> gStepHook;
 std::atomic<bool> gPermissionsRefused{false};
+QString gReadFaultPath;
+qint64 gReadFaultAt = -1;
 
 void schritt(SaveStep s) {
     std::function<void(SaveStep)> hook;
@@ -153,6 +155,12 @@ void setSaveStepHook(std::function<void(SaveStep)> hook) {
     gStepHook = std::move(hook);
 }
 
+void setReadFaultAt(const QString& path, qint64 atByte) {
+    const std::lock_guard<std::mutex> lock(gHookMutex);
+    gReadFaultPath = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+    gReadFaultAt = atByte;
+}
+
 void setPermissionsRefused(bool refused) {
     gPermissionsRefused.store(refused);
 }
@@ -254,11 +262,49 @@ bool writeAt(const QString& path, qint64 offset, const void* data, qint64 size,
     return false;
 }
 
+bool readFully(QFile& f, char* data, qint64 size) {
+    qint64 bis = size;
+    bool fehler = false;
+    {
+        const std::lock_guard<std::mutex> lock(gHookMutex);
+        if (!gReadFaultPath.isEmpty() &&
+            QFileInfo(f.fileName()).absoluteFilePath() == gReadFaultPath &&
+            f.pos() + size > gReadFaultAt) {
+            bis = std::max<qint64>(gReadFaultAt - f.pos(), 0);
+            fehler = true;
+        }
+    }
+    // Qt returns what it got before a failing call and no error, so the count
+    // decides: a read that stops before `size` bytes did not read the file.
+    for (qint64 gelesen = 0; gelesen < bis;) {
+        const qint64 n = f.read(data + gelesen, bis - gelesen);
+        if (n <= 0)
+            return false;
+        gelesen += n;
+    }
+    return !fehler && f.error() == QFileDevice::NoError;
+}
+
 std::optional<QByteArray> readWholeFile(const QString& path, qint64 maxBytes) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return maxBytes >= 0 ? f.read(maxBytes) : f.readAll();
+    const qint64 groesse = maxBytes >= 0 ? std::min(maxBytes, f.size()) : f.size();
+    QByteArray inhalt(groesse, Qt::Uninitialized);
+    if (!readFully(f, inhalt.data(), groesse))
+        return std::nullopt;
+    return inhalt;
+}
+
+bool moveAside(const QString& from, const QString& to) {
+    // The system's rename replaces a file of the new name: a name taken since it
+    // was chosen is left alone.
+    if (QFileInfo::exists(to) || QFileInfo(to).isSymLink())
+        return false;
+    if (!native::replaceFile(from, to))
+        return false;
+    native::syncFolder(folderOf(to));
+    return true;
 }
 
 QString joinPath(const QString& dir, const QString& name) {

@@ -6,6 +6,7 @@
 // the old file whole. In-place writes check that their slot lies inside the file
 // and that every byte went out. All functions report by their result only.
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -47,8 +48,20 @@ bool removeSaveLeftover(const QString& path, const std::function<bool()>& leftov
 bool writeAt(const QString& path, qint64 offset, const void* data, qint64 size,
              ReadOnlyFile readOnly = ReadOnlyFile::Clear);
 
-// Reads a whole file (at most maxBytes when >= 0); nullopt when it cannot be opened.
+// Reads a whole file (its first maxBytes when >= 0); nullopt when it cannot be
+// opened or the read did not get every byte the file holds: a share or a worn
+// stick may fail a read partway, and Qt then hands back what it got before the
+// failing call without an error, so a read that ends short counts as failed.
 std::optional<QByteArray> readWholeFile(const QString& path, qint64 maxBytes = -1);
+
+// Reads exactly `size` bytes at the position of the open file `f` into `data`;
+// false when the system failed the read or it ended before `size` bytes.
+bool readFully(QFile& f, char* data, qint64 size);
+
+// Moves the file `from` to the free name `to` in one step, without reading it
+// (so a file that can no longer be read keeps every byte); false when `to`
+// exists or the system refuses.
+bool moveAside(const QString& from, const QString& to);
 
 // dir + separator + name; never a hand-made "\\".
 QString joinPath(const QString& dir, const QString& name);
@@ -77,6 +90,11 @@ enum class SaveStep {
 // Test hook: called as a whole-file write reaches each step, so that a test can
 // hold it there (tests/support/PosixPausedSave). An empty function: off.
 void setSaveStepHook(std::function<void(SaveStep)> hook);
+
+// Test hook: every following read of the file `path` fails at byte `atByte` of
+// it, as a share or a worn stick does: the bytes before it come, the read
+// reaching it fails. An empty path: off.
+void setReadFaultAt(const QString& path, qint64 atByte);
 
 // Test hook: the file system refuses to set permissions (a stick or share that
 // keeps its own modes).

@@ -397,7 +397,7 @@ bool RereadRecord(const QString& path, int index) {
     if (!f.open(QIODevice::ReadOnly) || !f.seek(ErgSatzOffset(ErgebnisListe.DateiSlot(index))))
         return false;
     _ergsatz satz;
-    if (f.read(reinterpret_cast<char*>(&satz), sizeof satz) != static_cast<qint64>(sizeof satz))
+    if (!platform::readFully(f, reinterpret_cast<char*>(&satz), sizeof satz))
         return false;
     ErgebnisListe[index] = satz;
     return true;

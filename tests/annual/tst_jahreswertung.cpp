@@ -6,6 +6,7 @@
 #include "TestFolder.h"
 #include "annual/QuenJahreswertungDaten.h"
 #include "data/QuenEinstellungen.h"
+#include "platform/FileIO.h"
 #include "platform/TextCodec.h"
 
 #include <QtTest>
@@ -66,7 +67,10 @@ class TestJahreswertung : public QObject {
     Q_OBJECT
 private slots:
     void init() { frisch(); }
-    void cleanup() { gGlobals.reset(); } // before the globals themselves go at exit
+    void cleanup() {
+        platform::setReadFaultAt(QString(), -1);
+        gGlobals.reset(); // before the globals themselves go at exit
+    }
 
     void collectsThePeriod() {
         TestFolder dir;
@@ -127,6 +131,40 @@ private slots:
         stop.stopNachTiteln = 1;
         QVERIFY(!BerechneJahreswertung(eingaben(false), &stop).berechnet);
         QCOMPARE(stop.titel.size(), 1);
+    }
+
+    // A list the system fails to read is in the period, named by the computation,
+    // and counts none of its values: part of it would rank some participants
+    // without the result they shot there.
+    void listNotReadWholeIsNamedNotCounted_data() {
+        QTest::addColumn<qint64>("bei");
+        QTest::newRow("first byte") << qint64(0);
+        QTest::newRow("inside the header") << qint64(100);
+        QTest::newRow("inside the second record") << qint64(1984 + 1044 + 10);
+    }
+    void listNotReadWholeIsNamedNotCounted() {
+        QFETCH(qint64, bei);
+        TestFolder dir;
+        frisch();
+        fixture::stammMitTeilnehmern(3);
+        fixture::setzeJwPeriode("01.01.00", "31.12.99");
+        fixture::JwListe("Ze160101.erg", "2016").wert(1, 92).wert(3, 70).schreibe(dir);
+        fixture::JwListe("Ze170101.erg", "2017").wert(1, 93).wert(3, 71).schreibe(dir);
+        platform::setReadFaultAt(dir.file("Ze160101.erg"), bei);
+        SammleJwErgebnislisten();
+        QCOMPARE(namen(JwDateiListe), (QStringList{"Ze170101.erg", "Ze160101.erg"}));
+
+        const TJwErgebnis e = BerechneJahreswertung(eingaben(false));
+        platform::setReadFaultAt(QString(), -1);
+        QVERIFY(e.berechnet);
+        QCOMPARE(e.nichtGelesen, QStringList{dir.file("Ze160101.erg")});
+        QCOMPARE(werte(e.zeilen[0]), (QList<int>{0, 93}));
+        QCOMPARE(werte(e.zeilen[2]), (QList<int>{0, 71}));
+
+        // Read whole, it counts and nothing is named.
+        const TJwErgebnis ganz = BerechneJahreswertung(eingaben(false));
+        QVERIFY(ganz.nichtGelesen.isEmpty());
+        QCOMPARE(werte(ganz.zeilen[0]), (QList<int>{92, 93}));
     }
 
     void emptyPeriod() {

@@ -93,7 +93,7 @@ void TestSpeicherreste::startLeavesWhatAPersonMade() {
     const QStringList vorher = dateien(ordner.path());
 
     // Writes of the program cut off by a kill halfway: the settings, the master, a
-    // whole list (also one named in capitals), the copy of a file it could not
+    // whole list (also one named in capitals), a write over a file it could not
     // read, an output.
     platform::toFeld(ErgKopf.Kennung, ZintDat.ErgKennung0704);
     StammTln[4] = fixture::stammTln(fixture::Tln(4, QStringLiteral("Acker, Anton")));
@@ -105,13 +105,15 @@ void TestSpeicherreste::startLeavesWhatAPersonMade() {
         [&] { WriteErgebnisliste(ordner.file("ALT.ERG")); },
         [&] {
             markUnreadableIfPresent(ordner.file("Unlesbar.erg"));
-            keepUnreadableBeforeWrite(ordner.file("Unlesbar.erg"));
+            writeWholeKeepingUnreadable(ordner.file("Unlesbar.erg"), QByteArray(3000, 'n'));
         },
         [&] { WriteTextDatei(ordner.file("Rangliste.txt"), QByteArray(3000, 't')); },
     };
     for (const auto& schreibe : schreiber)
         QVERIFY(cutOffAtWriteLimit(100, schreibe));
-    QVERIFY(QFile::remove(ordner.file("Unlesbar.erg")));
+    // The file it could not read went aside whole before the write began.
+    QCOMPARE(ordner.read("Unlesbar.erg.bak"), QByteArray(3000, 'u'));
+    QVERIFY(QFile::remove(ordner.file("Unlesbar.erg.bak")));
     QStringList reste = dateien(ordner.path());
     for (const QString& name : vorher)
         reste.removeOne(name);

@@ -82,6 +82,7 @@ private slots:
     }
     void cleanup() {
         platform::setWriteFaultAfter(-1);
+        platform::setReadFaultAt(QString(), -1);
         FreeErgebnisListe();
         m_frisch.reset();
         m_folder.reset();
@@ -389,17 +390,28 @@ private slots:
     void unreadableFileEmptiesTheList_data() {
         QTest::addColumn<QByteArray>("inhalt");
         QTest::addColumn<bool>("vorhanden");
+        QTest::addColumn<qint64>("lesefehlerBei"); // the byte where the system fails the read
         QTest::newRow("foreign header")
             << fixture::ergListe(kopf(QStringLiteral("Ergebnisdatei für Quendo.exe, V0999")),
                                  {mitErgebnissen(Tln(1, QStringLiteral("X")), 1)})
-            << true;
-        QTest::newRow("shorter than a header") << kKennung0704 + QByteArray(100, '\0') << true;
-        QTest::newRow("empty file") << QByteArray() << true;
-        QTest::newRow("missing file") << QByteArray() << false;
+            << true << qint64(-1);
+        QTest::newRow("shorter than a header")
+            << kKennung0704 + QByteArray(100, '\0') << true << qint64(-1);
+        QTest::newRow("empty file") << QByteArray() << true << qint64(-1);
+        QTest::newRow("missing file") << QByteArray() << false << qint64(-1);
+        std::vector<_ergsatz> sechzig;
+        for (int nr = 1; nr <= 60; ++nr)
+            sechzig.push_back(mitErgebnissen(Tln(nr, QStringLiteral("Nr %1").arg(nr)), nr));
+        const QByteArray liste = fixture::ergListe(kopf(fixture::kV0704), sechzig);
+        QTest::newRow("read fails inside the records") << liste << true << qint64(32768);
+        QTest::newRow("read fails at the last byte") << liste << true << qint64(liste.size() - 1);
+        QTest::newRow("read fails inside the header") << liste << true << qint64(1000);
+        QTest::newRow("read fails at the first byte") << liste << true << qint64(0);
     }
     void unreadableFileEmptiesTheList() {
         QFETCH(QByteArray, inhalt);
         QFETCH(bool, vorhanden);
+        QFETCH(qint64, lesefehlerBei);
         schreibe(fixture::ergListe(kopf(fixture::kV0704),
                                    {mitErgebnissen(Tln(4, QStringLiteral("Vorher")), 4)}),
                  QStringLiteral("Ze260101.erg"));
@@ -408,13 +420,23 @@ private slots:
         if (vorhanden)
             schreibe(inhalt);
 
-        QCOMPARE(ReadErgebnisliste(pfad()), 0);
+        if (lesefehlerBei >= 0)
+            platform::setReadFaultAt(pfad(), lesefehlerBei);
+        ListReadNotes befund;
+        QCOMPARE(ReadErgebnisliste(pfad(), &befund), 0);
         QCOMPARE(ErgebnisListe.Count(), 0);
         QCOMPARE(bytesOf(ErgKopf), QByteArray(1984, '\0'));
+        // A read the system failed is told with the file's name; nothing of it
+        // was taken, so nothing of it can be written back.
+        QCOMPARE(befund.readFailed, lesefehlerBei >= 0);
+        if (befund.readFailed)
+            QCOMPARE(listReadMessage(pfad(), befund),
+                     QStringLiteral("Fehler beim Einlesen der Datei\n%1").arg(pfad()));
 
         // No writer stores the zeroed header over the file.
         QCOMPARE(WriteErgebnisliste(pfad()), 0);
         QCOMPARE(WriteErgebnislisteKopf(pfad()), 0);
+        platform::setReadFaultAt(QString(), -1);
         QCOMPARE(QFile::exists(pfad()), vorhanden);
         if (vorhanden)
             QCOMPARE(datei(), inhalt);
@@ -520,32 +542,44 @@ private slots:
 
     void newListNeverOverwritesAList_data() {
         QTest::addColumn<QByteArray>("vorhanden");
+        QTest::addColumn<qint64>("lesefehlerBei"); // the byte where the system fails the read
         QTest::addColumn<bool>("ok");
         const _ergsatz s = mitErgebnissen(Tln(1, QStringLiteral("Eins")), 1);
-        QTest::newRow("current list") << fixture::ergListe(kopf(fixture::kV0704), {s}) << false;
+        const QByteArray liste = fixture::ergListe(kopf(fixture::kV0704), {s});
+        QTest::newRow("current list") << liste << qint64(-1) << false;
         QTest::newRow("older list")
-            << fixture::ergListe0601(kopf(fixture::kV0601), {fixture::alsSatz0601(s)}) << false;
+            << fixture::ergListe0601(kopf(fixture::kV0601), {fixture::alsSatz0601(s)}) << qint64(-1)
+            << false;
         QTest::newRow("other content is kept beside")
             << fixture::ergListe(kopf(QStringLiteral("Ergebnisdatei für Quendo.exe, V07")), {s})
-            << true;
+            << qint64(-1) << true;
+        // A file whose header the system cannot read may well be that day's list.
+        QTest::newRow("header not to be read") << liste << qint64(0) << false;
     }
     void newListNeverOverwritesAList() {
         QFETCH(QByteArray, vorhanden);
+        QFETCH(qint64, lesefehlerBei);
         QFETCH(bool, ok);
         StammTln[1] = fixture::stammTln(Tln(1, QStringLiteral("Eins")));
         schreibe(vorhanden);
+        if (lesefehlerBei >= 0)
+            platform::setReadFaultAt(pfad(), lesefehlerBei);
         const NeueErgebnisliste r = ErgebnislisteAnlegen(QStringLiteral("07.03.26"), "Neu");
+        platform::setReadFaultAt(QString(), -1);
         QCOMPARE(r.ok, ok);
         if (ok) {
             QCOMPARE(datei().size(), 1984 + 1044);
             QCOMPARE(datei(QStringLiteral("Ze260307.erg.bak")), vorhanden);
             return;
         }
-        QCOMPARE(r.fehler, QStringLiteral("Achtung!\nDatei\n%1     \nbereits vorhanden!\n"
-                                          "Geben Sie für die neue Ergebnisliste\n"
-                                          "ein anderes Dateidatum an!")
-                               .arg(pfad()));
+        QCOMPARE(r.fehler, lesefehlerBei >= 0
+                               ? QStringLiteral("Fehler beim Einlesen der Datei\n%1").arg(pfad())
+                               : QStringLiteral("Achtung!\nDatei\n%1     \nbereits vorhanden!\n"
+                                                "Geben Sie für die neue Ergebnisliste\n"
+                                                "ein anderes Dateidatum an!")
+                                     .arg(pfad()));
         QCOMPARE(datei(), vorhanden);
+        QCOMPARE(QDir(m_folder->path()).entryList({"*.bak"}), QStringList());
     }
 
     void newListWriteFailure() {

@@ -5,6 +5,7 @@
 #include "TestFolder.h"
 #include "data/QuenEinstellungen.h"
 #include "data/QuenStammDaten.h"
+#include "data/UnreadableFiles.h"
 #include "platform/Clock.h"
 #include "platform/FileIO.h"
 #include "platform/TextCodec.h"
@@ -120,6 +121,8 @@ private slots:
     }
     void cleanup() {
         platform::setWriteFaultAfter(-1);
+        platform::setReadFaultAt(QString(), -1);
+        resetUnreadableFiles();
         platform::setClockForTests(std::nullopt);
         m_folder.reset();
     }
@@ -195,45 +198,82 @@ private slots:
 
     void dbfRefused_data() {
         QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<qint64>("lesefehlerBei"); // the byte where the system fails the read
         const QByteArray satz = dbfSatz("  3", "Herr", "X", "", "", "", "", "", "1");
         QByteArray andereSatzlaenge = dbfKopf(26, 1, 1, 1) + satz;
         andereSatzlaenge.replace(10, 2, le16(150));
         QByteArray mehrFelder = dbfKopf(26, 1, 1, 1) + satz;
         mehrFelder.replace(8, 2, le16(353));
-        QTest::newRow("record length 150") << andereSatzlaenge;
-        QTest::newRow("ten fields") << mehrFelder;
-        QTest::newRow("shorter than the header") << dbfKopf(26, 1, 1, 1).left(200);
-        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("record length 150") << andereSatzlaenge << qint64(-1);
+        QTest::newRow("ten fields") << mehrFelder << qint64(-1);
+        QTest::newRow("shorter than the header") << dbfKopf(26, 1, 1, 1).left(200) << qint64(-1);
+        QTest::newRow("empty file") << QByteArray() << qint64(-1);
+        QByteArray ganz = dbfKopf(26, 1, 1, 3);
+        for (const char* snr : {"  7", "  8", "  9"})
+            ganz += dbfSatz(snr, "Herr", "Name", "", "", "", "", "", "1");
+        QTest::newRow("read fails inside the records") << ganz << qint64(500);
+        QTest::newRow("read fails at the first byte") << ganz << qint64(0);
     }
     void dbfRefused() {
         QFETCH(QByteArray, datei);
+        QFETCH(qint64, lesefehlerBei);
         zweiTeilnehmer();
         const QByteArray vorher = stammBytes();
         m_folder->write(QStringLiteral("t.dbf"), datei);
+        if (lesefehlerBei >= 0)
+            platform::setReadFaultAt(m_folder->file(QStringLiteral("t.dbf")), lesefehlerBei);
         QCOMPARE(ReadStammTlnDbf(m_folder->file(QStringLiteral("t.dbf"))), 0);
         QCOMPARE(ReadStammTlnDbf(m_folder->file(QStringLiteral("fehlt.dbf"))), 0);
         QCOMPARE(stammBytes(), vorher);
     }
 
+    // The records the header counts, as far as the file holds them whole. A file
+    // that holds fewer (cut inside a record, or a cut copy whose records end early)
+    // is told, and the master's own file is kept whole before the first save.
     void dbfReadsTheCountedWholeRecords_data() {
         QTest::addColumn<int>("anzahl");
+        QTest::addColumn<QList<int>>("saetze");
         QTest::addColumn<int>("abgeschnitten");
         QTest::addColumn<QList<int>>("gelesen");
-        QTest::newRow("last record cut short") << 4 << 49 << QList<int>{4, 5};
-        QTest::newRow("records beyond the count") << 2 << 0 << QList<int>{4};
+        QTest::addColumn<bool>("weniger");
+        QList<int> bis26;
+        for (int nr = 1; nr <= 26; ++nr)
+            bis26 << nr;
+        QTest::newRow("last record cut short")
+            << 4 << QList<int>{4, 0, 5, 6} << 49 << QList<int>{4, 5} << true;
+        QTest::newRow("records beyond the count")
+            << 2 << QList<int>{4, 0, 5, 6} << 0 << QList<int>{4} << false;
+        QTest::newRow("header counts 60, records end at 26") << 60 << bis26 << 0 << bis26 << true;
     }
     void dbfReadsTheCountedWholeRecords() {
         QFETCH(int, anzahl);
+        QFETCH(QList<int>, saetze);
         QFETCH(int, abgeschnitten);
         QFETCH(QList<int>, gelesen);
+        QFETCH(bool, weniger);
         QByteArray datei = dbfKopf(26, 1, 1, anzahl);
-        for (const char* snr : {"  4", "  0", "  5", "  6"})
-            datei += dbfSatz(snr, "Herr", "Name", "", "", "", "", "", "1");
+        for (int nr : saetze)
+            datei += dbfSatz(QByteArray::number(nr).rightJustified(3, ' '), "Herr", "Name", "", "",
+                             "", "", "", "1");
         datei.chop(abgeschnitten);
         m_folder->write(QStringLiteral("t.dbf"), datei);
-        QCOMPARE(ReadStammTlnDbf(m_folder->file(QStringLiteral("t.dbf"))), 1);
-        for (int nr : {0, 4, 5, 6})
+        bool kuerzer = !weniger;
+        QCOMPARE(ReadStammTlnDbf(m_folder->file(QStringLiteral("t.dbf")), &kuerzer), 1);
+        QCOMPARE(kuerzer, weniger);
+        for (int nr = 0; nr < kStammSlots; ++nr)
             QCOMPARE(StammTln[nr].TlnNr, gelesen.contains(nr) ? nr : -1);
+
+        // As the master at start-up: read as far as it goes, named, kept whole.
+        resetUnreadableFiles();
+        m_folder->write(QStringLiteral("QuenStammTln.dbf"), datei);
+        QCOMPARE(LoadStammTln(), 1);
+        for (int nr = 0; nr < kStammSlots; ++nr)
+            QCOMPARE(StammTln[nr].TlnNr, gelesen.contains(nr) ? nr : -1);
+        QCOMPARE(unreadableFiles(), weniger ? QStringList{ZintDat.StammDbfPfad} : QStringList());
+        QCOMPARE(WriteStammTln(2, ZintDat.StammDbfPfad), 1);
+        QCOMPARE(m_folder->read(QStringLiteral("QuenStammTln.dbf.bak")),
+                 weniger ? datei : QByteArray());
+        QCOMPARE(QFile::exists(ZintDat.StammDbfPfad + ".bak"), weniger);
     }
 
     void dbfOverlongFieldsStayInTheirColumns() {

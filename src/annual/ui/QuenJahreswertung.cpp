@@ -8,6 +8,7 @@
 #include "annual/ui/QuenJwFsAnzeige.h"
 #include "data/QuenAusgabeHilfen.h"
 #include "data/QuenEinstellungen.h"
+#include "data/UnreadableFiles.h"
 #include "forms/QuenForms.h"
 #include "platform/FileIO.h"
 #include "platform/FormHilfen.h"
@@ -259,9 +260,10 @@ void TQuenJahreswertungDlg::FormShow() {
 void TQuenJahreswertungDlg::ZeigeJahreswertung(int scheibe) {
     TJwFsAnzeigeDlg* anzeige = qobject_cast<TJwFsAnzeigeDlg*>(Formular(JwFsAnzeigeDlg));
     const bool sortiert = ZintDat.JwSortiert != 0;
+    QStringList nichtGelesen;
     const uint32_t berechnet = JwBerechnenMitFortschritt(
-        JwEingabenAusGlobalen(scheibe, ZintDat.JwKlassenAuswahl, sortiert), anzeige);
-    NachBerechnung();
+        JwEingabenAusGlobalen(scheibe, ZintDat.JwKlassenAuswahl, sortiert), anzeige, &nichtGelesen);
+    NachBerechnung(nichtGelesen);
     if (!berechnet)
         return;
     ZintDat.AnzeigeScheibe = scheibe;
@@ -281,9 +283,10 @@ void TQuenJahreswertungDlg::ZeigeSortierteJahreswertung(int scheibe) {
     Bearbeiten1->setVisible(false);
     ZintDat.AnzeigeScheibe = scheibe;
     TJwFsAnzeigeDlg* anzeige = qobject_cast<TJwFsAnzeigeDlg*>(Formular(JwFsAnzeigeDlg));
+    QStringList nichtGelesen;
     const uint32_t berechnet = JwBerechnenMitFortschritt(
-        JwEingabenAusGlobalen(scheibe, ZintDat.JwKlassenAuswahl, true), anzeige);
-    NachBerechnung();
+        JwEingabenAusGlobalen(scheibe, ZintDat.JwKlassenAuswahl, true), anzeige, &nichtGelesen);
+    NachBerechnung(nichtGelesen);
     if (!berechnet)
         return;
     m_modell->ShowSorted(JwTabelle, ZintDat.JwAnzahlBeste, JwFormatAusGlobalen(scheibe));
@@ -295,11 +298,15 @@ void TQuenJahreswertungDlg::ZeigeSortierteJahreswertung(int scheibe) {
     AusgabenFreigeben();
 }
 
-void TQuenJahreswertungDlg::NachBerechnung() {
+void TQuenJahreswertungDlg::NachBerechnung(const QStringList& nichtGelesen) {
     // The closed progress window hands the keys back to this window.
     if (isVisible()) {
         activateWindow();
     }
+    // A list that could not be read counts none of its results: the user hears
+    // which one it was instead of a ranking that silently lacks them.
+    for (const QString& pfad : nichtGelesen)
+        platform::fehler(unreadableFileMessage(pfad), this);
 }
 
 void TQuenJahreswertungDlg::SpaltenBreitenSetzen() {

@@ -77,7 +77,7 @@ private:
     void ZeigeAktuelleAnsicht();
     void SpaltenBreitenSetzen();
     void NamensspalteBreiteSetzen();
-    void NachBerechnung();
+    void NachBerechnung(const QStringList& nichtGelesen);
     void ZeileWaehlen(int zeile);
     void AusgabenFreigeben();
 

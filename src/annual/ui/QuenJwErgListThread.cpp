@@ -41,7 +41,8 @@ void QuenJwErgListThread::SetDateiAnzeige(const QString& text) {
     melde(false);
 }
 
-uint32_t JwBerechnenMitFortschritt(TJwEingaben eingaben, TJwFsAnzeigeDlg* anzeige) {
+uint32_t JwBerechnenMitFortschritt(TJwEingaben eingaben, TJwFsAnzeigeDlg* anzeige,
+                                   QStringList* nichtGelesen) {
     std::unique_ptr<TJwFsAnzeigeDlg> eigene;
     if (!anzeige) {
         eigene = std::make_unique<TJwFsAnzeigeDlg>();
@@ -73,7 +74,10 @@ uint32_t JwBerechnenMitFortschritt(TJwEingaben eingaben, TJwFsAnzeigeDlg* anzeig
     thread.wait();
     QGuiApplication::restoreOverrideCursor();
     const uint32_t berechnet = thread.Berechnet();
-    if (berechnet && ergebnis)
+    if (berechnet && ergebnis) {
+        if (nichtGelesen)
+            *nichtGelesen = ergebnis->nichtGelesen;
         TakeOverJwResult(std::move(*ergebnis));
+    }
     return berechnet;
 }

@@ -50,5 +50,7 @@ private:
 // The hand-over of both views: busy cursor, the worker started, the progress
 // window shown modally until the worker ends, the result taken over into
 // JwTabelle. Returns the worker's `Berechnet`. Without a progress window a
-// temporary one is shown.
-uint32_t JwBerechnenMitFortschritt(TJwEingaben eingaben, TJwFsAnzeigeDlg* anzeige);
+// temporary one is shown. `nichtGelesen` (may be null) gets the lists that could
+// not be read.
+uint32_t JwBerechnenMitFortschritt(TJwEingaben eingaben, TJwFsAnzeigeDlg* anzeige,
+                                   QStringList* nichtGelesen = nullptr);
