@@ -11,7 +11,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     fuzz::freshGlobals();
-    if (!fuzz::readMaster(ZintDat.StammDbfPfad, data, size, ReadStammTlnDbf))
+    if (!fuzz::readMaster(ZintDat.StammDbfPfad, data, size,
+                          [](const QString& path) { return ReadStammTlnDbf(path); }))
         return 0;
     FUZZ_CHECK(WriteStammTln(1, fuzz::dataFile(QStringLiteral("Stamm.csv"))) == 1);
     QFile::remove(fuzz::dataFile(QStringLiteral("Ze260307.erg")));
