@@ -1,8 +1,10 @@
 // The help topics compiled in under :/help/ form one web of pages: every link a
 // reader can click in the help window leads to a page (and a mark on it) that is
-// there, and every topic can be reached from the main window's page.
+// there, and every topic can be reached from the main window's page. No page names
+// a key twice over ("Hilfe F1 (oder F1)").
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -72,6 +74,24 @@ QStringList totLinks(const QString& thema, const Lader& lade = inhalt) {
     return tot;
 }
 
+// The keys a text names twice over: a key ("F1", "Esc") right before a
+// parenthesis that names it again, as "Hilfe F1 (oder F1)" or "Reset F10 (F10)".
+QStringList doppelteTasten(const QString& html) {
+    QTextDocument doc;
+    doc.setHtml(html);
+    static const QRegularExpression klammer(
+        QStringLiteral("(?<!\\w)(F\\d{1,2}|Esc)\\s*\\(([^)]*)\\)"));
+    QStringList doppelt;
+    for (auto it = klammer.globalMatch(doc.toPlainText()); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QRegularExpression nochmal(QStringLiteral("(?<!\\w)") + m.captured(1) +
+                                         QStringLiteral("(?!\\w)"));
+        if (m.captured(2).contains(nochmal))
+            doppelt << m.captured(0);
+    }
+    return doppelt;
+}
+
 QStringList alleThemen() {
     return QDir(kHilfe).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
 }
@@ -129,6 +149,35 @@ private slots:
             return resource == kHilfe + gepflanzt ? seite : inhalt(resource);
         };
         QCOMPARE(totLinks(gepflanzt, lade), tot);
+    }
+
+    void noPageNamesAKeyTwice() {
+        QStringList fehler;
+        for (const QString& thema : alleThemen())
+            for (const QString& stelle : doppelteTasten(inhalt(kHilfe + thema)))
+                fehler << thema + QStringLiteral(": ") + stelle;
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("\n"))));
+    }
+
+    void doubledKeysAreFound_data() {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QStringList>("doppelt");
+        QTest::newRow("oder F1") << QStringLiteral("<b>Hilfe F1</b> (oder F1) zeigt diese Seite.")
+                                 << QStringList{QStringLiteral("F1 (oder F1)")};
+        QTest::newRow("nur die Taste") << QStringLiteral("<b>Reset F10</b> (F10): neu anmelden")
+                                       << QStringList{QStringLiteral("F10 (F10)")};
+        QTest::newRow("Esc") << QStringLiteral("<b>Ende Esc</b> (oder Esc) beendet.")
+                             << QStringList{QStringLiteral("Esc (oder Esc)")};
+        QTest::newRow("andere Taste oder ohne")
+            << QStringLiteral("<b>Hilfe</b> (oder F1); <b>Übernehmen+Ende F3</b> (auch Esc); "
+                              "<b>Hilfe F1</b> (F10); <b>Anmeldeliste F 10</b> (Taste F10); "
+                              "<b>Ende F2</b> (oder das Schließfeld)")
+            << QStringList{};
+    }
+    void doubledKeysAreFound() {
+        QFETCH(QString, html);
+        QFETCH(QStringList, doppelt);
+        QCOMPARE(doppelteTasten(html), doppelt);
     }
 
     void everyTopicIsReachableFromTheMainPage() {
