@@ -4,7 +4,6 @@
 #include "admin/QuenTlnLogik.h"
 #include "data/QuenEinstellungen.h"
 #include "data/QuenStammDaten.h"
-#include "data/UnreadableFiles.h"
 #include "platform/FormHilfen.h"
 #include "platform/Hilfe.h"
 #include "platform/ListView.h"
@@ -384,7 +383,8 @@ void TStammTlnDlg::ImportClick() {
     if (antwort != platform::Answer::Ok)
         return;
     int ergebnis = 0;
-    bool weniger = false;
+    TStammUmfang umfang;
+    const TStammTabelle vorher = StammTln;
     {
         Sanduhr sanduhr;
         const QString endung = QFileInfo(pfad).suffix().toLower();
@@ -395,17 +395,22 @@ void TStammTlnDlg::ImportClick() {
                         : endung == QStringLiteral("dbf")          ? 2
                                                                    : 1;
         ergebnis = art == 1   ? ImportStammTlnCsv(pfad)
-                   : art == 2 ? ReadStammTlnDbf(pfad, &weniger)
-                              : ImportStammTlnAltDat(pfad);
+                   : art == 2 ? ReadStammTlnDbf(pfad, &umfang)
+                              : ImportStammTlnAltDat(pfad, &umfang);
     }
     if (ergebnis < 1) {
         platform::fehler(QStringLiteral("Fehler beim Einlesen der Datei"), this);
         return;
     }
-    // A cut copy gives the participants it holds; the user hears that it was not
-    // the whole table.
-    if (weniger)
-        platform::fehler(unreadableFileMessage(pfad), this);
+    // A cut file gives only the participants it holds whole: the user hears how
+    // many of how many before they replace the master, and may keep it instead.
+    if (umfang.abgeschnitten() &&
+        platform::ui().message(this, QStringLiteral("Teilnehmerdatei öffnen"),
+                               StammImportUnvollstaendigText(pfad, umfang), platform::Icon::Warning,
+                               platform::Buttons::OkCancel) != platform::Answer::Ok) {
+        StammTln = vorher;
+        return;
+    }
     StammSpeichern();
     TlnListeAufbauen();
     ListView1->setFocus();

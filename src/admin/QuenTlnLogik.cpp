@@ -32,6 +32,15 @@ QString ExportDateiname(const QString& name, int filterIndex) {
     return name + endung.toLower();
 }
 
+QString StammImportUnvollstaendigText(const QString& pfad, const TStammUmfang& umfang) {
+    return QStringLiteral("Achtung!\nDie Datei\n%1\nist unvollständig: nur %2 von %3 "
+                          "Datensätzen konnten gelesen werden.\nmit OK wird der bisherige "
+                          "Teilnehmerstamm trotzdem überschrieben !")
+        .arg(pfad)
+        .arg(umfang.gelesen)
+        .arg(umfang.angegeben);
+}
+
 int KlassennamenUebernehmen(const std::array<QString, 15>& namen) {
     std::array<QString, 15> n = namen;
     // Empty names move to the end; the named ones keep their order.

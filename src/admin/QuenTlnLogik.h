@@ -3,6 +3,7 @@
 // the open list, chooser), apart from the windows so that tests call them
 // directly.
 #include "data/QuenErgebnisliste.h"
+#include "data/QuenStammDaten.h"
 
 #include <QString>
 #include <array>
@@ -20,6 +21,10 @@ QString StammNrBereichText();
 // The export file name: ".csv" (filter 1) or ".dbf" (filter 2) is appended
 // unless the name already ends in it, in any mix of cases.
 QString ExportDateiname(const QString& name, int filterIndex);
+
+// The question of the master import when the file `pfad` is cut: how many of the
+// records it counts were read, before they replace the master.
+QString StammImportUnvollstaendigText(const QString& pfad, const TStammUmfang& umfang);
 
 // Takes the 15 class names typed into the class dialog: empty names move to the
 // end, "Klasse 1" when all are empty, the names are stored in the settings, and

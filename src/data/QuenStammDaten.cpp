@@ -273,11 +273,11 @@ int LoadStammTln() {
     // The program's own master is written again after every change; a file that
     // is only imported keeps its attribute.
     platform::clearReadOnly(ZintDat.StammDbfPfad);
-    bool weniger = false;
-    if (ReadStammTlnDbf(ZintDat.StammDbfPfad, &weniger) == 0) {
+    TStammUmfang umfang;
+    if (ReadStammTlnDbf(ZintDat.StammDbfPfad, &umfang) == 0) {
         markUnreadableIfPresent(ZintDat.StammDbfPfad);
         ReadStammTlnDat();
-    } else if (weniger) {
+    } else if (umfang.abgeschnitten()) {
         // The participants that are there are taken; the file as it is is kept
         // beside before the first save writes only them.
         markUnreadableIfPresent(ZintDat.StammDbfPfad);
@@ -285,9 +285,9 @@ int LoadStammTln() {
     return 1;
 }
 
-int ReadStammTlnDbf(const QString& path, bool* fewerThanCounted) {
-    if (fewerThanCounted)
-        *fewerThanCounted = false;
+int ReadStammTlnDbf(const QString& path, TStammUmfang* umfang) {
+    if (umfang)
+        *umfang = TStammUmfang();
     const auto datei = platform::readWholeFile(path);
     if (!datei || datei->size() < kDbfDatenStart)
         return 0;
@@ -299,13 +299,13 @@ int ReadStammTlnDbf(const QString& path, bool* fewerThanCounted) {
         return 0;
 
     leereSlots(StammTln);
-    for (uint32_t i = 0; i < anzahl; ++i) {
+    // The records the header counts, as far as the file holds them whole.
+    const qint64 ganze =
+        std::min<qint64>(anzahl, (datei->size() - kDbfDatenStart) / kDbfSatzLaenge);
+    if (umfang)
+        *umfang = {ganze, anzahl};
+    for (qint64 i = 0; i < ganze; ++i) {
         const qsizetype pos = kDbfDatenStart + static_cast<qsizetype>(i) * kDbfSatzLaenge;
-        if (pos + kDbfSatzLaenge > datei->size()) {
-            if (fewerThanCounted)
-                *fewerThanCounted = true;
-            break;
-        }
         const char* satz = d + pos;
         const int nr = platform::leadingInt(satz + kSNR.position, kSNR.laenge);
         if (!nummerGueltig(nr))
@@ -397,7 +397,9 @@ QString DosToAnsi(const char* text, std::size_t width) {
     return platform::fromWin1252(platform::cp437UmlautsToWin1252(QByteArray(text, laenge)));
 }
 
-int ImportStammTlnAltDat(const QString& path) {
+int ImportStammTlnAltDat(const QString& path, TStammUmfang* umfang) {
+    if (umfang)
+        *umfang = TStammUmfang();
     const auto datei = platform::readWholeFile(path);
     if (!datei)
         return -1;
@@ -405,7 +407,9 @@ int ImportStammTlnAltDat(const QString& path) {
     // Read into a copy: the master changes only when every record was a participant.
     TStammTabelle neu = StammTln;
     // Every record after the first follows one separator byte.
-    for (qsizetype pos = kDosKopf; pos + kDosSatz <= datei->size(); pos += kDosSatz + 1) {
+    qsizetype pos = kDosKopf;
+    qint64 ganze = 0;
+    for (; pos + kDosSatz <= datei->size(); pos += kDosSatz + 1, ++ganze) {
         const char* satz = datei->constData() + pos;
         if (!dosSatzIstText(satz))
             return -1;
@@ -426,5 +430,9 @@ int ImportStammTlnAltDat(const QString& path) {
         platform::bytesToFeld(t.Verein, verein);
     }
     StammTln = neu;
+    // Bytes after the last whole record beyond its separator are a record cut
+    // short (a separator alone at the end is no record).
+    if (umfang)
+        *umfang = {ganze, ganze + (pos < datei->size() ? 1 : 0)};
     return 1;
 }

@@ -41,6 +41,16 @@ void TlnSlotLeeren(_tln2& tln);
 // Frees every slot of the master (start-up; tests call it between cases).
 void ResetStammTln();
 
+// How much of a participants file a reader took: the records it read whole, and
+// the records the file counts (a dBASE file in its header; a DOS file by its
+// length, a record cut short counting as one). A cut file gives fewer than it
+// counts.
+struct TStammUmfang {
+    qint64 gelesen = 0;
+    qint64 angegeben = 0;
+    bool abgeschnitten() const { return gelesen < angegeben; }
+};
+
 // Builds the empty table, then reads "QuenStammTln.dbf", else "QuenStammTln.dat". Result 1.
 // A ".dbf" that is there but could not be read, or holds fewer records than its
 // header counts, is remembered as unreadable (data/UnreadableFiles.h).
@@ -48,9 +58,9 @@ int LoadStammTln();
 
 // Reads a master dBASE file into the table: 1 when read, 0 (table untouched) when it
 // cannot be opened, could not be read whole or is no master table. Reading stops at
-// the first short record; `fewerThanCounted` (may be null) then says that the
-// header counts more records than the file holds (a cut copy).
-int ReadStammTlnDbf(const QString& path, bool* fewerThanCounted = nullptr);
+// the first short record; `umfang` (may be null) then says that the header counts
+// more records than the file holds (a cut copy).
+int ReadStammTlnDbf(const QString& path, TStammUmfang* umfang = nullptr);
 
 // mode 1: CSV file, mode 2: dBASE file, written atomically. 1 when written; 0 for
 // another mode or a failed write (the old file then stays whole).
@@ -68,7 +78,9 @@ int ImportStammTlnCsv(const QString& path);
 // Imports an old DOS participants file over the master (slots the file does not name
 // keep their participants): 1, or -1 when it cannot be opened or a record's text
 // fields hold control bytes (no participants file; the master then stays as it was).
-int ImportStammTlnAltDat(const QString& path);
+// A last record cut short is not imported; `umfang` (may be null) then counts it
+// as a record not taken.
+int ImportStammTlnAltDat(const QString& path, TStammUmfang* umfang = nullptr);
 
 // A fixed-width DOS text field: up to its first NUL, blanks at its end removed (the
 // first character stays), German letters of code page 437 turned into Windows-1252.

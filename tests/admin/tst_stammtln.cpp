@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QTreeWidget>
 #include <QtTest>
+#include <cstring>
 #include <optional>
 
 using fixture::Tln;
@@ -361,40 +362,79 @@ void TestStammTln::exportWritesChosenFormat() {
 
 void TestStammTln::import_data() {
     QTest::addColumn<QString>("filter");
-    QTest::addColumn<int>("schreibModus"); // format of the file offered; 0 = no file
-    QTest::addColumn<int>("antwort");
+    QTest::addColumn<QByteArray>("datei"); // the file offered; empty: none
+    QTest::addColumn<QList<int>>("antworten");
     QTest::addColumn<QStringList>("zeilen"); // the list's numbers afterwards
-    QTest::addColumn<QString>("fehler");
+    QTest::addColumn<QString>("meldung");    // the box after the question, if any
+    using platform::Answer;
     const QStringList alt{"1", "2", "5"};
-    QTest::newRow("csv replaces the master")
-        << "(*.csv)" << 1 << int(platform::Answer::Ok) << QStringList{"7", "8"} << "";
-    QTest::newRow("dbf replaces the master")
-        << "(*.dbf)" << 2 << int(platform::Answer::Ok) << QStringList{"7", "8"} << "";
-    QTest::newRow("question refused")
-        << "(*.csv)" << 1 << int(platform::Answer::Cancel) << alt << "";
-    QTest::newRow("unreadable file")
-        << "(*.dbf)" << 0 << int(platform::Answer::Ok) << alt << "Fehler beim Einlesen der Datei";
-}
-
-void TestStammTln::import() {
-    QFETCH(QString, filter);
-    QFETCH(int, schreibModus);
-    QFETCH(int, antwort);
-    QFETCH(QStringList, zeilen);
-    QFETCH(QString, fehler);
-    const QString pfad = m_dir->file("fremd.imp");
-    if (schreibModus) {
+    // Participants 7 and 8, as the program writes them.
+    const auto datei = [](int modus) {
         const TStammTabelle eigen = StammTln;
         ResetStammTln();
         StammTln[7] = fixture::stammTln(Tln(7, "Gast, Gerd").mitVerein("SV G"));
         StammTln[8] = fixture::stammTln(Tln(8, "Hahn, Hilde", 1));
-        QCOMPARE(WriteStammTln(schreibModus, pfad), 1);
+        TestFolder ordner;
+        const QString pfad = ordner.file("datei");
+        const QByteArray d = WriteStammTln(modus, pfad) == 1 ? ordner.read("datei") : QByteArray();
         StammTln = eigen;
-    }
+        return d;
+    };
+    QTest::newRow("csv replaces the master")
+        << "(*.csv)" << datei(1) << QList<int>{int(Answer::Ok)} << QStringList{"7", "8"} << "";
+    QTest::newRow("dbf replaces the master")
+        << "(*.dbf)" << datei(2) << QList<int>{int(Answer::Ok)} << QStringList{"7", "8"} << "";
+    QTest::newRow("question refused")
+        << "(*.csv)" << datei(1) << QList<int>{int(Answer::Cancel)} << alt << "";
+    QTest::newRow("unreadable file") << "(*.dbf)" << QByteArray() << QList<int>{int(Answer::Ok)}
+                                     << alt << "Fehler beim Einlesen der Datei";
+
+    // A file cut inside its second record: the box says how many of how many
+    // records were read before they replace the master, and may keep it.
+    const QString unvollstaendig =
+        QStringLiteral("Achtung!\nDie Datei\n%1\nist unvollständig: nur 1 von 2 Datensätzen "
+                       "konnten gelesen werden.\nmit OK wird der bisherige Teilnehmerstamm "
+                       "trotzdem überschrieben !");
+    const QByteArray dbfGeschnitten = datei(2).chopped(60);
+    QTest::newRow("cut dbf, taken")
+        << "(*.dbf)" << dbfGeschnitten << QList<int>{int(Answer::Ok), int(Answer::Ok)}
+        << QStringList{"7"} << unvollstaendig;
+    QTest::newRow("cut dbf, master kept")
+        << "(*.dbf)" << dbfGeschnitten << QList<int>{int(Answer::Ok), int(Answer::Cancel)} << alt
+        << unvollstaendig;
+    // The old DOS file keeps the participants it does not name.
+    const QByteArray dosGeschnitten = QByteArray(144, 'K') +
+                                      fixture::dosSatz(7, "Gast, Gerd", "Herr", 1) + '\x1A' +
+                                      fixture::dosSatz(8, "Hahn, Hilde", "Frau", 1).left(100);
+    QTest::newRow("cut DOS file, taken")
+        << "(*.dat)" << dosGeschnitten << QList<int>{int(Answer::Ok), int(Answer::Ok)}
+        << QStringList{"1", "2", "5", "7"} << unvollstaendig;
+    QTest::newRow("cut DOS file, master kept")
+        << "(*.dat)" << dosGeschnitten << QList<int>{int(Answer::Ok), int(Answer::Cancel)} << alt
+        << unvollstaendig;
+    // A separator byte after the last record is no record.
+    QTest::newRow("DOS file ending in a separator")
+        << "(*.dat)"
+        << QByteArray(144, 'K') + fixture::dosSatz(7, "Gast, Gerd", "Herr", 1) + '\x1A' +
+               fixture::dosSatz(8, "Hahn, Hilde", "Frau", 1) + '\x1A'
+        << QList<int>{int(Answer::Ok)} << QStringList{"1", "2", "5", "7", "8"} << "";
+}
+
+void TestStammTln::import() {
+    QFETCH(QString, filter);
+    QFETCH(QByteArray, datei);
+    QFETCH(QList<int>, antworten);
+    QFETCH(QStringList, zeilen);
+    QFETCH(QString, meldung);
+    const QString pfad = m_dir->file("fremd.imp");
+    if (!datei.isEmpty())
+        m_dir->write("fremd.imp", datei);
+    const TStammTabelle vorher = StammTln;
     RecordingUi ui;
     ui.fileNames << pfad;
     ui.selectedFilters << filter;
-    ui.answers << platform::Answer(antwort);
+    for (int a : antworten)
+        ui.answers << platform::Answer(a);
     TStammTlnDlg d;
     zeigen(d);
     d.findChild<QAction*>(QStringLiteral("Import"))->trigger();
@@ -410,18 +450,27 @@ void TestStammTln::import() {
         liste << d.ListView1->topLevelItem(i)->text(0);
     QCOMPARE(liste, zeilen);
     QCOMPARE(d.ListView1->selectedItems().value(0)->text(0), zeilen.first());
-    if (!fehler.isEmpty()) {
+    if (!meldung.isEmpty()) {
         QCOMPARE(ui.messages.size(), 2);
-        QCOMPARE(ui.messages[1].title, QStringLiteral("Fehler"));
-        QCOMPARE(ui.messages[1].text, fehler);
+        const bool frage = antworten.size() == 2;
+        QCOMPARE(ui.messages[1].title,
+                 frage ? QStringLiteral("Teilnehmerdatei öffnen") : QStringLiteral("Fehler"));
+        QCOMPARE(int(ui.messages[1].buttons),
+                 int(frage ? platform::Buttons::OkCancel : platform::Buttons::Ok));
+        QCOMPARE(ui.messages[1].text, meldung.contains(u'%') ? meldung.arg(pfad) : meldung);
     } else {
         QCOMPARE(ui.messages.size(), 1);
     }
-    // Only a successful import writes the master file, and it holds the imported table.
-    QCOMPARE(QFile::exists(ZintDat.StammDbfPfad), zeilen.first() == "7");
-    if (zeilen.first() == "7") {
-        QCOMPARE(ausDatei(1).TlnNr, -1);
-        QCOMPARE(platform::fromFeld(ausDatei(8).Name), QStringLiteral("Hahn, Hilde"));
+    // Only an import that was taken writes the master file, and it holds the
+    // imported table; one that was not leaves the master as it was.
+    const bool genommen = zeilen != QStringList{"1", "2", "5"};
+    QCOMPARE(QFile::exists(ZintDat.StammDbfPfad), genommen);
+    if (genommen) {
+        QCOMPARE(ausDatei(1).TlnNr, zeilen.contains("1") ? 1 : -1);
+        QCOMPARE(platform::fromFeld(ausDatei(7).Name), QStringLiteral("Gast, Gerd"));
+        QCOMPARE(ausDatei(8).TlnNr, zeilen.contains("8") ? 8 : -1);
+    } else {
+        QVERIFY(std::memcmp(StammTln.data(), vorher.data(), sizeof(_tln2) * StammTln.size()) == 0);
     }
 }
 

@@ -235,31 +235,34 @@ private slots:
         QTest::addColumn<QList<int>>("saetze");
         QTest::addColumn<int>("abgeschnitten");
         QTest::addColumn<QList<int>>("gelesen");
-        QTest::addColumn<bool>("weniger");
+        QTest::addColumn<int>("ganze"); // records the file holds whole of those counted
         QList<int> bis26;
         for (int nr = 1; nr <= 26; ++nr)
             bis26 << nr;
         QTest::newRow("last record cut short")
-            << 4 << QList<int>{4, 0, 5, 6} << 49 << QList<int>{4, 5} << true;
+            << 4 << QList<int>{4, 0, 5, 6} << 49 << QList<int>{4, 5} << 3;
         QTest::newRow("records beyond the count")
-            << 2 << QList<int>{4, 0, 5, 6} << 0 << QList<int>{4} << false;
-        QTest::newRow("header counts 60, records end at 26") << 60 << bis26 << 0 << bis26 << true;
+            << 2 << QList<int>{4, 0, 5, 6} << 0 << QList<int>{4} << 2;
+        QTest::newRow("header counts 60, records end at 26") << 60 << bis26 << 0 << bis26 << 26;
     }
     void dbfReadsTheCountedWholeRecords() {
         QFETCH(int, anzahl);
         QFETCH(QList<int>, saetze);
         QFETCH(int, abgeschnitten);
         QFETCH(QList<int>, gelesen);
-        QFETCH(bool, weniger);
+        QFETCH(int, ganze);
+        const bool weniger = ganze < anzahl;
         QByteArray datei = dbfKopf(26, 1, 1, anzahl);
         for (int nr : saetze)
             datei += dbfSatz(QByteArray::number(nr).rightJustified(3, ' '), "Herr", "Name", "", "",
                              "", "", "", "1");
         datei.chop(abgeschnitten);
         m_folder->write(QStringLiteral("t.dbf"), datei);
-        bool kuerzer = !weniger;
-        QCOMPARE(ReadStammTlnDbf(m_folder->file(QStringLiteral("t.dbf")), &kuerzer), 1);
-        QCOMPARE(kuerzer, weniger);
+        TStammUmfang umfang;
+        QCOMPARE(ReadStammTlnDbf(m_folder->file(QStringLiteral("t.dbf")), &umfang), 1);
+        QCOMPARE(umfang.abgeschnitten(), weniger);
+        QCOMPARE(umfang.angegeben, qint64(anzahl));
+        QCOMPARE(umfang.gelesen, qint64(ganze));
         for (int nr = 0; nr < kStammSlots; ++nr)
             QCOMPARE(StammTln[nr].TlnNr, gelesen.contains(nr) ? nr : -1);
 
@@ -552,7 +555,11 @@ private slots:
         d += '\x1A' + fixture::dosSatz(6, "Kurz", "Herr", 1).left(147);
         m_folder->write(QStringLiteral("alt.dat"), d);
 
-        QCOMPARE(ImportStammTlnAltDat(m_folder->file(QStringLiteral("alt.dat"))), 1);
+        TStammUmfang umfang;
+        QCOMPARE(ImportStammTlnAltDat(m_folder->file(QStringLiteral("alt.dat")), &umfang), 1);
+        // The last record is cut short: four of five were read.
+        QCOMPARE(umfang.gelesen, qint64(4));
+        QCOMPARE(umfang.angegeben, qint64(5));
         QCOMPARE(platform::fromFeld(StammTln[2].Name), QStringLiteral("Müller, Jürgen"));
         // Only the German letters are converted; every other byte stays as it is.
         QCOMPARE(QByteArray(StammTln[2].Ort), QByteArray("\xC4schau \x82\xE9"));

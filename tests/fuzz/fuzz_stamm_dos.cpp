@@ -7,7 +7,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     fuzz::freshGlobals();
     if (fuzz::readMaster(fuzz::dataFile(QStringLiteral("TEILNEHM.DAT")), data, size,
-                         ImportStammTlnAltDat))
+                         [](const QString& path) { return ImportStammTlnAltDat(path); }))
         fuzz::masterDbaseRoundTrip();
     return 0;
 }
