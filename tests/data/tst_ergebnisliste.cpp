@@ -407,6 +407,15 @@ private slots:
         QTest::newRow("read fails at the last byte") << liste << true << qint64(liste.size() - 1);
         QTest::newRow("read fails inside the header") << liste << true << qint64(1000);
         QTest::newRow("read fails at the first byte") << liste << true << qint64(0);
+        // An older list is read record by record: a failing record read is a
+        // failed read too, and the list is neither opened nor converted.
+        std::vector<_ergsatz0601> alte;
+        for (int nr = 1; nr <= 3; ++nr)
+            alte.push_back(fixture::alsSatz0601(
+                mitErgebnissen(Tln(nr, QStringLiteral("Alt %1").arg(nr)), nr)));
+        QTest::newRow("older list, read fails inside the second record")
+            << fixture::ergListe0601(kopf(fixture::kV0601), alte) << true
+            << qint64(1984 + sizeof(_ergsatz0601) + 100);
     }
     void unreadableFileEmptiesTheList() {
         QFETCH(QByteArray, inhalt);

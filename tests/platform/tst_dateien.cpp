@@ -5,6 +5,25 @@
 #include <QtTest>
 #include <cerrno>
 
+namespace {
+
+// A file system that answers each read with at most `stueck` bytes (a share that
+// hands data out in small pieces): every answer is good, only short.
+class StueckweiseDatei : public QFile {
+public:
+    StueckweiseDatei(const QString& path, qint64 stueck) : QFile(path), m_stueck(stueck) {}
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        return QFile::readData(data, m_stueck > 0 ? std::min(maxSize, m_stueck) : maxSize);
+    }
+
+private:
+    qint64 m_stueck;
+};
+
+} // namespace
+
 class TestDateien : public QObject {
     Q_OBJECT
 private slots:
@@ -25,10 +44,13 @@ private slots:
     void writeAtSyncError();
     void writeAtNeedsAnExistingFile();
     void readOnlyIsCleared();
+    void readFullyTakesEveryByte_data();
+    void readFullyTakesEveryByte();
 };
 
 void TestDateien::cleanup() {
     platform::setWriteFaultAfter(-1);
+    platform::setReadFaultAt(QString(), -1);
     platform::setSyncHook({});
     platform::setPermissionsRefused(false);
 }
@@ -267,6 +289,44 @@ void TestDateien::readOnlyIsCleared() {
     QCOMPARE(dir.read("a.bin"), QByteArray("new"));
     QVERIFY(QFile::permissions(dir.file("a.bin")) & QFileDevice::WriteOwner);
     QVERIFY(!platform::readWholeFile(dir.file("missing.bin")).has_value());
+}
+
+// A read gets every byte it asks for however the system hands them out, and
+// is a failed read when the file ends before them or the system fails it.
+void TestDateien::readFullyTakesEveryByte_data() {
+    QTest::addColumn<qint64>("stueck");     // bytes per answer of the system; 0: all at once
+    QTest::addColumn<qint64>("kuerzerAuf"); // the file cut to this size once opened; -1: not
+    QTest::addColumn<qint64>("fehlerBei");  // the system fails the read at this byte; -1: never
+    QTest::addColumn<bool>("ganz");
+    QTest::newRow("all at once") << qint64(0) << qint64(-1) << qint64(-1) << true;
+    QTest::newRow("in small pieces") << qint64(7) << qint64(-1) << qint64(-1) << true;
+    QTest::newRow("file ends early") << qint64(0) << qint64(3000) << qint64(-1) << false;
+    QTest::newRow("small pieces, file ends early")
+        << qint64(7) << qint64(3000) << qint64(-1) << false;
+    QTest::newRow("system fails partway") << qint64(0) << qint64(-1) << qint64(3000) << false;
+}
+
+void TestDateien::readFullyTakesEveryByte() {
+    QFETCH(qint64, stueck);
+    QFETCH(qint64, kuerzerAuf);
+    QFETCH(qint64, fehlerBei);
+    QFETCH(bool, ganz);
+    TestFolder dir;
+    QByteArray inhalt(5000, Qt::Uninitialized);
+    for (qsizetype i = 0; i < inhalt.size(); ++i)
+        inhalt[i] = char(i * 7 + i / 251);
+    dir.write("a.bin", inhalt);
+    if (fehlerBei >= 0)
+        platform::setReadFaultAt(dir.file("a.bin"), fehlerBei);
+    StueckweiseDatei f(dir.file("a.bin"), stueck);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.seek(10));
+    if (kuerzerAuf >= 0)
+        QVERIFY(QFile::resize(dir.file("a.bin"), kuerzerAuf));
+    QByteArray gelesen(4990, '\0');
+    QCOMPARE(platform::readFully(f, gelesen.data(), gelesen.size()), ganz);
+    if (ganz)
+        QCOMPARE(gelesen, inhalt.mid(10));
 }
 
 QTEST_GUILESS_MAIN(TestDateien)
