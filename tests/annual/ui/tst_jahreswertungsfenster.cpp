@@ -20,6 +20,7 @@
 #include "data/QuenEinstellungen.h"
 #include "forms/QuenForms.h"
 #include "platform/Clock.h"
+#include "platform/FileIO.h"
 #include "platform/RadioGroup.h"
 #include "platform/TextCodec.h"
 
@@ -84,6 +85,7 @@ private slots:
         RegistriereFormular(&JwFsAnzeigeDlg, &m_anzeige);
     }
     void cleanup() {
+        platform::setReadFaultAt(QString(), -1);
         RegistriereFormular(&JwFsAnzeigeDlg, nullptr);
         platform::setClockForTests(std::nullopt);
         gGlobals.reset(); // before the globals themselves go at exit
@@ -466,6 +468,47 @@ private slots:
         QTest::keyClick(w.ListBoxScheiben, Qt::Key_Up);
         QCOMPARE(ZintDat.AktuelleScheibe, 0);
         QCOMPARE(zeile(w.Modell(), 0).mid(0, 3), (QStringList{"1", "Schütze 1 Vorname", " 90"}));
+    }
+
+    // A list of the period that the system fails to read is named in a box each
+    // time the ranking is computed, and none of its values is shown.
+    void unreadableListIsTold_data() {
+        QTest::addColumn<bool>("f4");
+        QTest::addColumn<bool>("sortiert");
+        QTest::newRow("opening") << false << false;
+        QTest::newRow("F4, unsorted") << true << false;
+        QTest::newRow("F4, sorted") << true << true;
+    }
+    void unreadableListIsTold() {
+        QFETCH(bool, f4);
+        QFETCH(bool, sortiert);
+        TestFolder dir;
+        frisch();
+        fixture::stammMitTeilnehmern(2);
+        fixture::setzeJwPeriode("01.01.16", "31.12.16");
+        fixture::JwListe("Ze160101.erg", "Januar").wert(1, 91).wert(2, 81).schreibe(dir);
+        fixture::JwListe("Ze160201.erg", "Februar").wert(1, 92).wert(2, 82).schreibe(dir);
+        platform::setReadFaultAt(dir.file("Ze160201.erg"), 3000);
+        RecordingUi ui;
+        TQuenJahreswertungDlg w;
+        QVERIFY(zeigeAktiv(&w));
+        QTRY_VERIFY(w.AnsichtAktuell());
+        if (f4) {
+            ZintDat.JwSortiert = sortiert ? 1 : 0;
+            QVERIFY(waitUntilActive(&w));
+            QTest::keyClick(&w, Qt::Key_F4);
+        }
+        const QString text =
+            QStringLiteral("Fehler beim Einlesen der Datei\n%1").arg(dir.file("Ze160201.erg"));
+        QCOMPARE(ui.texts(), f4 ? (QStringList{text, text}) : (QStringList{text}));
+        for (const auto& m : ui.messages)
+            QCOMPARE(m.title, QStringLiteral("Fehler"));
+        const TJwAnsichtModell* m = w.Modell();
+        if (sortiert)
+            QCOMPARE(zeile(m, 0).mid(1, 5),
+                     (QStringList{"1", "Schütze 1 Vorname", "91", "45.50", "1"}));
+        else
+            QCOMPARE(zeile(m, 0), (QStringList{"1", "Schütze 1 Vorname", " 91", "", " 91.00"}));
     }
 
     // Both printouts report a print into a file that cannot be written.
