@@ -20,6 +20,7 @@ private slots:
         ErgebnisListe.Clear();
         platform::setClockForTests(std::nullopt);
         platform::setWriteFaultAfter(-1);
+        platform::setReadFaultAt(QString(), -1);
     }
 
     void formatTlnName_data() {
@@ -179,31 +180,48 @@ private slots:
         QCOMPARE(WriteMusterCss(dir.file("fehlt/QuenStandard.css")), 0);
     }
 
+    void kopiereCss_data() {
+        QTest::addColumn<QString>("css");   // the active sheet in "quelle"; empty: none set
+        QTest::addColumn<qint64>("fehler"); // the system fails its read at this byte; -1: never
+        QTest::addColumn<QString>("seite"); // the HTML page
+        QTest::addColumn<int>("ergebnis");
+        QTest::addColumn<bool>("kopiert");
+        QTest::newRow("no active sheet") << "" << qint64(-1) << "seiten/liste.html" << 1 << false;
+        QTest::newRow("missing sheet")
+            << "fehlt.css" << qint64(-1) << "seiten/liste.html" << 1 << false;
+        QTest::newRow("empty sheet")
+            << "leer.css" << qint64(-1) << "seiten/liste.html" << 1 << false;
+        QTest::newRow("copied byte for byte beside the page, under its own name")
+            << "Mein.css" << qint64(-1) << "seiten/liste.html" << 1 << true;
+        QTest::newRow("page in a folder that does not exist")
+            << "Mein.css" << qint64(-1) << "gibtsnicht/liste.html" << 0 << false;
+        // A sheet the system fails to read is no copy to write, and no success.
+        QTest::newRow("read fails partway")
+            << "Mein.css" << qint64(10) << "seiten/liste.html" << 0 << false;
+        QTest::newRow("read fails at the first byte")
+            << "Mein.css" << qint64(0) << "seiten/liste.html" << 0 << false;
+    }
     void kopiereCss() {
+        QFETCH(QString, css);
+        QFETCH(qint64, fehler);
+        QFETCH(QString, seite);
+        QFETCH(int, ergebnis);
+        QFETCH(bool, kopiert);
         TestFolder dir;
         QDir(dir.path()).mkdir("quelle");
         QDir(dir.path()).mkdir("seiten");
-        const QString html = dir.file("seiten/liste.html");
-
-        // No active sheet: nothing written, 1.
-        QCOMPARE(KopiereCssDatei(html), 1);
-        // A missing sheet: nothing written, 1.
-        platform::toFeld(CnfDat.AktivesCssFile, dir.file("quelle/fehlt.css"));
-        QCOMPARE(KopiereCssDatei(html), 1);
-        // An empty sheet: nothing written, 1.
-        dir.write("quelle/leer.css", QByteArray());
-        platform::toFeld(CnfDat.AktivesCssFile, dir.file("quelle/leer.css"));
-        QCOMPARE(KopiereCssDatei(html), 1);
-        QCOMPARE(QDir(dir.file("seiten")).entryList(QDir::Files), QStringList());
-
-        // A sheet is copied byte for byte beside the page, under its own name.
         const QByteArray inhalt("body {\r\n\tcolor: Red;\r\n}\xfc\x00", 24);
         dir.write("quelle/Mein.css", inhalt);
-        platform::toFeld(CnfDat.AktivesCssFile, dir.file("quelle/Mein.css"));
-        QCOMPARE(KopiereCssDatei(html), 1);
-        QCOMPARE(dir.read("seiten/Mein.css"), inhalt);
-        // A page in a folder that does not exist: 0.
-        QCOMPARE(KopiereCssDatei(dir.file("gibtsnicht/liste.html")), 0);
+        dir.write("quelle/leer.css", QByteArray());
+        if (!css.isEmpty())
+            platform::toFeld(CnfDat.AktivesCssFile, dir.file("quelle/" + css));
+        if (fehler >= 0)
+            platform::setReadFaultAt(dir.file("quelle/" + css), fehler);
+        QCOMPARE(KopiereCssDatei(dir.file(seite)), ergebnis);
+        QCOMPARE(QDir(dir.file("seiten")).entryList(QDir::Files),
+                 kopiert ? QStringList{css} : QStringList());
+        if (kopiert)
+            QCOMPARE(dir.read("seiten/" + css), inhalt);
     }
 
     void zaehleTlnMitErgebnis() {
