@@ -17,6 +17,7 @@
 #include "data/QuenErgebnisliste.h"
 #include "data/QuenSortliste.h"
 #include "data/QuenStammDaten.h"
+#include "platform/FileIO.h"
 #include "platform/Hilfe.h"
 #include "platform/NumText.h"
 #include "platform/Screen.h"
@@ -134,6 +135,7 @@ private slots:
 };
 
 void TestHauptfenster::cleanup() {
+    platform::setWriteFaultAfter(-1);
     if (QWidget* h = hilfeFenster())
         h->hide();
     RegistriereFormular(&QuenTrainingDlg, nullptr);
@@ -236,12 +238,17 @@ void TestHauptfenster::unreadableFilesAreKept_data() {
     QTest::addColumn<QStringList>("fruehereKopien");
     QTest::addColumn<QString>("kopieEinstellungen");
     QTest::addColumn<QString>("kopieStamm");
+    QTest::addColumn<bool>("vollePlatte"); // the first save of the master meets a full disk
     QTest::newRow("keine früheren Kopien") << QStringList{} << "Quenstd.kfg.bak"
-                                           << "QuenStammTln.dbf.bak";
+                                           << "QuenStammTln.dbf.bak" << false;
     QTest::newRow("frühere Kopien bleiben")
         << QStringList{"Quenstd.kfg.bak", "QuenStammTln.dbf.bak", "QuenStammTln.dbf.1.bak"}
         << "Quenstd.kfg.1.bak"
-        << "QuenStammTln.dbf.2.bak";
+        << "QuenStammTln.dbf.2.bak" << false;
+    // The failed save moves the master back under its name: the next one keeps it
+    // beside all the same.
+    QTest::newRow("erstes Speichern auf voller Platte") << QStringList{} << "Quenstd.kfg.bak"
+                                                        << "QuenStammTln.dbf.bak" << true;
 }
 
 void TestHauptfenster::unreadableFilesAreKept() {
@@ -252,6 +259,7 @@ void TestHauptfenster::unreadableFilesAreKept() {
     QFETCH(QStringList, fruehereKopien);
     QFETCH(QString, kopieEinstellungen);
     QFETCH(QString, kopieStamm);
+    QFETCH(bool, vollePlatte);
     TestFolder ordner;
     for (const QString& k : fruehereKopien)
         ordner.write(k, "frühere Kopie " + k.toUtf8());
@@ -281,6 +289,13 @@ void TestHauptfenster::unreadableFilesAreKept() {
 
     // The first save of the master and the exit keep the old files beside.
     StammTln[3] = fixture::stammTln(fixture::Tln(3, QStringLiteral("Neu, Nina")));
+    if (vollePlatte) {
+        platform::setWriteFaultAfter(100);
+        QCOMPARE(WriteStammTln(2, ZintDat.StammDbfPfad), 0);
+        platform::setWriteFaultAfter(-1);
+        QCOMPARE(ordner.read("QuenStammTln.dbf"), stamm);
+        QVERIFY(!QFile::exists(ordner.file(kopieStamm)));
+    }
     QCOMPARE(WriteStammTln(2, ZintDat.StammDbfPfad), 1);
     QCOMPARE(ordner.read(kopieStamm), stamm);
     QCOMPARE(WriteStammTln(2, ZintDat.StammDbfPfad), 1); // later saves leave the copy
