@@ -27,6 +27,7 @@ class TestSpeicherreste : public QObject {
     Q_OBJECT
 private slots:
     void cleanup();
+    void startLeavesWhatAPersonMade_data();
     void startLeavesWhatAPersonMade();
     void startLeavesASaveInProgress_data();
     void startLeavesASaveInProgress();
@@ -59,7 +60,16 @@ void TestSpeicherreste::cleanup() {
     platform::setLocksRefused(false);
 }
 
+void TestSpeicherreste::startLeavesWhatAPersonMade_data() {
+    QTest::addColumn<bool>("locks");
+    QTest::newRow("folder with locks") << true;
+    // A share that passes no locks on: the leftovers' age alone tells, and they go.
+    QTest::newRow("share without locks") << false;
+}
+
 void TestSpeicherreste::startLeavesWhatAPersonMade() {
+    QFETCH(bool, locks);
+    platform::setLocksRefused(!locks);
     TestFolder ordner;
     ResetEinstellungen();
     InitLaufzeitDaten();
