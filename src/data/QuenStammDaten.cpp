@@ -431,8 +431,12 @@ int ImportStammTlnAltDat(const QString& path, TStammUmfang* umfang) {
     }
     StammTln = neu;
     // Bytes after the last whole record beyond its separator are a record cut
-    // short (a separator alone at the end is no record).
+    // short; a separator, DOS end-of-file marks (0x1A) or zero bytes alone at the
+    // end are no record.
+    bool rest = false;
+    for (qsizetype i = pos; i < datei->size(); ++i)
+        rest = rest || (datei->at(i) != '\x1A' && datei->at(i) != '\0');
     if (umfang)
-        *umfang = {ganze, ganze + (pos < datei->size() ? 1 : 0)};
+        *umfang = {ganze, ganze + (rest ? 1 : 0)};
     return 1;
 }

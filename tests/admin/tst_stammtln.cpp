@@ -412,11 +412,11 @@ void TestStammTln::import_data() {
     QTest::newRow("cut DOS file, master kept")
         << "(*.dat)" << dosGeschnitten << QList<int>{int(Answer::Ok), int(Answer::Cancel)} << alt
         << unvollstaendig;
-    // A separator byte after the last record is no record.
-    QTest::newRow("DOS file ending in a separator")
+    // A separator and an end-of-file mark after the last record are no record.
+    QTest::newRow("DOS file ending in a separator and an end-of-file mark")
         << "(*.dat)"
         << QByteArray(144, 'K') + fixture::dosSatz(7, "Gast, Gerd", "Herr", 1) + '\x1A' +
-               fixture::dosSatz(8, "Hahn, Hilde", "Frau", 1) + '\x1A'
+               fixture::dosSatz(8, "Hahn, Hilde", "Frau", 1) + "\x1A\x1A"
         << QList<int>{int(Answer::Ok)} << QStringList{"1", "2", "5", "7", "8"} << "";
 }
 
