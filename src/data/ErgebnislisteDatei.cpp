@@ -38,8 +38,10 @@ _ergsatz ErgSatzAus0601(const _ergsatz0601& alt) {
     return neu;
 }
 
-bool LeseErgebnislisteDatei(const QString& path, ErgLesen umfang, const TErgKennungen& kennungen,
-                            TErgebnislisteDatei& ziel) {
+namespace {
+
+bool leseEinmal(const QString& path, ErgLesen umfang, const TErgKennungen& kennungen,
+                TErgebnislisteDatei& ziel) {
     ziel.geoeffnet = false;
     ziel.kopfBytes = 0;
     std::memset(&ziel.kopf, 0, sizeof ziel.kopf);
@@ -90,6 +92,19 @@ bool LeseErgebnislisteDatei(const QString& path, ErgLesen umfang, const TErgKenn
     }
     ziel.satzAbgeschnitten = rest % static_cast<qint64>(sizeof(_ergsatz0601)) != 0;
     return true;
+}
+
+} // namespace
+
+bool LeseErgebnislisteDatei(const QString& path, ErgLesen umfang, const TErgKennungen& kennungen,
+                            TErgebnislisteDatei& ziel) {
+    // A read the system fails is tried again before the list counts as unreadable.
+    bool geoeffnet = false;
+    platform::readTryingAgain(path, [&] {
+        geoeffnet = leseEinmal(path, umfang, kennungen, ziel);
+        return geoeffnet && !ziel.lesefehler;
+    });
+    return geoeffnet;
 }
 
 TErgebnislisteDatei LeseErgebnislisteDatei(const QString& path, ErgLesen umfang,

@@ -278,6 +278,7 @@ int LadeEinstellungen(QSize bildschirm) {
     if (ReadEinstellungen(ZintDat.KfgDateiPfad))
         return 1;
     markUnreadableIfPresent(ZintDat.KfgDateiPfad);
+    markMissingBesideKeptCopy(ZintDat.KfgDateiPfad);
     SetStandardEinstellungen(bildschirm);
     if (ReadEinstellungen(ZintDat.CnfDateiPfad))
         return 1;

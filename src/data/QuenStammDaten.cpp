@@ -276,6 +276,9 @@ int LoadStammTln() {
     TStammUmfang umfang;
     if (ReadStammTlnDbf(ZintDat.StammDbfPfad, &umfang) == 0) {
         markUnreadableIfPresent(ZintDat.StammDbfPfad);
+        // An older master read in place of a missing one is told where its kept
+        // copy lies, so it is not taken for the master of late.
+        markMissingBesideKeptCopy(ZintDat.StammDbfPfad);
         ReadStammTlnDat();
     } else if (umfang.abgeschnitten()) {
         // The participants that are there are taken; the file as it is is kept

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QThread>
 #include <atomic>
 #include <mutex>
 
@@ -41,6 +42,8 @@ std::function<void(SaveStep)> gStepHook;
 std::atomic<bool> gPermissionsRefused{false};
 QString gReadFaultPath;
 qint64 gReadFaultAt = -1;
+int gReadFaultTimes = -1;
+std::atomic<bool> gHardLinksRefused{false};
 
 void schritt(SaveStep s) {
     std::function<void(SaveStep)> hook;
@@ -64,7 +67,7 @@ bool oeffneTemporaer(const QString& ziel, QFile& f, std::optional<native::WriteM
             name += QLatin1Char(zeichen[QRandomGenerator::global()->bounded(62)]);
         f.setFileName(name + kEnde);
         if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            if (!f.exists())
+            if (!nameTaken(f.fileName()))
                 return false; // not a taken name: the folder refuses new files
             continue;
         }
@@ -136,6 +139,80 @@ bool writeTemporary(QFile& f, const QByteArray& data, const QFileInfo& alt) {
     return ok && f.error() == QFileDevice::NoError;
 }
 
+// How the file that a write replaces was kept.
+enum class Behalten { Nicht, Verlinkt, Verschoben };
+
+// Keeps the file `ziel` under the free name `keepAs` beside it: a second name
+// where the file system makes hard links (the file stays under its own name too),
+// else a rename. Nicht when the name is taken or the system refuses both.
+Behalten behalte(const QString& ziel, const QString& keepAs) {
+    if (!gHardLinksRefused.load() && !nameTaken(keepAs) && native::hardLink(ziel, keepAs)) {
+        native::syncFolder(folderOf(keepAs));
+        return Behalten::Verlinkt;
+    }
+    return moveAside(ziel, keepAs) ? Behalten::Verschoben : Behalten::Nicht;
+}
+
+// The whole-file write of writeWholeFile; with `keepAs` it keeps the file it
+// replaces there (writeWholeFileKeeping).
+KeepingWrite schreibeGanz(const QString& path, const QByteArray& data, ReadOnlyFile readOnly,
+                          const QString* keepAs) {
+    KeepingWrite r;
+    if (readOnly == ReadOnlyFile::Clear)
+        clearReadOnly(path);
+    // Links are followed to the file at the end of their chain, which is replaced;
+    // every link stays. A link to nothing gets a new file where it points.
+    const auto ziel = endOfLinks(path);
+    if (!ziel)
+        return r;
+    const QFileInfo alt(*ziel);
+    if (alt.exists() && (!alt.isFile() || !(alt.permissions() & QFileDevice::WriteOwner)))
+        return r;
+    QFile f;
+    std::optional<native::WriteMark> mark;
+    if (!oeffneTemporaer(*ziel, f, mark))
+        return r;
+    // The mark holds the file until it has its new name: a starting copy's
+    // clean-up sees a save at work up to the rename. A write that fails leaves the
+    // old file as it was and its temporary file goes.
+    bool ok = writeTemporary(f, data, alt);
+    Behalten behalten = Behalten::Nicht;
+    if (ok) {
+        schritt(SaveStep::Closed);
+        // The old file goes aside only now that the new one is whole, so that
+        // where the name has to be empty for a moment, it is only between two
+        // renames.
+        if (keepAs && alt.exists()) {
+            behalten = behalte(*ziel, *keepAs);
+            ok = behalten != Behalten::Nicht;
+            if (ok)
+                schritt(SaveStep::Kept);
+        }
+    }
+    if (ok)
+        ok = native::replaceFile(f.fileName(), *ziel);
+    if (!ok) {
+        f.remove();
+        // The folder as it was: a second name goes, a file renamed aside comes
+        // back (it stays kept where its name has been taken meanwhile).
+        if (behalten == Behalten::Verlinkt)
+            QFile::remove(*keepAs);
+        else if (behalten == Behalten::Verschoben && !moveAside(*keepAs, *ziel))
+            r.kept = true;
+    }
+    mark.reset();
+    if (!ok)
+        return r;
+    // The new file is in place under its name now and the old one gone, so a
+    // failure to sync the folder cannot be told as a failed save: the data is
+    // read back from there, and after a power cut the folder holds the old file or
+    // the new one whole.
+    native::syncFolder(folderOf(*ziel));
+    r.written = true;
+    r.kept = behalten != Behalten::Nicht;
+    return r;
+}
+
 } // namespace
 
 void setWriteFaultAfter(qint64 bytes) {
@@ -155,10 +232,15 @@ void setSaveStepHook(std::function<void(SaveStep)> hook) {
     gStepHook = std::move(hook);
 }
 
-void setReadFaultAt(const QString& path, qint64 atByte) {
+void setReadFaultAt(const QString& path, qint64 atByte, int times) {
     const std::lock_guard<std::mutex> lock(gHookMutex);
     gReadFaultPath = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
     gReadFaultAt = atByte;
+    gReadFaultTimes = times;
+}
+
+void setHardLinksRefused(bool refused) {
+    gHardLinksRefused.store(refused);
 }
 
 void setPermissionsRefused(bool refused) {
@@ -181,39 +263,28 @@ void clearReadOnly(const QString& path) {
 }
 
 bool writeWholeFile(const QString& path, const QByteArray& data, ReadOnlyFile readOnly) {
-    if (readOnly == ReadOnlyFile::Clear)
-        clearReadOnly(path);
-    // Links are followed to the file at the end of their chain, which is replaced;
-    // every link stays. A link to nothing gets a new file where it points.
-    const auto ziel = endOfLinks(path);
-    if (!ziel)
-        return false;
-    const QFileInfo alt(*ziel);
-    if (alt.exists() && (!alt.isFile() || !(alt.permissions() & QFileDevice::WriteOwner)))
-        return false;
-    QFile f;
-    std::optional<native::WriteMark> mark;
-    if (!oeffneTemporaer(*ziel, f, mark))
-        return false;
-    // The mark holds the file until it has its new name: a starting copy's
-    // clean-up sees a save at work up to the rename. A write that fails leaves the
-    // old file as it was and its temporary file goes.
-    bool ok = writeTemporary(f, data, alt);
-    if (ok) {
-        schritt(SaveStep::Closed);
-        ok = native::replaceFile(f.fileName(), *ziel);
-    }
-    if (!ok)
-        f.remove();
-    mark.reset();
-    if (!ok)
-        return false;
-    // The new file is in place under its name now and the old one gone, so a
-    // failure to sync the folder cannot be told as a failed save: the data is
-    // read back from there, and after a power cut the folder holds the old file or
-    // the new one whole.
-    native::syncFolder(folderOf(*ziel));
-    return true;
+    return schreibeGanz(path, data, readOnly, nullptr).written;
+}
+
+KeepingWrite writeWholeFileKeeping(const QString& path, const QByteArray& data,
+                                   const QString& keepAs) {
+    return schreibeGanz(path, data, ReadOnlyFile::Clear, &keepAs);
+}
+
+bool nameTaken(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+QString fileAtEndOfLinks(const QString& path) {
+    const auto ende = endOfLinks(path);
+    if (!ende || *ende == path)
+        return path;
+    // Named by its real folder, as a person finds it ("ablage/Quenstd.kfg", not
+    // "zwischen/../ablage/Quenstd.kfg").
+    const QFileInfo info(*ende);
+    const QString ordner = QFileInfo(info.path()).canonicalFilePath();
+    return ordner.isEmpty() ? *ende : QDir(ordner).filePath(info.fileName());
 }
 
 QString saveLeftoverTarget(const QString& fileName) {
@@ -267,11 +338,13 @@ bool readFully(QFile& f, char* data, qint64 size) {
     bool fehler = false;
     {
         const std::lock_guard<std::mutex> lock(gHookMutex);
-        if (!gReadFaultPath.isEmpty() &&
+        if (!gReadFaultPath.isEmpty() && gReadFaultTimes != 0 &&
             QFileInfo(f.fileName()).absoluteFilePath() == gReadFaultPath &&
             f.pos() + size > gReadFaultAt) {
             bis = std::max<qint64>(gReadFaultAt - f.pos(), 0);
             fehler = true;
+            if (gReadFaultTimes > 0)
+                --gReadFaultTimes;
         }
     }
     // Qt returns what it got before a failing call and no error, so the count
@@ -286,20 +359,41 @@ bool readFully(QFile& f, char* data, qint64 size) {
 }
 
 std::optional<QByteArray> readWholeFile(const QString& path, qint64 maxBytes) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const qint64 groesse = maxBytes >= 0 ? std::min(maxBytes, f.size()) : f.size();
-    QByteArray inhalt(groesse, Qt::Uninitialized);
-    if (!readFully(f, inhalt.data(), groesse))
-        return std::nullopt;
+    std::optional<QByteArray> inhalt;
+    readTryingAgain(path, [&] {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            return false;
+        const qint64 groesse = maxBytes >= 0 ? std::min(maxBytes, f.size()) : f.size();
+        inhalt.emplace(groesse, Qt::Uninitialized);
+        if (readFully(f, inhalt->data(), groesse))
+            return true;
+        inhalt.reset();
+        return false;
+    });
     return inhalt;
+}
+
+bool readTryingAgain(const QString& path, const std::function<bool()>& read) {
+    // Short enough to wait for in the window thread, long enough for a share that
+    // lost its connection for a moment.
+    constexpr unsigned long kPausenMs[] = {50, 250};
+    if (read())
+        return true;
+    for (const unsigned long pause : kPausenMs) {
+        if (!QFileInfo::exists(path))
+            return false; // a missing file is no failed read
+        QThread::msleep(pause);
+        if (read())
+            return true;
+    }
+    return false;
 }
 
 bool moveAside(const QString& from, const QString& to) {
     // The system's rename replaces a file of the new name: a name taken since it
     // was chosen is left alone.
-    if (QFileInfo::exists(to) || QFileInfo(to).isSymLink())
+    if (nameTaken(to))
         return false;
     if (!native::replaceFile(from, to))
         return false;

@@ -122,6 +122,11 @@ bool replaceFile(const QString& from, const QString& to) {
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
+bool hardLink(const QString& existing, const QString& newName) {
+    std::wstring alt, neu;
+    return CreateHardLinkW(nativeName(newName, neu), nativeName(existing, alt), nullptr) != 0;
+}
+
 std::optional<QString> linkTarget(const QString& path) {
     const QFileInfo info(path);
     if (!info.isSymLink())
@@ -241,6 +246,11 @@ SyncResult syncFolder(const QString& dir) {
 
 bool replaceFile(const QString& from, const QString& to) {
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+bool hardLink(const QString& existing, const QString& newName) {
+    return ::link(QFile::encodeName(existing).constData(),
+                  QFile::encodeName(newName).constData()) == 0;
 }
 
 std::optional<QString> linkTarget(const QString& path) {

@@ -32,6 +32,10 @@ SyncResult syncFolder(const QString& dir);
 // one, never neither.
 bool replaceFile(const QString& from, const QString& to);
 
+// Gives the file `existing` the second name `newName` (a hard link); false when
+// the name is taken or the file system makes no hard links.
+bool hardLink(const QString& existing, const QString& newName);
+
 // When `path` is a link: the path it names, a relative target taken from the
 // link's own folder (not shortened by "..", which the system resolves through the
 // real folders). Otherwise (no link, missing): nullopt.

@@ -393,11 +393,15 @@ int RecordIndexOfTln(int tlnNr) {
 bool RereadRecord(const QString& path, int index) {
     if (index < 0 || index >= ErgebnisListe.Count() || ErgebnisListe.DateiSlot(index) < 0)
         return false;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly) || !f.seek(ErgSatzOffset(ErgebnisListe.DateiSlot(index))))
-        return false;
     _ergsatz satz;
-    if (!platform::readFully(f, reinterpret_cast<char*>(&satz), sizeof satz))
+    // A read the system fails once is tried again: the record in memory would
+    // otherwise be stored back over what was just written into the file.
+    if (!platform::readTryingAgain(path, [&] {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) &&
+                   f.seek(ErgSatzOffset(ErgebnisListe.DateiSlot(index))) &&
+                   platform::readFully(f, reinterpret_cast<char*>(&satz), sizeof satz);
+        }))
         return false;
     ErgebnisListe[index] = satz;
     return true;

@@ -1,10 +1,12 @@
 // A data folder whose reads fail partway (a share or a worn stick that answers a
 // read reaching some byte with an error): the settings, the master or a list
-// fails at a byte in its middle or at its first byte, and a scorer's ordinary
-// session follows through the program's own windows: start, open the list, store
-// a series, open and close the list's participants, end. Every file then is as it
-// was, or kept byte for byte under the name the user was told, and nothing of a
-// participant or a setting is lost.
+// fails at a byte in its middle or at its first byte, every time or once (a share
+// that reconnects), and a scorer's ordinary session follows through the program's
+// own windows: start, a late entrant into the master, open the list, store a
+// series, open and close the list's participants, end. Every file then is as it
+// was (with the session's changes), or kept byte for byte under the name the user
+// was told, and nothing of a participant or a setting is lost. The settings and
+// the master may lie elsewhere behind links (a server, a stick), which stay.
 #include "FensterBedienung.h"
 #include "ListenBuilder.h"
 #include "RecordingUi.h"
@@ -12,6 +14,7 @@
 #include "admin/QuenErgListAll.h"
 #include "admin/QuenErgListX.h"
 #include "admin/QuenErgListXTln.h"
+#include "admin/QuenStammTln.h"
 #include "app/QuenAMain.h"
 #include "app/QuenForms.h"
 #include "app/QuenStart.h"
@@ -24,6 +27,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
@@ -63,8 +67,12 @@ QString name(int nr) {
     return QStringLiteral("Teilnehmer %1, Nr").arg(nr);
 }
 
-// The master of 60 participants as the program writes it.
+// The master of 60 participants as the program writes it (its class numbers as
+// the club's settings have them).
 QByteArray stamm(const TestFolder& ordner) {
+    ResetEinstellungen();
+    InitLaufzeitDaten();
+    SetStandardEinstellungen();
     ResetStammTln();
     for (int nr = 1; nr <= kTeilnehmer; ++nr)
         StammTln[nr] = fixture::stammTln(fixture::Tln(nr, name(nr)).mitVerein("SV"));
@@ -110,35 +118,91 @@ void TestLesefehler::cleanup() {
 }
 
 void TestLesefehler::sessionOverAFolderWhoseReadsFail_data() {
-    QTest::addColumn<QString>("datei"); // the file whose reads fail; empty: none
-    QTest::addColumn<qint64>("bei");    // at this byte of it
-    QTest::newRow("every read whole") << QString() << qint64(-1);
-    QTest::newRow("settings, in the middle") << kEinstellungen << qint64(7000);
-    QTest::newRow("settings, first byte") << kEinstellungen << qint64(0);
-    QTest::newRow("master, in the middle") << kStamm << qint64(4096);
-    QTest::newRow("master, first byte") << kStamm << qint64(0);
-    QTest::newRow("list, in the middle") << kListe << qint64(32768);
-    QTest::newRow("list, first byte") << kListe << qint64(0);
+    QTest::addColumn<QString>("datei");   // the file whose reads fail; empty: none
+    QTest::addColumn<qint64>("bei");      // at this byte of it
+    QTest::addColumn<int>("mal");         // so many reads fail; -1: every one
+    QTest::addColumn<bool>("verweise");   // settings and master lie behind links
+    QTest::addColumn<bool>("bakVerweis"); // "<name>.bak" is a link to nothing
+    QTest::newRow("every read whole") << QString() << qint64(-1) << -1 << false << false;
+    QTest::newRow("settings, in the middle")
+        << kEinstellungen << qint64(7000) << -1 << false << false;
+    QTest::newRow("settings, first byte") << kEinstellungen << qint64(0) << -1 << false << false;
+    QTest::newRow("master, in the middle") << kStamm << qint64(4096) << -1 << false << false;
+    QTest::newRow("master, first byte") << kStamm << qint64(0) << -1 << false << false;
+    QTest::newRow("list, in the middle") << kListe << qint64(32768) << -1 << false << false;
+    QTest::newRow("list, first byte") << kListe << qint64(0) << -1 << false << false;
+    // The file at the end of the links is kept beside itself and written anew
+    // there; the links stay.
+    QTest::newRow("settings behind links, first byte")
+        << kEinstellungen << qint64(0) << -1 << true << false;
+    QTest::newRow("master behind links, in the middle")
+        << kStamm << qint64(4096) << -1 << true << false;
+    // A link to nothing takes the name: the copy gets the next one.
+    QTest::newRow("settings, first byte, a link named .bak")
+        << kEinstellungen << qint64(0) << -1 << false << true;
+    QTest::newRow("master, first byte, a link named .bak")
+        << kStamm << qint64(0) << -1 << true << true;
+    // A read that fails once and comes whole at the next try is no damaged file.
+    QTest::newRow("settings fail once") << kEinstellungen << qint64(0) << 1 << false << false;
+    QTest::newRow("master fails once") << kStamm << qint64(4096) << 1 << false << false;
+    QTest::newRow("list fails once") << kListe << qint64(32768) << 1 << false << false;
+    QTest::newRow("master behind links fails once") << kStamm << qint64(0) << 1 << true << false;
 }
 
 void TestLesefehler::sessionOverAFolderWhoseReadsFail() {
     QFETCH(QString, datei);
     QFETCH(qint64, bei);
+    QFETCH(int, mal);
+    QFETCH(bool, verweise);
+    QFETCH(bool, bakVerweis);
     TestFolder ordner;
     const QMap<QString, QByteArray> vorher = {
         {kEinstellungen, einstellungen()}, {kStamm, stamm(ordner)}, {kListe, liste()}};
+    // Where each file's bytes lie: behind two links ("Quenstd.kfg" names
+    // "zwischen/Quenstd.kfg", which names "../ablage/Quenstd.kfg"), or under its name.
+    const auto ort = [&](const QString& n) {
+        return verweise && n != kListe ? QStringLiteral("ablage/") + n : n;
+    };
+    if (verweise) {
+        QVERIFY(QDir(ordner.path()).mkpath(QStringLiteral("ablage")));
+        QVERIFY(QDir(ordner.path()).mkpath(QStringLiteral("zwischen")));
+        for (const QString& n : {kEinstellungen, kStamm}) {
+            QVERIFY(QFile::link(QStringLiteral("zwischen/") + n, ordner.file(n)));
+            QVERIFY(QFile::link(QStringLiteral("../ablage/") + n,
+                                ordner.file(QStringLiteral("zwischen/") + n)));
+        }
+    }
     for (auto it = vorher.cbegin(); it != vorher.cend(); ++it)
-        ordner.write(it.key(), it.value());
+        ordner.write(ort(it.key()), it.value());
     QCOMPARE(vorher[kListe].size(), 64624);
+    const QString bakVerweisName = bakVerweis ? ort(datei) + QStringLiteral(".bak") : QString();
+    if (bakVerweis)
+        QVERIFY(QFile::link(QStringLiteral("nirgends"), ordner.file(bakVerweisName)));
     RecordingUi ui;
     if (!datei.isEmpty())
-        platform::setReadFaultAt(ordner.file(datei), bei);
-    const bool listeGeht = datei != kListe;
+        platform::setReadFaultAt(ordner.file(datei), bei, mal);
+    const bool unlesbar = !datei.isEmpty() && mal < 0;
+    const bool listeGeht = !(unlesbar && datei == kListe);
+    const bool stammGeht = !(unlesbar && datei == kStamm);
 
-    // Start, the overview, the list opened with Enter.
+    // Start; a late entrant typed into the master under the lowest free number.
     ProgrammStarten();
     QuenForm1->show();
     QVERIFY(waitUntilActive(QuenForm1));
+    bool stammOffen = false;
+    imFenster<TStammTlnDlg>([&](TStammTlnDlg* d) {
+        stammOffen = true;
+        QTest::keyClick(d, Qt::Key_F4);
+        QCOMPARE(d->MaskEditSNr->text(), QString::number(stammGeht ? kTeilnehmer + 1 : 1));
+        felder({"", "", QStringLiteral("Nachzügler, Nele")});
+        QTest::keyClick(d, Qt::Key_F6);
+        QTest::keyClick(d, Qt::Key_F2);
+    });
+    QVERIFY(waehle(QuenForm1->menuBar(), {"&Stamm", "Teilnehmer"}));
+    QVERIFY(stammOffen);
+    QVERIFY(aktiviere(QuenForm1));
+
+    // The overview, the list opened with Enter.
     bool listeOffen = false;
     bool teilnehmerOffen = false;
     imFenster<TFormErgebnisListen>([&](TFormErgebnisListen* o) {
@@ -191,17 +255,50 @@ void TestLesefehler::sessionOverAFolderWhoseReadsFail() {
                  qPrintable(m.text));
         genannt << m.text.section(u'\n', 1, 1);
     }
-    QCOMPARE(genannt, datei.isEmpty() ? QStringList() : QStringList{ordner.file(datei)});
+    QCOMPARE(genannt, unlesbar ? QStringList{ordner.file(datei)} : QStringList());
 
-    // Each file is as it was, or kept whole under the name the message gave it.
-    const QStringList kopien = QDir(ordner.path()).entryList({QStringLiteral("*.bak")});
+    // The links stay, each naming the next.
+    if (verweise) {
+        for (const QString& n : {kEinstellungen, kStamm}) {
+            QCOMPARE(QFileInfo(ordner.file(n)).symLinkTarget(),
+                     QFileInfo(ordner.file(QStringLiteral("zwischen/") + n)).absoluteFilePath());
+            QCOMPARE(QFileInfo(ordner.file(QStringLiteral("zwischen/") + n)).symLinkTarget(),
+                     QFileInfo(ordner.file(ort(n))).absoluteFilePath());
+            QVERIFY(!QFileInfo(ordner.file(ort(n))).isSymLink());
+        }
+    }
+    if (bakVerweis) {
+        QVERIFY(QFileInfo(ordner.file(bakVerweisName)).isSymLink());
+        QVERIFY(!QFileInfo::exists(ordner.file(bakVerweisName)));
+    }
+
+    // Each file is as it was, or kept whole under the name the message gave it,
+    // beside the file at the end of the links.
+    QStringList kopien;
+    for (const QString& unter : {QStringLiteral("."), QStringLiteral("ablage")})
+        for (const QString& k :
+             QDir(ordner.file(unter))
+                 .entryList({QStringLiteral("*.bak")}, QDir::Files | QDir::System))
+            if (QDir::cleanPath(unter + u'/' + k) != bakVerweisName)
+                kopien << QDir::cleanPath(unter + u'/' + k);
+    const QString kopie =
+        ort(datei) + (bakVerweis ? QStringLiteral(".1.bak") : QStringLiteral(".bak"));
+    QCOMPARE(kopien, unlesbar && datei != kListe ? QStringList{kopie} : QStringList());
     for (auto it = vorher.cbegin(); it != vorher.cend(); ++it) {
         const QString& n = it.key();
-        const QByteArray jetzt = ordner.read(n);
-        if (kopien.contains(n + QStringLiteral(".bak"))) {
+        const QByteArray jetzt = ordner.read(ort(n));
+        if (kopien.contains(ort(n) +
+                            (bakVerweis ? QStringLiteral(".1.bak") : QStringLiteral(".bak")))) {
             QCOMPARE(n, datei);
-            QCOMPARE(ordner.read(n + QStringLiteral(".bak")), it.value());
-            QVERIFY(ui.messages.constFirst().text.contains(ordner.file(n + ".bak")));
+            QCOMPARE(ordner.read(kopie), it.value());
+            QVERIFY2(ui.messages.constFirst().text.contains(ordner.file(kopie)),
+                     qPrintable(ui.messages.constFirst().text));
+            if (n == kStamm) {
+                // The master written anew holds the late entrant alone.
+                QCOMPARE(jetzt.size(), 322 + 149);
+                QVERIFY(jetzt.mid(322).startsWith(
+                    "  1Herr" + platform::toWin1252(QStringLiteral("Nachzügler"))));
+            }
         } else if (n == kListe && listeGeht) {
             // The stored series is the list's one change.
             QCOMPARE(jetzt.size(), it.value().size());
@@ -215,11 +312,19 @@ void TestLesefehler::sessionOverAFolderWhoseReadsFail() {
                           sizeof CnfDat.NameFensterPosition),
                      ohne(it.value(), offsetof(_cnfdat, NameFensterPosition),
                           sizeof CnfDat.NameFensterPosition));
+        } else if (n == kStamm) {
+            // Every participant as he was, the late entrant after them (the count
+            // in the header one more).
+            QCOMPARE(jetzt.size(), it.value().size() + 149);
+            QCOMPARE(jetzt.left(4), it.value().left(4));
+            QCOMPARE(jetzt.mid(4, 4), QByteArray("\x3d\0\0\0", 4));
+            QCOMPARE(jetzt.mid(8, it.value().size() - 8), it.value().mid(8));
+            QVERIFY(jetzt.mid(it.value().size())
+                        .startsWith(" 61Herr" + platform::toWin1252(QStringLiteral("Nachzügler"))));
         } else {
             QCOMPARE(jetzt, it.value());
         }
     }
-    QCOMPARE(kopien.size(), datei == kEinstellungen ? 1 : 0);
 }
 
 QTEST_MAIN(TestLesefehler)

@@ -19,6 +19,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QtTest>
 #include <functional>
@@ -31,6 +32,8 @@ private slots:
     void startLeavesWhatAPersonMade();
     void startLeavesASaveInProgress_data();
     void startLeavesASaveInProgress();
+    void startAfterASaveOverAnUnreadableFileWasKilled_data();
+    void startAfterASaveOverAnUnreadableFileWasKilled();
 };
 
 namespace {
@@ -54,10 +57,27 @@ QStringList saveLeftovers(const QString& ordner) {
     return QDir(ordner).entryList({"*.~quendo-*.tmp"}, QDir::Files | QDir::Hidden);
 }
 
+// The files below `ordner` (links not followed) that hold exactly `bytes`.
+QStringList dateienMit(const QString& ordner, const QByteArray& bytes) {
+    QStringList gefunden;
+    QDirIterator it(ordner, QDir::Files | QDir::Hidden | QDir::NoSymLinks,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString pfad = it.next();
+        QFile f(pfad);
+        if (f.open(QIODevice::ReadOnly) && f.readAll() == bytes)
+            gefunden << QDir(ordner).relativeFilePath(pfad);
+    }
+    gefunden.sort();
+    return gefunden;
+}
+
 } // namespace
 
 void TestSpeicherreste::cleanup() {
     platform::setLocksRefused(false);
+    platform::setHardLinksRefused(false);
+    platform::setReadFaultAt(QString(), -1);
 }
 
 void TestSpeicherreste::startLeavesWhatAPersonMade_data() {
@@ -100,6 +120,8 @@ void TestSpeicherreste::startLeavesWhatAPersonMade() {
     QVERIFY(QDir(ordner.path()).mkdir("Quenstd.kfg.~quendo-Ordner.tmp"));
     QVERIFY(
         QFile::link(ordner.file("Ze260307.erg"), ordner.file("Ze260307.erg.~quendo-Link12.tmp")));
+    // A list the program could not read, which a whole write replaces.
+    ordner.write("Unlesbar.erg", QByteArray(3000, 'u'));
     const QStringList vorher = dateien(ordner.path());
 
     // Writes of the program cut off by a kill halfway: the settings, the master, a
@@ -107,7 +129,6 @@ void TestSpeicherreste::startLeavesWhatAPersonMade() {
     // read, an output.
     platform::toFeld(ErgKopf.Kennung, ZintDat.ErgKennung0704);
     StammTln[4] = fixture::stammTln(fixture::Tln(4, QStringLiteral("Acker, Anton")));
-    ordner.write("Unlesbar.erg", QByteArray(3000, 'u'));
     const std::function<void()> schreiber[] = {
         [&] { WriteEinstellungen(ordner.file("Quenstd.kfg")); },
         [&] { WriteStammTln(2, ordner.file("QuenStammTln.dbf")); },
@@ -121,9 +142,9 @@ void TestSpeicherreste::startLeavesWhatAPersonMade() {
     };
     for (const auto& schreibe : schreiber)
         QVERIFY(cutOffAtWriteLimit(100, schreibe));
-    // The file it could not read went aside whole before the write began.
-    QCOMPARE(ordner.read("Unlesbar.erg.bak"), QByteArray(3000, 'u'));
-    QVERIFY(QFile::remove(ordner.file("Unlesbar.erg.bak")));
+    // The file it could not read stays under its name: it goes aside only once
+    // the new file is whole.
+    QCOMPARE(ordner.read("Unlesbar.erg"), QByteArray(3000, 'u'));
     QStringList reste = dateien(ordner.path());
     for (const QString& name : vorher)
         reste.removeOne(name);
@@ -207,6 +228,127 @@ void TestSpeicherreste::startLeavesASaveInProgress() {
     QCOMPARE(saveLeftovers(ordner.path()), QStringList());
     QCOMPARE(ui.texts(), QStringList());
     ProgrammBeenden();
+}
+
+// A save over a settings file or master that could not be read, killed (a power
+// cut, a crash) at each of its steps, and the next start: every byte of the file
+// is still in the folder, under its name or its kept copy's, and the file's name
+// is never empty, except where the file system makes no hard links and the kill
+// came between the two renames: then the start tells that the file is missing and
+// where its copy lies (and does not pass off an older master read in its place).
+void TestSpeicherreste::startAfterASaveOverAnUnreadableFileWasKilled_data() {
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("hardLinks");
+    QTest::addColumn<bool>("verweis"); // the file lies behind a link
+    using platform::SaveStep;
+    const QMap<SaveStep, const char*> schritte = {{SaveStep::Created, "made"},
+                                                  {SaveStep::Written, "written"},
+                                                  {SaveStep::Closed, "closed"},
+                                                  {SaveStep::Kept, "kept"}};
+    for (const QString& datei :
+         {QStringLiteral("Quenstd.kfg"), QStringLiteral("QuenStammTln.dbf")}) {
+        for (auto it = schritte.cbegin(); it != schritte.cend(); ++it)
+            QTest::addRow("%s, %s", qPrintable(datei), it.value())
+                << datei << int(it.key()) << true << false;
+        QTest::addRow("%s, kept, no hard links", qPrintable(datei))
+            << datei << int(SaveStep::Kept) << false << false;
+        QTest::addRow("%s behind a link, kept, no hard links", qPrintable(datei))
+            << datei << int(SaveStep::Kept) << false << true;
+    }
+    QTest::newRow("Quenstd.kfg behind a link, kept")
+        << QStringLiteral("Quenstd.kfg") << int(SaveStep::Kept) << true << true;
+}
+
+void TestSpeicherreste::startAfterASaveOverAnUnreadableFileWasKilled() {
+    QFETCH(QString, datei);
+    QFETCH(int, step);
+    QFETCH(bool, hardLinks);
+    QFETCH(bool, verweis);
+    const bool einstellungen = datei == QStringLiteral("Quenstd.kfg");
+    const auto halt = static_cast<platform::SaveStep>(step);
+    TestFolder ordner;
+    ResetEinstellungen();
+    InitLaufzeitDaten();
+    SetStandardEinstellungen();
+    ResetStammTln();
+
+    // The club's file, behind a link into "ablage/" or under its name.
+    QByteArray original;
+    if (einstellungen) {
+        platform::toFeld(CnfDat.AnwenderName, QStringLiteral("Alter Verein"));
+        original = QByteArray(reinterpret_cast<const char*>(&CnfDat), sizeof CnfDat);
+    } else {
+        for (int nr = 1; nr <= 3; ++nr)
+            StammTln[nr] = fixture::stammTln(fixture::Tln(nr, QStringLiteral("Stamm, %1").arg(nr)));
+        QCOMPARE(WriteStammTln(2, ordner.file("stamm.tmp")), 1);
+        original = ordner.read("stamm.tmp");
+        QVERIFY(QFile::remove(ordner.file("stamm.tmp")));
+        // An older master beside, which the start reads when the master is missing.
+        QByteArray dat = platform::toWin1252(ZintDat.StammDatKennung);
+        dat += QByteArray(80 - dat.size(), '\0');
+        const _ergsatz satz = fixture::ergSatz(fixture::Tln(7, QStringLiteral("Alt, Otto")));
+        dat += QByteArray(reinterpret_cast<const char*>(&satz), 84);
+        ordner.write("QuenStammTln.dat", dat);
+    }
+    const QString ort = verweis ? QStringLiteral("ablage/") + datei : datei;
+    if (verweis) {
+        QVERIFY(QDir(ordner.path()).mkpath("ablage"));
+        QVERIFY(QFile::link(ort, ordner.file(datei)));
+    }
+    ordner.write(ort, original);
+    // Every read of it fails: the stick or share stays as bad as it is.
+    platform::setReadFaultAt(ordner.file(datei), 0);
+    platform::setHardLinksRefused(!hardLinks);
+
+    // A run that finds the file unreadable...
+    ResetEinstellungen();
+    InitLaufzeitDaten();
+    resetUnreadableFiles();
+    LadeEinstellungen(QSize(1024, 768));
+    LoadStammTln();
+    QCOMPARE(unreadableFiles(), QStringList{ordner.file(datei)});
+    // ...is killed in its save over it.
+    {
+        PausedSave speichern(
+            [&] {
+                return einstellungen ? WriteEinstellungen(ZintDat.KfgDateiPfad)
+                                     : WriteStammTln(2, ZintDat.StammDbfPfad);
+            },
+            halt);
+        QVERIFY(speichern.waitUntilPaused());
+    }
+    QVERIFY(!dateienMit(ordner.path(), original).isEmpty());
+    // The name is empty only between the two renames, where no hard links are made.
+    const bool namensLeer = !QFileInfo::exists(ordner.file(datei));
+    QCOMPARE(namensLeer, halt == platform::SaveStep::Kept && !hardLinks);
+
+    // The next start names the file: as unreadable, or as missing with its copy.
+    RecordingUi ui;
+    ResetEinstellungen();
+    ProgrammStarten();
+    QCOMPARE(ui.messages.size(), 1);
+    const QString text = ui.messages.constFirst().text;
+    QVERIFY2(text.startsWith("Fehler beim Einlesen der Datei\n" + ordner.file(datei) + "\n"),
+             qPrintable(text));
+    if (namensLeer)
+        QVERIFY2(
+            text.endsWith("Die Datei fehlt. Aufbewahrt ist sie als\n" + ordner.file(ort + ".bak")),
+            qPrintable(text));
+    else
+        QVERIFY2(text.contains("aufbewahrt"), qPrintable(text));
+
+    // The first save after it: a file under the name again, the old one kept whole.
+    if (!einstellungen)
+        QCOMPARE(WriteStammTln(2, ZintDat.StammDbfPfad), 1);
+    ProgrammBeenden();
+    platform::setReadFaultAt(QString(), -1);
+    QVERIFY(QFileInfo::exists(ordner.file(datei)));
+    QCOMPARE(QFileInfo(ordner.file(datei)).isSymLink(), verweis);
+    const QStringList kopien = dateienMit(ordner.path(), original);
+    QVERIFY(!kopien.isEmpty());
+    for (const QString& kopie : kopien)
+        QVERIFY2(kopie.startsWith(ort + ".") && kopie.endsWith(".bak"), qPrintable(kopie));
 }
 
 QTEST_MAIN(TestSpeicherreste)
