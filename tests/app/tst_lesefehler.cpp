@@ -155,6 +155,10 @@ void TestLesefehler::sessionOverAFolderWhoseReadsFail() {
     QFETCH(int, mal);
     QFETCH(bool, verweise);
     QFETCH(bool, bakVerweis);
+#ifdef Q_OS_WIN
+    if (verweise || bakVerweis)
+        QSKIP("a link is a shortcut file there");
+#endif
     TestFolder ordner;
     const QMap<QString, QByteArray> vorher = {
         {kEinstellungen, einstellungen()}, {kStamm, stamm(ordner)}, {kListe, liste()}};
