@@ -96,12 +96,14 @@ void TQuenEinstHtmlDlg::FormShow() {
 
 void TQuenEinstHtmlDlg::ButtonMusterCssClick() {
     // The dialog gives a name typed without an extension the style sheet's before
-    // it asks about overwriting, so an existing sheet is never replaced unasked.
-    const QString pfad = platform::ui().saveFileName(
-        this, QStringLiteral("Muster-css speichern unter"),
-        platform::joinPath(platform::fromFeld(CnfDat.DatenpfadAusgaben),
-                           QStringLiteral("QuenStandard.css")),
-        QStringLiteral("CascadingStyleSheed(*.css)"), nullptr, QStringLiteral("css"));
+    // it asks about overwriting, so an existing sheet is never replaced unasked;
+    // an extension typed stays, as the default extension of a save dialog does.
+    const QString pfad =
+        platform::ui().saveFileName(this, QStringLiteral("Muster-css speichern unter"),
+                                    platform::joinPath(platform::fromFeld(CnfDat.DatenpfadAusgaben),
+                                                       QStringLiteral("QuenStandard.css")),
+                                    QStringLiteral("CascadingStyleSheed(*.css)"), nullptr,
+                                    platform::KeptEnding::Any, QStringLiteral("css"));
     if (pfad.isEmpty())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -418,13 +418,16 @@ void TStammTlnDlg::ImportClick() {
 }
 
 void TStammTlnDlg::ExportClick() {
+    const QStringList typen = ExportDateitypen();
     QString filter;
+    // Only the chosen type's own extension stays: "liste.dbf" written as the
+    // semicolon file becomes "liste.dbf.csv".
     QString pfad = platform::ui().saveFileName(
-        this, QString(), QString(), QStringLiteral("csv-Dateii (*.csv);;QuenTlnStamm(*.dbf)"),
-        &filter, QStringLiteral("dbf"));
+        this, QString(), QString(), typen.join(QStringLiteral(";;")), &filter,
+        platform::KeptEnding::ChosenType, QStringLiteral("dbf"));
     if (pfad.isEmpty())
         return;
-    const int art = filter.contains(QStringLiteral("*.csv")) ? 1 : 2;
+    const int art = filter == typen[0] ? 1 : 2;
     pfad = ExportDateiname(pfad, art);
     if (WriteStammTln(art, pfad))
         platform::meldung(QStringLiteral("%1\ngespeichert!").arg(pfad), this);

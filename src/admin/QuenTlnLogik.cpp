@@ -3,6 +3,7 @@
 #include "data/QuenEinstellungen.h"
 #include "data/QuenStammDaten.h"
 #include "platform/NumText.h"
+#include "platform/SaveName.h"
 #include "platform/TextCodec.h"
 
 #include <cstring>
@@ -23,13 +24,16 @@ QString StammNrBereichText() {
     return QStringLiteral("Die Stamm-Nr. muss zwischen 1 und 999 liegen.");
 }
 
+QStringList ExportDateitypen() {
+    return {QStringLiteral("csv-Dateii (*.csv)"), QStringLiteral("QuenTlnStamm(*.dbf)")};
+}
+
 QString ExportDateiname(const QString& name, int filterIndex) {
-    const QString endung = filterIndex == 1   ? QStringLiteral(".CSV")
-                           : filterIndex == 2 ? QStringLiteral(".DBF")
-                                              : QString();
-    if (endung.isEmpty() || name.right(4).toUpper() == endung)
+    const QStringList typen = ExportDateitypen();
+    if (filterIndex < 1 || filterIndex > typen.size())
         return name;
-    return name + endung.toLower();
+    return platform::saveNameForType(name, typen.join(QStringLiteral(";;")), typen[filterIndex - 1],
+                                     platform::KeptEnding::ChosenType);
 }
 
 QString StammImportUnvollstaendigText(const QString& pfad, const TStammUmfang& umfang) {

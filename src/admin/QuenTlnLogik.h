@@ -6,6 +6,7 @@
 #include "data/QuenStammDaten.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 
 // The lowest free master number from 1 upwards; 0 when all 999 are in use.
@@ -18,8 +19,11 @@ int StammNrKorrigiert(const QString& text);
 // The message that refuses a number without a master slot.
 QString StammNrBereichText();
 
-// The export file name: ".csv" (filter 1) or ".dbf" (filter 2) is appended
-// unless the name already ends in it, in any mix of cases.
+// The export's file types: 1 the semicolon file, 2 the dBASE file.
+QStringList ExportDateitypen();
+// The export file name: ".csv" (type 1) or ".dbf" (type 2) is appended unless
+// the name already ends in it, in any mix of cases; the save dialog's rule
+// (platform::KeptEnding::ChosenType).
 QString ExportDateiname(const QString& name, int filterIndex);
 
 // The question of the master import when the file `pfad` is cut: how many of the

@@ -6,6 +6,7 @@
 #include "data/QuenErgebnisliste.h"
 #include "evaluation/HtmlPage.h"
 #include "platform/Clock.h"
+#include "platform/SaveName.h"
 #include "platform/TextCodec.h"
 
 #include <algorithm>
@@ -446,17 +447,8 @@ std::optional<JwDateityp> JwDateitypVonFilter(const QString& filter) {
 }
 
 QString JwDateiname(const QString& name, JwDateityp typ) {
-    for (const char* endung : {".html", ".txt", ".dbf", ".csv"})
-        if (name.endsWith(QLatin1String(endung), Qt::CaseInsensitive))
-            return name;
-    switch (typ) {
-    case JwDateityp::Html:
-        return name + QStringLiteral(".html");
-    case JwDateityp::Csv:
-        return name + QStringLiteral(".csv");
-    case JwDateityp::Dbase:
-        return name + QStringLiteral(".dbf");
-    default:
-        return name + QStringLiteral(".txt");
-    }
+    const QStringList typen = JwDateitypen();
+    return platform::saveNameForType(name, typen.join(QStringLiteral(";;")),
+                                     typen.value(static_cast<int>(typ) - 1),
+                                     platform::KeptEnding::AnyType);
 }

@@ -65,5 +65,6 @@ QStringList JwDateitypen();
 // The type of the dialog's chosen entry; none for a text that is none of them.
 std::optional<JwDateityp> JwDateitypVonFilter(const QString& filter);
 // The name with the type's extension appended unless it already ends in
-// ".html", ".txt", ".dbf" or ".csv" (any case).
+// ".html", ".txt", ".dbf" or ".csv" (any case); the save dialog's rule
+// (platform::KeptEnding::AnyType).
 QString JwDateiname(const QString& name, JwDateityp typ);

@@ -5,6 +5,7 @@
 #include "data/QuenErgebnisliste.h"
 #include "evaluation/HtmlPage.h"
 #include "platform/Clock.h"
+#include "platform/SaveName.h"
 #include "platform/TextCodec.h"
 
 #include <algorithm>
@@ -436,22 +437,22 @@ QString sortedReferenceTeilerLine(const SortedOutputOptions& o) {
 
 // ---- file names ---------------------------------------------------------------
 
-namespace {
-const QStringList kEndungen = {QStringLiteral(".html"), QStringLiteral(".txt"),
-                               QStringLiteral(".dbf"), QStringLiteral(".ftn")};
+QStringList sortedOutputFileTypes() {
+    return {QStringLiteral("Hypertext Markup Language(*.html)"), QStringLiteral("Textdatei(*.txt)"),
+            QStringLiteral("Dbase-Datei(*.dbf)"), QStringLiteral("Final-Teilnehmerdatei(*.ftn)")};
 }
 
-QString sortedOutputFileName(const QString& chosen, int filterIndex) {
-    if (sortedFileKind(chosen))
-        return chosen;
-    if (filterIndex < 1 || filterIndex > kEndungen.size())
-        return QString();
-    return chosen + kEndungen[filterIndex - 1];
+QString sortedOutputFileName(const QString& chosen, const QString& typ) {
+    const QStringList typen = sortedOutputFileTypes();
+    return platform::saveNameForType(chosen, typen.join(QStringLiteral(";;")),
+                                     typen.contains(typ) ? typ : QString(),
+                                     platform::KeptEnding::AnyType);
 }
 
 std::optional<SortedFileKind> sortedFileKind(const QString& name) {
-    for (int i = 0; i < kEndungen.size(); ++i)
-        if (name.endsWith(kEndungen[i], Qt::CaseInsensitive))
+    const QStringList typen = sortedOutputFileTypes();
+    for (int i = 0; i < typen.size(); ++i)
+        if (name.endsWith(u'.' + platform::typeExtensions(typen[i]).value(0), Qt::CaseInsensitive))
             return static_cast<SortedFileKind>(i);
     return std::nullopt;
 }

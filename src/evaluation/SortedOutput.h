@@ -77,8 +77,10 @@ QString sortedReferenceTeilerLine(const SortedOutputOptions& o);
 
 // Files of the sorted output, by the name's extension.
 enum class SortedFileKind { Html, Text, Dbase, Final };
-// The chosen name, with the extension of the save dialog's filter entry (1 html,
-// 2 txt, 3 dbf, 4 ftn) appended when it ends in none of the four; "" when it
-// ends in none and the filter is none of the four either.
-QString sortedOutputFileName(const QString& chosen, int filterIndex);
+// The save dialog's file types, in the order of SortedFileKind.
+QStringList sortedOutputFileTypes();
+// The chosen name, with the extension of the chosen type `typ` appended when it
+// ends in none of the four (platform::KeptEnding::AnyType); a type that is none
+// of the four appends nothing.
+QString sortedOutputFileName(const QString& chosen, const QString& typ);
 std::optional<SortedFileKind> sortedFileKind(const QString& name);

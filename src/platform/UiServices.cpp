@@ -3,13 +3,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QRegularExpression>
 
 namespace platform {
 namespace {
@@ -76,19 +77,41 @@ Answer zeigeBox(QWidget* parent, const QString& title, const QString& text, Icon
     }
 }
 
-// Qt's own save dialog, which decides the name that is written (the chosen
-// type's extension, saveNameForType) before it closes and asks about that very
-// file. A platform's native dialog would ask about the name as typed, which may
-// be another file, and then close.
+// Qt's own save dialog, which decides the name that is written (saveNameForType
+// with the caller's rule) before it closes and asks about that very file. A
+// platform's native dialog would ask about the name as typed, which may be
+// another file, and then close.
+//
+// A change of the file type inside the dialog acts on what the dialog itself
+// put into the name field, as a native dialog's does: its proposal or a file
+// picked in its list takes the new type's extension in place of the old one's.
+// What the user typed stays as typed: Qt's dialog would put the new type's
+// extension in place of any typed one ("LISTE.DBF" becoming "LISTE.html"), so
+// the type box is served here instead.
 class SaveDialog final : public QFileDialog {
 public:
     SaveDialog(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
-               const QString& defaultSuffix)
-        : QFileDialog(parent, caption, dir, filter), m_filter(filter),
+               KeptEnding kept, const QString& defaultSuffix)
+        : QFileDialog(parent, caption, dir, filter), m_filter(filter), m_kept(kept),
           m_defaultSuffix(defaultSuffix) {
         setOption(QFileDialog::DontUseNativeDialog);
         setOption(QFileDialog::DontConfirmOverwrite);
         setAcceptMode(QFileDialog::AcceptSave);
+        m_typ = selectedNameFilter();
+        m_feld = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* typen = findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        if (!m_feld || !typen)
+            return; // another make of the dialog: it keeps its own ways
+        connect(m_feld, &QLineEdit::textEdited, this,
+                [this](const QString& text) { m_getippt = text; });
+        disconnect(typen, &QComboBox::activated, this, nullptr);
+        connect(typen, &QComboBox::activated, this,
+                [this, typen](int i) { typWechseln(typen->itemText(i)); });
+    }
+    // The type the dialog starts with.
+    void typVorwaehlen(const QString& typ) {
+        selectNameFilter(typ);
+        m_typ = selectedNameFilter();
     }
     // The file to write, once the dialog was accepted.
     QString chosenName() const { return m_name; }
@@ -101,7 +124,7 @@ public:
             return;
         }
         const QString name =
-            saveNameForType(eingabe, m_filter, selectedNameFilter(), m_defaultSuffix);
+            saveNameForType(eingabe, m_filter, selectedNameFilter(), m_kept, m_defaultSuffix);
         if (name.isEmpty())
             return; // only blanks or dots typed: back to the dialog
         const QFileInfo ziel(name);
@@ -121,48 +144,23 @@ public:
     }
 
 private:
+    void typWechseln(const QString& neu) {
+        const QString text = m_feld->text();
+        const bool getippt = !m_getippt.isNull() && text == m_getippt;
+        // Qt's own handling: the list shows the files of the new type.
+        selectNameFilter(neu);
+        m_feld->setText(getippt ? text : nameForChangedType(text, m_typ, neu));
+        m_typ = neu;
+    }
+
     QString m_filter;
+    KeptEnding m_kept;
     QString m_defaultSuffix;
     QString m_name;
+    QLineEdit* m_feld = nullptr;
+    QString m_typ;     // the type chosen last
+    QString m_getippt; // what the user typed into the name field last
 };
-
-// The extensions a file type names, in its order: "Bilder (*.png *.JPG)" gives
-// "png", "JPG"; "Alle (*)" none.
-QStringList typeExtensions(const QString& typ) {
-    static const QRegularExpression muster(QStringLiteral("\\*\\.([^\\s;()*?]+)"));
-    QStringList endungen;
-    const qsizetype klammer = typ.lastIndexOf(u'(');
-    auto treffer = muster.globalMatch(klammer < 0 ? typ : typ.mid(klammer));
-    while (treffer.hasNext())
-        endungen << treffer.next().captured(1);
-    return endungen;
-}
-
-// The length of the extension of `typen` that `name` ends with (the dot
-// included), the longest one; 0 when it ends with none.
-qsizetype endingOf(const QString& name, const QStringList& typen) {
-    qsizetype laenge = 0;
-    for (const QString& typ : typen)
-        for (const QString& endung : typeExtensions(typ))
-            if (name.endsWith(u'.' + endung, Qt::CaseInsensitive))
-                laenge = std::max(laenge, endung.size() + 1);
-    return laenge;
-}
-
-// The typed file name without blanks around it and without dots at its end
-// (Windows drops them too, so "liste." and "liste" are one file there); the
-// folder stays as it is. Empty when nothing of the name remains.
-QString typedName(const QString& path) {
-    const qsizetype trenner = path.lastIndexOf(u'/');
-    QString datei = path.mid(trenner + 1);
-    for (QString vorher; datei != vorher;) {
-        vorher = datei;
-        datei = datei.trimmed();
-        while (datei.endsWith(u'.'))
-            datei.chop(1);
-    }
-    return datei.isEmpty() ? QString() : path.left(trenner + 1) + datei;
-}
 
 class QtUiServices final : public UiServices {
 public:
@@ -175,11 +173,11 @@ public:
         return QFileDialog::getOpenFileName(parent, caption, dir, filter, selectedFilter);
     }
     QString saveFileName(QWidget* parent, const QString& caption, const QString& dir,
-                         const QString& filter, QString* selectedFilter,
+                         const QString& filter, QString* selectedFilter, KeptEnding kept,
                          const QString& defaultSuffix) override {
-        SaveDialog dialog(parent, caption, dir, filter, defaultSuffix);
+        SaveDialog dialog(parent, caption, dir, filter, kept, defaultSuffix);
         if (selectedFilter && !selectedFilter->isEmpty())
-            dialog.selectNameFilter(*selectedFilter);
+            dialog.typVorwaehlen(*selectedFilter);
         if (dialog.exec() != QDialog::Accepted)
             return QString();
         if (selectedFilter)
@@ -207,24 +205,6 @@ QtUiServices gQtUi;
 UiServices* gUi = nullptr;
 
 } // namespace
-
-QString saveNameForType(const QString& eingabe, const QString& filter, const QString& typ,
-                        const QString& defaultSuffix) {
-    const QString name = typedName(eingabe);
-    if (name.isEmpty())
-        return name;
-    const QStringList eigene = typeExtensions(typ);
-    if (eigene.isEmpty()) {
-        if (!defaultSuffix.isEmpty() && !QFileInfo(name).fileName().contains(u'.'))
-            return name + u'.' + defaultSuffix;
-        return name;
-    }
-    if (endingOf(name, {typ}) > 0)
-        return name;
-    QStringList andere = filter.split(QStringLiteral(";;"));
-    andere.removeAll(typ);
-    return name.chopped(endingOf(name, andere)) + u'.' + eigene.first();
-}
 
 UiServices& ui() {
     return gUi ? *gUi : gQtUi;

@@ -2,6 +2,8 @@
 // Every message box and standard dialog of the program goes through this one
 // service, so that texts and titles live in the callers and tests can replace
 // the service by a recorder with scripted answers (tests/support/RecordingUi.h).
+#include "platform/SaveName.h"
+
 #include <QColor>
 #include <QString>
 #include <optional>
@@ -23,11 +25,12 @@ public:
     // File dialogs return an empty text when the user cancels.
     virtual QString openFileName(QWidget* parent, const QString& caption, const QString& dir,
                                  const QString& filter, QString* selectedFilter) = 0;
-    // The name returned is the file to be written: it carries the extension of
-    // the chosen file type (saveNameForType), and the dialog asked about exactly
-    // that file when it exists. `defaultSuffix` serves a type without an extension.
+    // The name returned is the file to be written: the typed name with the
+    // extension it keeps by `kept`, else with the chosen type's appended
+    // (saveNameForType), and the dialog asked about exactly that file when it
+    // exists. `defaultSuffix` serves a type without an extension.
     virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& dir,
-                                 const QString& filter, QString* selectedFilter,
+                                 const QString& filter, QString* selectedFilter, KeptEnding kept,
                                  const QString& defaultSuffix = QString()) = 0;
     virtual QString existingDirectory(QWidget* parent, const QString& caption,
                                       const QString& dir) = 0;
@@ -36,15 +39,6 @@ public:
     virtual bool printDialog(QWidget* parent, QPrinter* printer) = 0;
     virtual void beep() = 0;
 };
-
-// The name a save dialog writes. Blanks around the typed file name and dots at
-// its end are dropped (empty when nothing remains); the name then keeps an extension of the chosen
-// type `typ` (an entry of `filter`, "Text(*.txt);;CSV (*.csv)"), in any case of letters; the
-// extension of another type of `filter` is replaced by the chosen type's first one, and any other
-// ending gets it appended. A type without an extension appends `defaultSuffix` to a name without
-// one.
-QString saveNameForType(const QString& name, const QString& filter, const QString& typ,
-                        const QString& defaultSuffix = QString());
 
 // The service in use; the real dialogs unless a test installed another one.
 UiServices& ui();

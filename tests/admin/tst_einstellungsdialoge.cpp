@@ -378,8 +378,10 @@ private slots:
         QCOMPARE(ui.fileDialogs[0].caption, QStringLiteral("Muster-css speichern unter"));
         QCOMPARE(ui.fileDialogs[0].dir, QStringLiteral("/alt/ausgaben/QuenStandard.css"));
         QCOMPARE(ui.fileDialogs[0].filter, QStringLiteral("CascadingStyleSheed(*.css)"));
-        // A name typed without an extension becomes a .css before overwriting is asked.
+        // A name typed without an extension becomes a .css before overwriting is
+        // asked; an extension typed stays ("muster.txt" is not "muster.txt.css").
         QCOMPARE(ui.fileDialogs[0].suffix, QStringLiteral("css"));
+        QCOMPARE(ui.fileDialogs[0].kept, platform::KeptEnding::Any);
         QVERIFY(ui.messages.isEmpty());
         QFile f(QDir(ordner.path()).filePath(datei));
         QVERIFY(f.open(QIODevice::ReadOnly));

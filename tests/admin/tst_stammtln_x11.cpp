@@ -1,99 +1,52 @@
 // The master's export through Qt's own save dialog on an X display, typed and
-// clicked as a person does (xdotool): the name gets the chosen type's extension,
-// and the dialog asks about the very file that is then written.
+// clicked as a person does (xdotool): the name keeps only the chosen type's own
+// extension and gets it appended otherwise, and the dialog asks about the very
+// file that is then written.
 #include "FensterBedienung.h"
 #include "FreshWindows.h"
 #include "ListenBuilder.h"
+#include "SaveDialogDriver.h"
 #include "TestFolder.h"
 #include "XServerInput.h"
 #include "admin/QuenStammTln.h"
 #include "data/QuenStammDaten.h"
-#include "platform/UiServices.h"
 
-#include <QAbstractItemView>
-#include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QtTest>
-
-namespace {
-
-// The program's own boxes are recorded; its file dialogs are the real ones.
-class RealFileDialogs final : public platform::UiServices {
-public:
-    RealFileDialogs() : m_qt(platform::ui()) { platform::setUiServices(this); }
-    ~RealFileDialogs() override { platform::setUiServices(nullptr); }
-    RealFileDialogs(const RealFileDialogs&) = delete;
-    RealFileDialogs& operator=(const RealFileDialogs&) = delete;
-
-    QStringList messages; // "title: text"
-
-    platform::Answer message(QWidget*, const QString& title, const QString& text, platform::Icon,
-                             platform::Buttons) override {
-        messages << title + QStringLiteral(": ") + text;
-        return platform::Answer::Ok;
-    }
-    QString openFileName(QWidget* parent, const QString& caption, const QString& dir,
-                         const QString& filter, QString* selectedFilter) override {
-        return m_qt.openFileName(parent, caption, dir, filter, selectedFilter);
-    }
-    QString saveFileName(QWidget* parent, const QString& caption, const QString& dir,
-                         const QString& filter, QString* selectedFilter,
-                         const QString& defaultSuffix) override {
-        return m_qt.saveFileName(parent, caption, dir, filter, selectedFilter, defaultSuffix);
-    }
-    QString existingDirectory(QWidget* parent, const QString& caption,
-                              const QString& dir) override {
-        return m_qt.existingDirectory(parent, caption, dir);
-    }
-    std::optional<QColor> color(QWidget*, const QColor&) override { return std::nullopt; }
-    bool printDialog(QWidget*, QPrinter*) override { return false; }
-    void beep() override {}
-
-private:
-    platform::UiServices& m_qt;
-};
-
-QPushButton* acceptButton(QFileDialog* d) {
-    auto* box = d->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
-    for (QAbstractButton* b : box ? box->buttons() : QList<QAbstractButton*>())
-        if (box->buttonRole(b) == QDialogButtonBox::AcceptRole)
-            return qobject_cast<QPushButton*>(b);
-    return nullptr;
-}
-
-// Answers the next question box with `antwort` by a click and keeps its text.
-void beantworte(QStringList& fragen, QMessageBox::StandardButton antwort) {
-    onNextModal([&fragen, antwort](QWidget* w) {
-        auto* box = qobject_cast<QMessageBox*>(w);
-        QVERIFY(box);
-        fragen << box->text();
-        QVERIFY(QTest::qWaitForWindowExposed(box, kFensterFristMs));
-        QVERIFY(xClick(box->button(antwort)));
-    });
-}
-
-} // namespace
 
 class TestStammTlnX11 : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
     void typedPathInAnotherFolderTakesTheChosenType();
+    void typedNameAndType_data();
+    void typedNameAndType();
 
 private:
-    void imDialog(QFileDialog* d, const QString& ziel, QStringList& fragen);
+    // Opens the master window, chooses "E&xport" with its key and runs `imDialog`
+    // in the save dialog; returns once the window has shown its box.
+    static void exportiere(RealFileDialogs& ui, const std::function<void(QFileDialog*)>& imDialog);
 };
 
+void TestStammTlnX11::exportiere(RealFileDialogs& ui,
+                                 const std::function<void(QFileDialog*)>& imDialog) {
+    TStammTlnDlg d;
+    wennSichtbar(&d, [&] {
+        onNextModal([&](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            QVERIFY(dialog);
+            imDialog(dialog);
+        });
+        if (xKeys({QStringLiteral("alt+x")})) // "E&xport"
+            QTRY_VERIFY_WITH_TIMEOUT(!ui.messages.isEmpty(), kFensterFristMs);
+        d.done(QDialog::Rejected); // also when a step failed
+    });
+    d.exec();
+}
+
 void TestStammTlnX11::initTestCase() {
-    QVERIFY2(xServerInputAvailable(), "needs an X display (xvfb-run, QT_QPA_PLATFORM=xcb) and "
-                                      "xdotool");
-    // The file dialog keeps its last folder in Qt's settings: the test's own.
-    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY2(saveDialogTestsCanRun(), kSaveDialogTestsNeed);
 }
 
 // The whole path of a file in a folder the dialog does not show, typed without an
@@ -107,22 +60,26 @@ void TestStammTlnX11::typedPathInAnotherFolderTakesTheChosenType() {
     FreshWindows frisch;
     StammTln[1] = fixture::stammTln(fixture::Tln(1, QStringLiteral("Adler, Anna"), 1));
     ZintDat.StammDbfPfad = ordner.file(QStringLiteral("QuenStammTln.dbf"));
-    const QString csv = ordner.file(QStringLiteral("dateien/stamm_export.csv"));
-    const QString dbf = ordner.file(QStringLiteral("dateien/stamm_export.dbf"));
+    const QString ziel = ordner.file(QStringLiteral("dateien/stamm_export"));
+    const QString csv = ziel + QStringLiteral(".csv");
+    const QString dbf = ziel + QStringLiteral(".dbf");
 
     RealFileDialogs ui;
-    TStammTlnDlg d;
     QStringList fragen;
-    wennSichtbar(&d, [&] {
-        onNextModal([&](QWidget* w) {
-            imDialog(qobject_cast<QFileDialog*>(w),
-                     ordner.file(QStringLiteral("dateien/stamm_export")), fragen);
-        });
-        if (xKeys({QStringLiteral("alt+x")})) // "E&xport"
-            QTRY_VERIFY_WITH_TIMEOUT(!ui.messages.isEmpty(), kFensterFristMs);
-        d.done(QDialog::Rejected); // also when a step failed
+    exportiere(ui, [&](QFileDialog* dialog) {
+        QCOMPARE(typeBox(dialog), QStringLiteral("csv-Dateii (*.csv)"));
+        QVERIFY(dialog->directory() != QFileInfo(ziel).dir());
+        typeName(dialog, ziel);
+        answerNextQuestion(fragen, QMessageBox::No);
+        QVERIFY(xKeys({QStringLiteral("Return")}));
+        QTRY_COMPARE_WITH_TIMEOUT(fragen.size(), 1, kFensterFristMs);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeModalWidget(), dialog, // No: it stays
+                                  kFensterFristMs);
+        chooseType(dialog, QStringLiteral("QuenTlnStamm(*.dbf)"));
+        answerNextQuestion(fragen, QMessageBox::Yes);
+        QVERIFY(xClick(acceptButton(dialog)));
+        QTRY_COMPARE_WITH_TIMEOUT(fragen.size(), 2, kFensterFristMs);
     });
-    d.exec();
     if (QTest::currentTestFailed())
         return;
 
@@ -138,34 +95,50 @@ void TestStammTlnX11::typedPathInAnotherFolderTakesTheChosenType() {
     QVERIFY2(fragen[1].contains(QDir::toNativeSeparators(dbf)), qPrintable(fragen[1]));
 }
 
-void TestStammTlnX11::imDialog(QFileDialog* d, const QString& ziel, QStringList& fragen) {
-    QVERIFY(d);
-    QVERIFY(QTest::qWaitForWindowExposed(d, kFensterFristMs));
-    QVERIFY(d->directory() != QFileInfo(ziel).dir());
-    auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    auto* typ = d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
-    QPushButton* speichern = acceptButton(d);
-    QVERIFY(name && typ && speichern);
-    QCOMPARE(typ->currentText(), QStringLiteral("csv-Dateii (*.csv)"));
+// A name typed into the dialog with a type chosen there: the chosen type's own
+// extension stays in any case of letters; any other name, one with the other
+// type's extension included, gets it appended. The file of that name is written
+// in the chosen type's format.
+void TestStammTlnX11::typedNameAndType_data() {
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<QString>("typ");
+    QTest::addColumn<QString>("datei");
+    const QString csv = QStringLiteral("csv-Dateii (*.csv)");
+    const QString dbf = QStringLiteral("QuenTlnStamm(*.dbf)");
+    QTest::newRow("csv angehängt") << "liste" << csv << "liste.csv";
+    QTest::newRow("CSV bleibt") << "liste.CSV" << csv << "liste.CSV";
+    QTest::newRow("dbf mit csv-Typ") << "liste.dbf" << csv << "liste.dbf.csv";
+    QTest::newRow("dbf angehängt") << "liste" << dbf << "liste.dbf";
+    QTest::newRow("DbF bleibt") << "liste.DbF" << dbf << "liste.DbF";
+    QTest::newRow("csv mit dbf-Typ") << "liste.csv" << dbf << "liste.csv.dbf";
+}
 
-    QVERIFY(xClick(name));
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), name, kFensterFristMs);
-    QVERIFY(xType(ziel));
-    QTRY_COMPARE_WITH_TIMEOUT(name->text(), ziel, kFensterFristMs);
-    beantworte(fragen, QMessageBox::No);
-    QVERIFY(xKeys({QStringLiteral("Return")}));
-    QTRY_COMPARE_WITH_TIMEOUT(fragen.size(), 1, kFensterFristMs);
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeModalWidget(), d, // No: the dialog stays
-                              kFensterFristMs);
+void TestStammTlnX11::typedNameAndType() {
+    QFETCH(QString, getippt);
+    QFETCH(QString, typ);
+    QFETCH(QString, datei);
+    TestFolder ordner;
+    QVERIFY(QDir(ordner.path()).mkdir(QStringLiteral("aus")));
+    FreshWindows frisch;
+    StammTln[1] = fixture::stammTln(fixture::Tln(1, QStringLiteral("Adler, Anna"), 1));
+    StammTln[2] = fixture::stammTln(fixture::Tln(2, QStringLiteral("Bauer, Bernd"), 0));
+    ZintDat.StammDbfPfad = ordner.file(QStringLiteral("QuenStammTln.dbf"));
 
-    QVERIFY(xClick(typ));
-    QTRY_VERIFY_WITH_TIMEOUT(typ->view()->isVisible(), kFensterFristMs);
-    QVERIFY(xKeys({QStringLiteral("Down"), QStringLiteral("Return")}));
-    QTRY_COMPARE_WITH_TIMEOUT(d->selectedNameFilter(), QStringLiteral("QuenTlnStamm(*.dbf)"),
-                              kFensterFristMs);
-    beantworte(fragen, QMessageBox::Yes);
-    QVERIFY(xClick(speichern));
-    QTRY_COMPARE_WITH_TIMEOUT(fragen.size(), 2, kFensterFristMs);
+    RealFileDialogs ui;
+    exportiere(ui, [&](QFileDialog* dialog) {
+        chooseType(dialog, typ);
+        typeName(dialog, ordner.file(QStringLiteral("aus/") + getippt));
+        QVERIFY(xKeys({QStringLiteral("Return")}));
+    });
+    if (QTest::currentTestFailed())
+        return;
+
+    const QString pfad = ordner.file(QStringLiteral("aus/") + datei);
+    QCOMPARE(ui.messages, QStringList{QStringLiteral("Meldung: %1\ngespeichert!").arg(pfad)});
+    QCOMPARE(QDir(ordner.file(QStringLiteral("aus"))).entryList(QDir::Files), QStringList{datei});
+    const int art = typ.contains(QStringLiteral("*.csv")) ? 1 : 2;
+    QVERIFY(WriteStammTln(art, ordner.file(QStringLiteral("vergleich"))));
+    QCOMPARE(ordner.read(QStringLiteral("aus/") + datei), ordner.read(QStringLiteral("vergleich")));
 }
 
 QTEST_MAIN(TestStammTlnX11)

@@ -316,7 +316,7 @@ private slots:
 
     void fileName_data() {
         QTest::addColumn<QString>("gewaehlt");
-        QTest::addColumn<int>("filter");
+        QTest::addColumn<int>("filter"); // 1..4, 0 a type that is none of them
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("art");
         QTest::newRow("liste mit Textfilter")
@@ -328,8 +328,8 @@ private slots:
         QTest::newRow("htm ist keine Endung")
             << "a.htm" << 1 << "a.htm.html" << int(SortedFileKind::Html);
         QTest::newRow("fremde Endung") << "a.doc" << 3 << "a.doc.dbf" << int(SortedFileKind::Dbase);
-        // A filter that is none of the four gives no name, never another format.
-        QTest::newRow("unbekannter Filter") << "liste" << 0 << "" << -1;
+        // A type that is none of the four appends nothing, never another format.
+        QTest::newRow("unbekannter Filter") << "liste" << 0 << "liste" << -1;
         QTest::newRow("unbekannter Filter, Endung") << "l.txt" << 0 << "l.txt" << 1;
     }
     void fileName() {
@@ -337,7 +337,9 @@ private slots:
         QFETCH(int, filter);
         QFETCH(QString, name);
         QFETCH(int, art);
-        QCOMPARE(sortedOutputFileName(gewaehlt, filter), name);
+        const QString typ = filter > 0 ? sortedOutputFileTypes().at(filter - 1)
+                                       : QStringLiteral("Alle Dateien (*)");
+        QCOMPARE(sortedOutputFileName(gewaehlt, typ), name);
         QCOMPARE(int(sortedFileKind(name).value_or(SortedFileKind(-1))), art);
     }
 

@@ -471,7 +471,8 @@ void TQuenJahreswertungDlg::inDatei1Click() {
                                                                     : QStringLiteral("QuenJErg"));
     QString name = platform::ui().saveFileName(
         this, QStringLiteral("Ergebnisse Jahreswertung speichern unter"), vorschlag,
-        typen.join(QStringLiteral(";;")), &gewaehlt, QStringLiteral("txt"));
+        typen.join(QStringLiteral(";;")), &gewaehlt, platform::KeptEnding::AnyType,
+        QStringLiteral("txt"));
     if (name.isEmpty())
         return;
     // The file type decides the writer, whatever the name's extension says; a

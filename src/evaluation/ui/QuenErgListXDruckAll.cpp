@@ -491,29 +491,31 @@ void TQuenErgListXDruckAllDlg::DateiButtonClick() {
                                 QStringLiteral("Textdatei(*.txt)"),
                                 QStringLiteral("CSV-Datei (*.csv)")};
     QString gewaehlt = filter.at(1);
-    const QString name = platform::ui().saveFileName(
-        this, QStringLiteral("Ausgewählte Ergebnisse speichern unter"),
-        platform::joinPath(platform::fromFeld(CnfDat.DatenpfadAusgaben),
-                           QStringLiteral("QuenErgAll")),
-        filter.join(QStringLiteral(";;")), &gewaehlt, QStringLiteral("txt"));
+    // A typed name ending in one of the three types' extensions keeps it
+    // ("tag3.csv" with the text type is a CSV file); any other name gets the
+    // chosen type's. The name's ending then chooses the writer.
+    const QString name =
+        platform::ui().saveFileName(this, QStringLiteral("Ausgewählte Ergebnisse speichern unter"),
+                                    platform::joinPath(platform::fromFeld(CnfDat.DatenpfadAusgaben),
+                                                       QStringLiteral("QuenErgAll")),
+                                    filter.join(QStringLiteral(";;")), &gewaehlt,
+                                    platform::KeptEnding::AnyType, QStringLiteral("txt"));
     if (name.isEmpty())
         return;
-    static const QStringList endungen = {QStringLiteral(".html"), QStringLiteral(".txt"),
-                                         QStringLiteral(".csv")};
-    QString pfad = name;
-    auto endetMit = [&pfad](const QString& e) { return pfad.endsWith(e, Qt::CaseInsensitive); };
-    if (std::none_of(endungen.begin(), endungen.end(), endetMit)) {
-        const qsizetype typ = filter.indexOf(gewaehlt);
-        if (typ < 0) {
-            platform::fehler(UnbekannterDateitypText(gewaehlt), this);
-            return;
-        }
-        pfad += endungen[typ];
+    const QString pfad = platform::saveNameForType(name, filter.join(QStringLiteral(";;")),
+                                                   filter.contains(gewaehlt) ? gewaehlt : QString(),
+                                                   platform::KeptEnding::AnyType);
+    auto endetMit = [&pfad](const QString& typ) {
+        return pfad.endsWith(u'.' + platform::typeExtensions(typ).value(0), Qt::CaseInsensitive);
+    };
+    if (std::none_of(filter.begin(), filter.end(), endetMit)) {
+        platform::fehler(UnbekannterDateitypText(gewaehlt), this);
+        return;
     }
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const int ergebnis = endetMit(endungen[0])   ? KomplettausgabeHtml(pfad)
-                         : endetMit(endungen[1]) ? KomplettausgabeTextSpeichern(pfad)
-                                                 : KomplettausgabeCsvSpeichern(pfad);
+    const int ergebnis = endetMit(filter[0])   ? KomplettausgabeHtml(pfad)
+                         : endetMit(filter[1]) ? KomplettausgabeTextSpeichern(pfad)
+                                               : KomplettausgabeCsvSpeichern(pfad);
     QGuiApplication::restoreOverrideCursor();
     if (ergebnis == 1)
         platform::info(QStringLiteral("Datei\n%1\nerfolgreich gespeichert!").arg(pfad), this);

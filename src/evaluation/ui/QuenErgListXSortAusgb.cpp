@@ -467,26 +467,28 @@ int TQuenErgListXSortAusgbDlg::FinaldateiSpeichern(const QString& path) {
 }
 
 void TQuenErgListXSortAusgbDlg::Datei1Click() {
-    const QStringList filter = {
-        QStringLiteral("Hypertext Markup Language(*.html)"), QStringLiteral("Textdatei(*.txt)"),
-        QStringLiteral("Dbase-Datei(*.dbf)"), QStringLiteral("Final-Teilnehmerdatei(*.ftn)")};
+    const QStringList filter = sortedOutputFileTypes();
     QString gewaehlt = filter.first();
-    // The dialog gives a typed name its filter's extension before it asks about
-    // overwriting, so the question is asked for the file that is written.
+    // The dialog keeps an extension of any of the four types that was typed and
+    // gives any other name the chosen type's before it asks about overwriting, so
+    // the question is asked for the file that is written, whose ending then
+    // chooses the writer.
     const QString name = platform::ui().saveFileName(
         this, QStringLiteral("Ergebnisse speichern unter"),
         platform::joinPath(platform::fromFeld(CnfDat.DatenpfadAusgaben), QStringLiteral("QuenErg")),
-        filter.join(QStringLiteral(";;")), &gewaehlt, QStringLiteral("html"));
+        filter.join(QStringLiteral(";;")), &gewaehlt, platform::KeptEnding::AnyType,
+        QStringLiteral("html"));
     if (name.isEmpty())
         return;
-    const QString pfad = sortedOutputFileName(name, static_cast<int>(filter.indexOf(gewaehlt)) + 1);
-    if (pfad.isEmpty()) {
+    const QString pfad = sortedOutputFileName(name, gewaehlt);
+    const std::optional<SortedFileKind> art = sortedFileKind(pfad);
+    if (!art) {
         platform::fehler(UnbekannterDateitypText(gewaehlt), this);
         return;
     }
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     int ergebnis = 0;
-    switch (*sortedFileKind(pfad)) {
+    switch (*art) {
     case SortedFileKind::Html:
         ergebnis = HtmlDateiSpeichern(pfad, ZintDat.AktuelleScheibe);
         break;

@@ -44,9 +44,10 @@ QString RecordingUi::openFileName(QWidget*, const QString& caption, const QStrin
 
 QString RecordingUi::saveFileName(QWidget*, const QString& caption, const QString& dir,
                                   const QString& filter, QString* selectedFilter,
-                                  const QString& defaultSuffix) {
+                                  platform::KeptEnding kept, const QString& defaultSuffix) {
     const QString name = nextFile(QStringLiteral("save"), caption, dir, filter, selectedFilter);
     fileDialogs.last().suffix = defaultSuffix;
+    fileDialogs.last().kept = kept;
     return name;
 }
 

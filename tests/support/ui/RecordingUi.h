@@ -27,6 +27,7 @@ public:
         QString dir;
         QString filter;
         QString suffix; // the default suffix of a save dialog
+        platform::KeptEnding kept = platform::KeptEnding::AnyType; // a save dialog's rule
     };
 
     RecordingUi();
@@ -53,7 +54,7 @@ public:
     QString openFileName(QWidget* parent, const QString& caption, const QString& dir,
                          const QString& filter, QString* selectedFilter) override;
     QString saveFileName(QWidget* parent, const QString& caption, const QString& dir,
-                         const QString& filter, QString* selectedFilter,
+                         const QString& filter, QString* selectedFilter, platform::KeptEnding kept,
                          const QString& defaultSuffix = QString()) override;
     QString existingDirectory(QWidget* parent, const QString& caption, const QString& dir) override;
     std::optional<QColor> color(QWidget* parent, const QColor& initial) override;

@@ -29,10 +29,18 @@ bool xServerInputAvailable() {
            !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty();
 }
 
-bool xClick(const QWidget* w, int button) {
+bool xClick(const QWidget* w, int button, int times) {
     const QPoint p = w->mapToGlobal(w->rect().center());
     return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()),
-                    QString::number(p.y()), QStringLiteral("click"), QString::number(button)});
+                    QString::number(p.y()), QStringLiteral("click"), QStringLiteral("--repeat"),
+                    QString::number(times), QStringLiteral("--delay"), QStringLiteral("80"),
+                    QString::number(button)});
+}
+
+bool xClickAt(const QWidget* w, const QPoint& p) {
+    const QPoint g = w->mapToGlobal(p);
+    return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(g.x()),
+                    QString::number(g.y()), QStringLiteral("click"), QStringLiteral("1")});
 }
 
 bool xKeys(const QStringList& keys) {

@@ -5,14 +5,18 @@
 // to a widget. For tests that run on an X display (tests/<folder>/tst_<name>_x11.cpp).
 #include <QStringList>
 
+class QPoint;
 class QSize;
 class QWidget;
 
 // True when the program runs on an X display and xdotool is there.
 bool xServerInputAvailable();
 // A click at the middle of `w`, with the left button or the one given (X's
-// numbers: 2 the middle button).
-bool xClick(const QWidget* w, int button = 1);
+// numbers: 2 the middle button); `times` clicks in quick succession (3: a
+// triple click, which selects a field's whole text).
+bool xClick(const QWidget* w, int button = 1, int times = 1);
+// A left click at `p` of `w` (a menu bar's title, a menu's item).
+bool xClickAt(const QWidget* w, const QPoint& p);
 // Keys by their X names ("F3", "Return", "7"), one after another, to the window
 // that has the keyboard focus.
 bool xKeys(const QStringList& keys);
