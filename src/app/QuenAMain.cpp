@@ -10,8 +10,10 @@
 #include "platform/Screen.h"
 #include "platform/TextCodec.h"
 #include "platform/UiServices.h"
+#include "scoring/QuenRingzl_T.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QIcon>
 #include <QImage>
 #include <QMenu>
@@ -264,7 +266,14 @@ void TQuenForm1::showEvent(QShowEvent* event) {
 }
 
 void TQuenForm1::closeEvent(QCloseEvent* event) {
-    // Nothing is asked and nothing written here: the settings are written when the program ends.
+    // Nothing is written here: the settings are written when the program ends.
+    // Only shots the ring counter keeps for a participant not chosen yet are
+    // asked about: after the program they belong to nobody.
+    if (auto* zaehler = qobject_cast<TQuenRingzl_TlDlg*>(Formular(QuenRingzl_TlDlg));
+        zaehler && !zaehler->waitingShotsMayBeDropped(this)) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
     emit geschlossen();
 }

@@ -462,6 +462,11 @@ void TQuenErgListXErgebniseingabeDlg::TeilerSortieren(int zeile) {
 // --- participant and target --------------------------------------------------
 
 void TQuenErgListXErgebniseingabeDlg::EditSNrExit() {
+    // After a hand-over the number shown is the participant left: leaving it
+    // untouched (Tab, a click into the mask) chooses nobody, and the shots that
+    // wait for the next participant keep waiting.
+    if (nummerUnberuehrtNachUebergabe())
+        return;
     const int n = LeadingNumber(EditSNr->text());
     ZintDat.NachtragTlnNr = n;
     if (n < 1 || n > 999) {
@@ -725,15 +730,23 @@ void TQuenErgListXErgebniseingabeDlg::ZaehlerUebernahme(const QString& summe,
             EntryMask::takeSerie(z, summe);
         }
     }
-    if (maskeAnders(vorher))
+    const bool geschrieben = maskeAnders(vorher);
+    if (geschrieben)
         markEdited();
     felderAusMaske();
-    if (!h.teiler && isVisible())
+    // A take-over that took nothing over leaves the focus where it is: after F9
+    // in the number, its text selected for the next one typed.
+    if (!h.teiler && isVisible() && geschrieben)
         platform::focusField(m_felder[0][m_maske.lowestSerie()]);
 }
 
 TQuenRingzl_TlDlg* TQuenErgListXErgebniseingabeDlg::zaehler() const {
     return qobject_cast<TQuenRingzl_TlDlg*>(Formular(QuenRingzl_TlDlg));
+}
+
+bool TQuenErgListXErgebniseingabeDlg::nummerUnberuehrtNachUebergabe() const {
+    const TQuenRingzl_TlDlg* z = zaehler();
+    return z && z->awaitingParticipant() && !EditSNr->isModified();
 }
 
 bool TQuenErgListXErgebniseingabeDlg::zaehlerSichtbar() const {
@@ -986,6 +999,13 @@ bool TQuenErgListXErgebniseingabeDlg::eventFilter(QObject* obj, QEvent* event) {
     case QEvent::KeyPress: {
         auto* ke = static_cast<QKeyEvent*>(event);
         if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
+            // Enter on the number shown after a hand-over (a second Enter meant
+            // for the counter's button) chooses nobody: the number stays, selected,
+            // for the next one typed.
+            if (obj == EditSNr && nummerUnberuehrtNachUebergabe()) {
+                EditSNr->selectAll();
+                return true;
+            }
             NaechstesFeld(true);
             return true;
         }

@@ -138,6 +138,9 @@ private:
     void maskeAusFeldern();
     void felderAusMaske();
     bool zaehlerSichtbar() const;
+    // The counter waits for the next participant and the number shows the one
+    // left, as the hand-over left it (nothing typed into it since).
+    bool nummerUnberuehrtNachUebergabe() const;
     // The counter is shown and holds a series sum or Teiler nobody took over.
     bool zaehlerHaeltErgebnisse() const;
     TQuenRingzl_TlDlg* zaehler() const;

@@ -33,7 +33,6 @@
 #include <QThread>
 #include <QVBoxLayout>
 #include <QValidator>
-#include <QWindow>
 #include <functional>
 #include <utility>
 
@@ -320,10 +319,10 @@ void TQuenRingzl_TlDlg::baueTasten() {
             anzeigeLeeren();
             SerienNr = 0;
         }
-        if (auto* e = eingabe())
-            platform::focusInWindow(e->EditSNr);
         ZeileHalten = true;
-        awaitParticipant();
+        if (auto* e = eingabe();
+            e && m_handOver.handedOver().focus == ShooterHandOver::Focus::Number)
+            platform::focusInWindow(e->EditSNr);
     });
     fensterTaste(this, Qt::Key_F10, [this] { ButtonReset->click(); });
     fensterTaste(this, Qt::Key_F11, [this] {
@@ -547,15 +546,10 @@ void TQuenRingzl_TlDlg::showEvent(QShowEvent* event) {
     m_gezeichnet = 0;
     ZeileHalten = false;
     platzieren();
-    // The scorer's input in the window (the scorer going on in the counter).
-    if (QWindow* w = windowHandle())
-        w->installEventFilter(this);
     // Opened by the scorer, for the participant result entry shows: what the
     // machine sent while the counter was closed, or what waited at its closing
     // for the next participant, is counted now, into the emptied fields.
-    m_awaitingParticipant = false;
-    QMetaObject::invokeMethod(
-        this, [this] { handleWaiting(); }, Qt::QueuedConnection);
+    handleReleased(m_handOver.opened());
 }
 
 void TQuenRingzl_TlDlg::platzieren() {
@@ -691,7 +685,8 @@ void TQuenRingzl_TlDlg::CancelBtnClick() {
     do {
         handled = m_handledLater;
         const HeldReadings held(this);
-        Uebernehmen();
+        // The window closes: the focus stays where result entry has it.
+        uebernehmen(false);
         SchussListe.clear();
         m_gezeichnet = 0;
     } while (m_handledLater != handled);
@@ -714,10 +709,9 @@ void TQuenRingzl_TlDlg::ButtonNeuerTlnClick() {
     ResetSerienWerte();
     SchussListe.clear();
     m_gezeichnet = 0;
-    if (auto* e = eingabe())
-        platform::focusInWindow(e->EditSNr);
     ZeileHalten = true;
-    awaitParticipant();
+    if (auto* e = eingabe(); e && m_handOver.handedOver().focus == ShooterHandOver::Focus::Number)
+        platform::focusInWindow(e->EditSNr);
 }
 
 void TQuenRingzl_TlDlg::ButtonErgLoeschenClick() {
@@ -887,66 +881,60 @@ void TQuenRingzl_TlDlg::CheckBoxNameWindowClick() {
 // would run a second take-over under it and mix the series. They wait instead
 // and are handled in their order once the box is closed and the handler is done.
 TQuenRingzl_TlDlg::HeldReadings::HeldReadings(TQuenRingzl_TlDlg* counter) : m_counter(counter) {
-    ++m_counter->m_holds;
+    m_counter->m_handOver.hold();
 }
 
 TQuenRingzl_TlDlg::HeldReadings::~HeldReadings() {
-    if (--m_counter->m_holds == 0)
-        m_counter->handleWaiting();
+    m_counter->m_handOver.unhold();
+    m_counter->handleWaiting();
 }
 
 void TQuenRingzl_TlDlg::handleWaiting() {
-    while (m_holds == 0) {
-        // In their order; while the readings wait, an error among them is told
-        // (it ends no wait).
-        const auto next = std::find_if(m_waiting.begin(), m_waiting.end(),
-                                       [this](const MachineEvent& e) { return !waits(e); });
-        if (next == m_waiting.end())
-            return;
-        const MachineEvent e = *next;
-        m_waiting.erase(next);
+    // In their order; while the readings wait, an error among them is told
+    // (it ends no wait).
+    while (const auto e = m_handOver.next()) {
         ++m_handledLater;
-        ++m_holds;
-        handleEvent(e);
-        --m_holds;
+        m_handOver.hold();
+        handleEvent(*e);
+        m_handOver.unhold();
     }
 }
 
+void TQuenRingzl_TlDlg::handleReleased(const ShooterHandOver::Outcome& o) {
+    if (o.released > 0)
+        QMetaObject::invokeMethod(
+            this, [this] { handleWaiting(); }, Qt::QueuedConnection);
+}
+
 void TQuenRingzl_TlDlg::readingArrived(const QString& text) {
-    eventArrived({false, text});
+    eventArrived(ShooterHandOver::reading(text, m_maschinentyp));
 }
 
 // The machine's error has its place among its readings: the readings before it
 // are counted first, and its box never opens under another one.
 void TQuenRingzl_TlDlg::errorArrived(int code) {
-    eventArrived({true, QString(), code});
+    eventArrived(ShooterHandOver::error(code));
 }
 
-void TQuenRingzl_TlDlg::eventArrived(const MachineEvent& e) {
-    // With nothing held, what is queued are readings that wait: an error is
-    // told at once.
-    if (m_holds > 0 || waits(e) || (!e.isError && !m_waiting.empty())) {
-        // A silent machine is reported again and again while its error waits:
-        // the scorer is told once.
-        if (!(e.isError && !m_waiting.empty() && m_waiting.back().isError &&
-              m_waiting.back().code == e.code))
-            m_waiting.push_back(e);
+void TQuenRingzl_TlDlg::eventArrived(const ShooterHandOver::Event& e) {
+    if (!m_handOver.arrived(e))
         return;
-    }
     const HeldReadings held(this);
     handleEvent(e);
 }
 
-void TQuenRingzl_TlDlg::handleEvent(const MachineEvent& e) {
+void TQuenRingzl_TlDlg::handleEvent(const ShooterHandOver::Event& e) {
     if (e.isError)
         MaschineError(e.code);
     else
-        handleReading(e.text);
+        handleReading(e.text, e.machineType);
 }
 
-void TQuenRingzl_TlDlg::handleReading(const QString& text) {
-    if (!istDisag(m_maschinentyp)) {
-        RahmenData(text);
+// Each reading is read as the machine that sent it wrote it, also when another
+// machine was set up meanwhile (the settings changed while it waited).
+void TQuenRingzl_TlDlg::handleReading(const QString& text, int maschinentyp) {
+    if (!istDisag(maschinentyp)) {
+        RahmenData(text, maschinentyp);
         return;
     }
     // The machine's request to check a shot is answered here, in its place
@@ -962,29 +950,54 @@ void TQuenRingzl_TlDlg::handleReading(const QString& text) {
 // first ring field), the keys meant for the number would go there, and what it
 // counts would go to the participant left. Every reading waits until result
 // entry has the next participant, or until the scorer goes on in the counter
-// (the same shooter goes on: a key or a click of his there). A closed counter
-// counts nothing: its fields are emptied at the next opening, so what comes
-// while it is closed waits for that. An error of the machine is told at once.
-bool TQuenRingzl_TlDlg::waits(const MachineEvent& e) const {
-    return !e.isError && (m_awaitingParticipant || !isVisible());
-}
-
-void TQuenRingzl_TlDlg::awaitParticipant() {
-    m_awaitingParticipant = true;
-}
-
-void TQuenRingzl_TlDlg::stopAwaiting() {
-    if (!m_awaitingParticipant)
-        return;
-    m_awaitingParticipant = false;
-    // After the handling under way (result entry's change of participant, the
-    // activation), as if the readings came now.
-    QMetaObject::invokeMethod(
-        this, [this] { handleWaiting(); }, Qt::QueuedConnection);
-}
-
+// with the shooter shown: a character typed into, or a click on, a ring or
+// Teiler field. Nothing else is: a click on a button (a double click on
+// "neuer Teilnehmer" hands over twice), a modifier or a shortcut, the window
+// becoming active (Alt+Tab, the window manager, a closed box).
 void TQuenRingzl_TlDlg::participantChosen() {
-    stopAwaiting();
+    handleReleased(m_handOver.participantChosen());
+}
+
+void TQuenRingzl_TlDlg::shotFieldInput(QObject* feld, QEvent* event) {
+    if (!m_handOver.awaitingParticipant())
+        return;
+    const bool schussfeld =
+        std::find(EditRinge.begin(), EditRinge.end(), feld) != EditRinge.end() ||
+        std::find(EditTeiler.begin(), EditTeiler.end(), feld) != EditTeiler.end();
+    if (!schussfeld)
+        return;
+    bool weiter = event->type() == QEvent::MouseButtonPress;
+    if (event->type() == QEvent::KeyPress) {
+        const auto* ke = static_cast<QKeyEvent*>(event);
+        const QString t = ke->text();
+        // A character, not a key that moves, edits or closes, nor a shortcut;
+        // J jumps to result entry's annual value.
+        weiter = t.size() == 1 && t[0].isPrint() && !t[0].isSpace() &&
+                 t.compare(QLatin1String("j"), Qt::CaseInsensitive) != 0 &&
+                 !(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    }
+    if (weiter)
+        handleReleased(m_handOver.sameShooterGoesOn());
+}
+
+bool TQuenRingzl_TlDlg::waitingShotsMayBeDropped(QWidget* over) {
+    const int n = m_handOver.shotsWaiting();
+    if (n > 0) {
+        const QString text =
+            (n == 1 ? QStringLiteral("im Ringzähler wartet noch 1 Schuss,\n\rder keinem Schützen "
+                                     "zugeordnet ist!")
+                    : QStringLiteral("im Ringzähler warten noch %1 Schüsse,\n\rdie keinem "
+                                     "Schützen zugeordnet sind!")
+                          .arg(n)) +
+            QStringLiteral("\n\r(Ergebniseingabe: Teilnehmer wählen, dann Ringzähler F3)"
+                           "\n\rProgramm trotzdem beenden ?");
+        platform::ui().beep();
+        if (platform::ui().message(over, QStringLiteral("Warnung"), text, platform::Icon::Warning,
+                                   platform::Buttons::YesNo) != platform::Answer::Yes)
+            return false;
+    }
+    m_handOver.ended();
+    return true;
 }
 
 // While the counter waits for the next participant the scorer is at the
@@ -993,7 +1006,8 @@ void TQuenRingzl_TlDlg::participantChosen() {
 // typed next reaches the number field and the wait goes on.
 QWidget* TQuenRingzl_TlDlg::fehlerFenster() {
     QWidget* aktiv = QApplication::activeWindow();
-    if (m_awaitingParticipant && isVisible() && aktiv && aktiv != this && aktiv->isVisible())
+    if (m_handOver.awaitingParticipant() && isVisible() && aktiv && aktiv != this &&
+        aktiv->isVisible())
         return aktiv;
     return this;
 }
@@ -1001,23 +1015,6 @@ QWidget* TQuenRingzl_TlDlg::fehlerFenster() {
 void TQuenRingzl_TlDlg::fehlerFensterZurueck(QWidget* fenster) {
     if (fenster != this && fenster->isVisible())
         platform::activateWindowOf(fenster);
-}
-
-// A key or a click of the scorer in the counter while it waits for the next
-// participant: he goes on in the counter with the participant shown. Known
-// after the event did its work: a key or click that closed the counter (Esc,
-// "Übernehmen+Ende") is no going on, and what waits stays for the next participant.
-void TQuenRingzl_TlDlg::scorerInput(QEvent* event) {
-    if (!m_awaitingParticipant ||
-        (event->type() != QEvent::KeyPress && event->type() != QEvent::MouseButtonRelease))
-        return;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (isVisible())
-                stopAwaiting();
-        },
-        Qt::QueuedConnection);
 }
 
 void TQuenRingzl_TlDlg::Rm3WinCom1Data(const QString& text) {
@@ -1131,8 +1128,8 @@ void TQuenRingzl_TlDlg::Rm3WinCom1Edit(int schussnr, QString& ringwert) {
     platform::activateWindowOf(this);
 }
 
-void TQuenRingzl_TlDlg::RahmenData(const QString& text) {
-    const bool sam = CnfDat.Maschinentyp == 3;
+void TQuenRingzl_TlDlg::RahmenData(const QString& text, int maschinentyp) {
+    const bool sam = (maschinentyp < 0 ? CnfDat.Maschinentyp : maschinentyp) == 3;
     for (const machines::FrameShot& shot :
          sam ? machines::readSamFrame(text) : machines::readRikaFrame(text)) {
         bool frage = false;
@@ -1260,10 +1257,7 @@ void TQuenRingzl_TlDlg::teilerGeaendert(QLineEdit* feld) {
 }
 
 bool TQuenRingzl_TlDlg::eventFilter(QObject* obj, QEvent* event) {
-    if (obj == windowHandle()) {
-        scorerInput(event);
-        return false;
-    }
+    shotFieldInput(obj, event);
     if (event->type() != QEvent::KeyPress)
         return false;
     auto* feld = qobject_cast<QLineEdit*>(obj);
@@ -1327,6 +1321,7 @@ void TQuenRingzl_TlDlg::hideEvent(QHideEvent* event) {
     if (event->spontaneous())
         return;
     maschineSchliessen();
+    m_handOver.closed();
     // What is still counted goes into the mask; result entry stores it on its
     // next occasion. What the machine sent and the counter has not counted yet
     // (it waits for the next participant, or comes in late) is kept for the

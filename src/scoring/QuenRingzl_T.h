@@ -4,6 +4,7 @@
 // hands series sums and Teiler values over into result entry's mask, which then
 // stores the record.
 #include "scoring/RingCounterRules.h"
+#include "scoring/ShooterHandOver.h"
 #include "scoring/ShotReaders.h"
 
 #include <QDialog>
@@ -19,7 +20,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QWindow;
 class TQuenErgListXErgebniseingabeDlg;
 class TQuenScheibeDlg;
 
@@ -85,14 +85,24 @@ public:
     void ResetSerienWerte();
     // The counter's part of a participant or target change in result entry.
     void ScheibeEinrichten(int scheibe, bool anzeigeEinrichten);
-    // Result entry has its next participant: readings that waited for one since
-    // F9 or "neuer Teilnehmer" are counted now, for that participant.
+    // Result entry has its next participant (a number the scorer typed and
+    // confirmed, or F2's choice): readings that waited for one since F9 or "neuer
+    // Teilnehmer" are counted now, for that participant.
     void participantChosen();
+    // F9 or "neuer Teilnehmer" handed over, and result entry has not chosen the
+    // next participant yet, nor has the scorer gone on in the counter.
+    bool awaitingParticipant() const { return m_handOver.awaitingParticipant(); }
+    // The program ends: shots that wait for a participant (since F9, or while the
+    // counter was closed) can be given to nobody. The scorer is told and may go
+    // back (false) to choose the participant; true: they are dropped, or none wait.
+    bool waitingShotsMayBeDropped(QWidget* over);
 
     // The machine's events.
     void Rm3WinCom1Data(const QString& text);
     void Rm3WinCom1Edit(int schussnr, QString& ringwert);
-    void RahmenData(const QString& text);
+    // A frame of the Rika SAG 1 (type 2) or the SAM 4000 (3); by default of the
+    // machine set up.
+    void RahmenData(const QString& text, int maschinentyp = -1);
     void MaschineError(int fehler);
 
     void ButtonUebernehmenClick();
@@ -154,31 +164,22 @@ private:
     private:
         TQuenRingzl_TlDlg* m_counter;
     };
-    // What the machine reported, in its order: a reading (a Disag check request
-    // is one) or its error.
-    struct MachineEvent {
-        bool isError = false;
-        QString text; // a reading
-        int code = 0; // an error: what the component reported
-    };
     // A reading or error of the machine as it arrives: handled now, or queued
     // while held or while readings wait before it.
     void readingArrived(const QString& text);
     void errorArrived(int code);
-    void eventArrived(const MachineEvent& e);
-    void handleEvent(const MachineEvent& e);
-    void handleReading(const QString& text);
-    // Handles what waits, in order, until something holds it again.
+    void eventArrived(const ShooterHandOver::Event& e);
+    void handleEvent(const ShooterHandOver::Event& e);
+    // A reading, by the reader of the machine that sent it.
+    void handleReading(const QString& text, int maschinentyp);
+    // Handles what the hand-over lets go, in order, until something holds it again.
     void handleWaiting();
-    // A reading waits after F9 or "neuer Teilnehmer" for the next participant,
-    // and while the counter is closed.
-    bool waits(const MachineEvent& e) const;
-    void awaitParticipant();
-    // Readings wait no longer for the next participant; those that waited are
-    // handled after the event under way.
-    void stopAwaiting();
-    // A key or click that reached the counter's window.
-    void scorerInput(QEvent* event);
+    // What the hand-over let go is handled after the event under way (result
+    // entry's change of participant, the scorer's key), as if it came now.
+    void handleReleased(const ShooterHandOver::Outcome& o);
+    // A character typed into, or a click on, a ring or Teiler field: the same
+    // shooter goes on.
+    void shotFieldInput(QObject* feld, QEvent* event);
     // The window over which a box of the machine stands, and where the keys go
     // after it.
     QWidget* fehlerFenster();
@@ -200,11 +201,8 @@ private:
     int m_maschinentyp = -1;
     int m_gezeichnet = 0; // queued readings already on the display
     bool m_setzt = false;
-    bool m_uebernommen = false;         // CancelBtn took over before closing
-    int m_holds = 0;                    // HeldReadings alive
-    std::deque<MachineEvent> m_waiting; // readings and errors that arrived meanwhile
-    // F9 or "neuer Teilnehmer" left the participant; result entry has not
-    // chosen the next one yet, and the scorer has not gone on in the counter.
-    bool m_awaitingParticipant = false;
+    bool m_uebernommen = false; // CancelBtn took over before closing
+    // What the machine reported and the counter has not handled yet, and whose it is.
+    ShooterHandOver m_handOver;
     int m_handledLater = 0; // waiting readings handled so far
 };
