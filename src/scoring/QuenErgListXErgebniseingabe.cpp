@@ -730,13 +730,12 @@ void TQuenErgListXErgebniseingabeDlg::ZaehlerUebernahme(const QString& summe,
             EntryMask::takeSerie(z, summe);
         }
     }
-    const bool geschrieben = maskeAnders(vorher);
-    if (geschrieben)
+    if (maskeAnders(vorher))
         markEdited();
     felderAusMaske();
-    // A take-over that took nothing over leaves the focus where it is: after F9
-    // in the number, its text selected for the next one typed.
-    if (!h.teiler && isVisible() && geschrieben)
+    // A take-over that took no series over leaves the focus where it is: after
+    // F9 in the number, its text selected for the next one typed.
+    if (!h.teiler && isVisible() && h.texts != vorher.row(0).texts)
         platform::focusField(m_felder[0][m_maske.lowestSerie()]);
 }
 

@@ -13,6 +13,7 @@
 #include "TestFolder.h"
 #include "WindowManager.h"
 #include "XServerInput.h"
+#include "admin/QuenEinstAWM.h"
 #include "admin/QuenErgListXTlnZeigen.h"
 #include "machines/MachineComponent.h"
 #include "machines/RikaCom.h"
@@ -22,6 +23,8 @@
 #include "scoring/QuenErgListXErgebniseingabe.h"
 #include "scoring/QuenRingzl_T.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -102,6 +105,21 @@ private:
 // How the scorer goes on after F9 while the next shooter's shot waits.
 enum Weg { Nummer, Zurueck, Auswahl, FalscheNummer, Gestoert };
 
+// How the scorer hands over to the next shooter.
+enum Uebergabe { PerF9, PerDoppelklick, PerDoppelEnter };
+// What else he does while the next shooter's shot waits, before he types the
+// number: none of it chooses a participant.
+enum Nebenbei {
+    NichtsWeiter,
+    AltTab,         // to the counter and back
+    WmAktiviert,    // the window manager activates the counter, then result entry
+    KlickInMaske,   // into a series field, then a double click on the number
+    TabAusNummer,   // Tab out of the number, Shift+Tab back
+    EnterAufNummer, // Enter on the number shown
+    TitelleisteEsc, // a click on the counter's title bar, Esc
+    WmSchliessen,   // the window manager closes the counter
+};
+
 // The counter's series sum as it shows it.
 QString summe(int ringe) {
     return QString::asprintf("%3d", ringe);
@@ -127,6 +145,11 @@ private slots:
     void numberTypedAgainAfterNotFound_data();
     void numberTypedAgainAfterNotFound();
     void neinLeavesTheScorerAtTheTakeOver();
+    void incidentalInputKeepsTheWait_data();
+    void incidentalInputKeepsTheWait();
+    void correctionAfterF9StaysInTheMask();
+    void changedMachineReadsTheWaitingReadingAsSent_data();
+    void changedMachineReadsTheWaitingReadingAsSent();
 
 private:
     void oeffne(int maschinentyp);
@@ -655,6 +678,268 @@ void TestCounterFocusWm::neinLeavesTheScorerAtTheTakeOver() {
     QCOMPARE(wertImSatz(d, 3, Ringe, 1), 0);
     QCOMPARE(wertImSatz(d, 2, Ringe, 0), 100);
     QCOMPARE(wertImSatz(d, 2, Ringe, 1), 0);
+}
+
+void TestCounterFocusWm::incidentalInputKeepsTheWait_data() {
+    QTest::addColumn<int>("typ");
+    QTest::addColumn<int>("uebergabe");
+    QTest::addColumn<int>("nebenbei");
+    QTest::newRow("Doppelklick auf Übernehmen+neuer Teilnehmer, Disag")
+        << 1 << int(PerDoppelklick) << int(NichtsWeiter);
+    QTest::newRow("Doppelklick auf Übernehmen+neuer Teilnehmer, Rika SAG 1")
+        << 2 << int(PerDoppelklick) << int(NichtsWeiter);
+    QTest::newRow("Doppelklick auf Übernehmen+neuer Teilnehmer, SAM 4000")
+        << 3 << int(PerDoppelklick) << int(NichtsWeiter);
+    QTest::newRow("Enter zweimal auf dem Knopf Übernehmen+neuer Teilnehmer")
+        << 1 << int(PerDoppelEnter) << int(NichtsWeiter);
+    QTest::newRow("Alt+Tab zum Ringzähler und zurück, Disag") << 1 << int(PerF9) << int(AltTab);
+    QTest::newRow("Alt+Tab zum Ringzähler und zurück, Rika SAG 1")
+        << 2 << int(PerF9) << int(AltTab);
+    QTest::newRow("Fenstermanager aktiviert den Ringzähler und wieder die Ergebniseingabe")
+        << 1 << int(PerF9) << int(WmAktiviert);
+    QTest::newRow("Klick in die Maske, Doppelklick auf die Nummer, Disag")
+        << 1 << int(PerF9) << int(KlickInMaske);
+    QTest::newRow("Klick in die Maske, Doppelklick auf die Nummer, SAM 4000")
+        << 3 << int(PerF9) << int(KlickInMaske);
+    QTest::newRow("Tab aus der Nummer und zurück") << 1 << int(PerF9) << int(TabAusNummer);
+    QTest::newRow("Enter auf der gezeigten Nummer") << 1 << int(PerF9) << int(EnterAufNummer);
+    QTest::newRow("Titelleiste des Ringzählers, Esc, Nummer sofort")
+        << 1 << int(PerF9) << int(TitelleisteEsc);
+    QTest::newRow("Schließen durch den Fenstermanager, Nummer sofort, Disag")
+        << 1 << int(PerF9) << int(WmSchliessen);
+    QTest::newRow("Schließen durch den Fenstermanager, Nummer sofort, Rika SAG 1")
+        << 2 << int(PerF9) << int(WmSchliessen);
+}
+
+// Schmid's series is read and handed over; the next shooter's first shot comes
+// and waits for his number. What the scorer does meanwhile by the way (a double
+// click or a double Enter on the hand-over, Alt+Tab, the window manager's
+// activation, a click into the mask, Tab or Enter in the number shown, closing
+// the counter) chooses nobody: the shot is Maier's, whose number is typed next,
+// and his series lands in his record, Schmid's in Schmid's.
+void TestCounterFocusWm::incidentalInputKeepsTheWait() {
+    QFETCH(int, typ);
+    QFETCH(int, uebergabe);
+    QFETCH(int, nebenbei);
+    Maschine m(typ);
+    oeffne(typ);
+    const bool schliesst = nebenbei == TitelleisteEsc || nebenbei == WmSchliessen;
+    m_fenster.asPerson([&] {
+        schmidAmZaehler();
+        if (QTest::currentTestFailed())
+            return;
+        m.schuesse(QList<int>(10, 9));
+        QTRY_COMPARE_WITH_TIMEOUT(m_zaehler->EditRsum->text(), summe(90), kFensterFristMs);
+        switch (uebergabe) {
+        case PerDoppelklick:
+            QVERIFY(xDoubleClick(m_zaehler->ButtonNeuerTln));
+            break;
+        case PerDoppelEnter:
+            // The scorer goes to the button with Tab and presses Enter twice.
+            for (int i = 0; i < 40 && QApplication::focusWidget() != m_zaehler->ButtonNeuerTln;
+                 ++i) {
+                QVERIFY(xKeys({QStringLiteral("Tab")}));
+                QTest::qWait(20);
+            }
+            QCOMPARE(QApplication::focusWidget(), m_zaehler->ButtonNeuerTln);
+            QVERIFY(xKeys({QStringLiteral("Return"), QStringLiteral("Return")}));
+            break;
+        default:
+            QVERIFY(xKeys({QStringLiteral("F9")}));
+        }
+        QTRY_COMPARE(wertImSatz(m_fenster.folder->read(kListe), 3, Ringe, 0), 90);
+        QTRY_VERIFY_WITH_TIMEOUT(imFokus(m_eingabe->EditSNr), kFensterFristMs);
+
+        int gelesen = 0;
+        connect(m_zaehler->Maschine(), &MachineComponent::OnData, this, [&] { ++gelesen; });
+        m.schuesse({8});
+        QTRY_VERIFY_WITH_TIMEOUT(gelesen >= 1, kFensterFristMs);
+        QTest::qWait(300); // what the shot would do, it has done by now
+        QCOMPARE(m_zaehler->EditRsum->text(), summe(0));
+
+        switch (nebenbei) {
+        case AltTab:
+            QVERIFY(xKeys({QStringLiteral("alt+Tab")}));
+            QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), m_zaehler, kFensterFristMs);
+            QTest::qWait(300);
+            QVERIFY(xKeys({QStringLiteral("alt+Tab")}));
+            break;
+        case WmAktiviert:
+            QVERIFY(xActivate(m_zaehler));
+            QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), m_zaehler, kFensterFristMs);
+            QTest::qWait(300);
+            QVERIFY(xActivate(m_eingabe));
+            break;
+        case KlickInMaske:
+            QVERIFY(xClick(m_eingabe->Feld(0, 1)));
+            QTRY_VERIFY_WITH_TIMEOUT(imFokus(m_eingabe->Feld(0, 1)), kFensterFristMs);
+            QTest::qWait(300);
+            QVERIFY(xDoubleClick(m_eingabe->EditSNr));
+            QTRY_COMPARE_WITH_TIMEOUT(m_eingabe->EditSNr->selectedText(), QStringLiteral("5"),
+                                      kFensterFristMs);
+            break;
+        case TabAusNummer:
+            QVERIFY(xKeys({QStringLiteral("Tab")}));
+            QTRY_VERIFY_WITH_TIMEOUT(!imFokus(m_eingabe->EditSNr), kFensterFristMs);
+            QTest::qWait(300);
+            QVERIFY(xKeys({QStringLiteral("shift+Tab")}));
+            break;
+        case EnterAufNummer:
+            QVERIFY(xKeys({QStringLiteral("Return")}));
+            QTest::qWait(300);
+            break;
+        case TitelleisteEsc: {
+            const QRect rahmen = m_zaehler->frameGeometry();
+            const int titel = (m_zaehler->geometry().top() - rahmen.top()) / 2;
+            QVERIFY(titel > 0);
+            QVERIFY(xClickAt(QPoint(rahmen.left() + rahmen.width() / 3, rahmen.top() + titel)));
+            QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), m_zaehler, kFensterFristMs);
+            QVERIFY(xKeys({QStringLiteral("Escape")}));
+            break;
+        }
+        case WmSchliessen:
+            QVERIFY(xCloseRequest(m_zaehler));
+            break;
+        default:
+            break;
+        }
+        if (QTest::currentTestFailed())
+            return;
+        if (schliesst) {
+            QTRY_VERIFY_WITH_TIMEOUT(!m_zaehler->isVisible(), kFensterFristMs);
+            QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), m_eingabe, kFensterFristMs);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(imFokus(m_eingabe->EditSNr), kFensterFristMs);
+            QTest::qWait(300);
+            QCOMPARE(m_zaehler->EditRsum->text(), summe(0));
+        }
+        QCOMPARE(wertImSatz(m_fenster.folder->read(kListe), 3, Ringe, 1), 0);
+
+        // The next number typed at once.
+        QVERIFY(xKeys({QStringLiteral("2"), QStringLiteral("Return")})); // Maier: 100
+        QTRY_COMPARE(m_eingabe->AktuellerSatz, 2);
+        if (schliesst) {
+            QVERIFY(xKeys({QStringLiteral("F3")}));
+            QTRY_VERIFY(m_zaehler->isVisible());
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(m_zaehler->EditRsum->text(), summe(8), kFensterFristMs);
+        // The series goes on; its take-over comes with the next shot.
+        m.schuesse(QList<int>(9, 9) << 6);
+        QTRY_COMPARE_WITH_TIMEOUT(wertImSatz(m_fenster.folder->read(kListe), 2, Ringe, 1), 89,
+                                  kFensterFristMs);
+    });
+    if (QTest::currentTestFailed())
+        return;
+    const QByteArray d = m_fenster.folder->read(kListe);
+    QCOMPARE(wertImSatz(d, 3, Ringe, 0), 90);
+    QCOMPARE(wertImSatz(d, 3, Ringe, 1), 0);
+    QCOMPARE(wertImSatz(d, 2, Ringe, 0), 100);
+    QCOMPARE(wertImSatz(d, 2, Ringe, 1), 89);
+}
+
+// With the counter open and the first target set at every change of participant,
+// the scorer hands Schmid over with F9, then sees a wrong series: he clicks into
+// it and corrects it to 95, and presses F9 again. The click chooses nobody: the
+// keys stay in the field clicked, and nothing of the counter goes into it.
+void TestCounterFocusWm::correctionAfterF9StaysInTheMask() {
+    DisagSimulator sim;
+    platform::setComPortDeviceForTests(kCom, sim.portPath());
+    oeffne(1);
+    CnfDat.BeiTlnWechsel = 0;
+    m_fenster.asPerson([&] {
+        schmidUndUebergabe(sim);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(xClick(m_eingabe->Feld(0, 0)));
+        QTRY_VERIFY_WITH_TIMEOUT(imFokus(m_eingabe->Feld(0, 0)), kFensterFristMs);
+        QVERIFY(
+            xKeys({QStringLiteral("End"), QStringLiteral("BackSpace"), QStringLiteral("BackSpace"),
+                   QStringLiteral("9"), QStringLiteral("5"), QStringLiteral("F9")}));
+        QTest::qWait(300);
+        QVERIFY(imFokus(m_eingabe->Feld(0, 0)));
+        auto* feld = qobject_cast<QLineEdit*>(m_eingabe->Feld(0, 0));
+        QVERIFY(feld);
+        QCOMPARE(feld->text(), QStringLiteral("95"));
+        QCOMPARE(m_zaehler->EditRsum->text(), summe(0));
+    });
+    if (QTest::currentTestFailed())
+        return;
+    // Stored as result entry closes.
+    const QByteArray d = m_fenster.folder->read(kListe);
+    QCOMPARE(wertImSatz(d, 3, Ringe, 0), 95);
+    QCOMPARE(wertImSatz(d, 3, Ringe, 1), 0);
+}
+
+void TestCounterFocusWm::changedMachineReadsTheWaitingReadingAsSent_data() {
+    QTest::addColumn<int>("vorher");
+    QTest::addColumn<int>("nachher");
+    QTest::newRow("Disag RM III/IV, dann SAM 4000") << 1 << 3;
+    QTest::newRow("SAM 4000, dann Rika SAG 1") << 3 << 2;
+}
+
+// After F9 the next shooter's shot waits, the counter and result entry are
+// closed, and the machine type is changed in "Einstellung Ringlesemaschine". The
+// waiting shot was sent by the machine before: the counter opened for Maier
+// reads it as that machine wrote it, and "Übernehmen F4" puts it into his record.
+void TestCounterFocusWm::changedMachineReadsTheWaitingReadingAsSent() {
+    QFETCH(int, vorher);
+    QFETCH(int, nachher);
+    auto alt = std::make_unique<Maschine>(vorher);
+    oeffne(vorher);
+    m_fenster.asPerson([&] {
+        schmidUndUebergabe(*alt);
+        if (QTest::currentTestFailed())
+            return;
+        int gelesen = 0;
+        connect(m_zaehler->Maschine(), &MachineComponent::OnData, this, [&] { ++gelesen; });
+        alt->schuesse({8});
+        QTRY_VERIFY_WITH_TIMEOUT(gelesen >= 1, kFensterFristMs);
+        QVERIFY(xCloseRequest(m_zaehler));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_zaehler->isVisible(), kFensterFristMs);
+    });
+    if (QTest::currentTestFailed())
+        return;
+    alt.reset();
+    Maschine neu(nachher); // on the same port
+    TQuenEinstAWMDlg::setPortListForTests([] {
+        return QList<platform::ComPortEntry>{
+            {kCom, QStringLiteral("COM5"), QStringLiteral("COM5")}};
+    });
+    const auto zurueck = qScopeGuard([] { TQuenEinstAWMDlg::setPortListForTests(nullptr); });
+    TQuenEinstAWMDlg einstellung;
+    onNextModal([&](QWidget* w) {
+        QVERIFY(waitUntilActive(w));
+        QVERIFY(xClick(einstellung.ComboBoxAWMTyp));
+        QTRY_VERIFY_WITH_TIMEOUT(einstellung.ComboBoxAWMTyp->view()->isVisible(), kFensterFristMs);
+        QStringList tasten(std::abs(nachher - vorher),
+                           nachher > vorher ? QStringLiteral("Down") : QStringLiteral("Up"));
+        QVERIFY(xKeys(tasten << QStringLiteral("Return")));
+        QTRY_COMPARE(einstellung.ComboBoxAWMTyp->currentIndex(), nachher);
+        QVERIFY(xClick(einstellung.OKBtn));
+    });
+    einstellung.exec();
+    QCOMPARE(int(CnfDat.Maschinentyp), nachher);
+    QCOMPARE(int(CnfDat.Schnittstelle), kCom - 1);
+
+    m_fenster.asPerson([&] {
+        QTRY_VERIFY_WITH_TIMEOUT(imFokus(m_eingabe->EditSNr), kFensterFristMs);
+        QVERIFY(xKeys({QStringLiteral("2"), QStringLiteral("Return")})); // Maier: 100
+        QTRY_COMPARE(m_eingabe->AktuellerSatz, 2);
+        QVERIFY(xKeys({QStringLiteral("F3")}));
+        QTRY_VERIFY(m_zaehler->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(m_zaehler->EditRsum->text(), summe(8), kFensterFristMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_zaehler->isActiveWindow(), kFensterFristMs);
+        QVERIFY(xKeys({QStringLiteral("F4")}));
+        QTRY_COMPARE_WITH_TIMEOUT(wertImSatz(m_fenster.folder->read(kListe), 2, Ringe, 1), 8,
+                                  kFensterFristMs);
+    });
+    if (QTest::currentTestFailed())
+        return;
+    const QByteArray d = m_fenster.folder->read(kListe);
+    QCOMPARE(wertImSatz(d, 3, Ringe, 0), 90);
+    QCOMPARE(wertImSatz(d, 3, Ringe, 1), 0);
+    QCOMPARE(wertImSatz(d, 2, Ringe, 0), 100);
+    QCOMPARE(wertImSatz(d, 2, Ringe, 1), 8);
 }
 
 QTEST_MAIN(TestCounterFocusWm)

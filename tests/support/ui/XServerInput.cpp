@@ -43,6 +43,10 @@ bool xClickAt(const QWidget* w, const QPoint& p) {
                     QString::number(g.y()), QStringLiteral("click"), QStringLiteral("1")});
 }
 
+bool xActivate(const QWidget* w) {
+    return xdotool({QStringLiteral("windowactivate"), QString::number(w->window()->winId())});
+}
+
 bool xKeys(const QStringList& keys) {
     return xdotool(
         QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30")} + keys);

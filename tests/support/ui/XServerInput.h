@@ -17,6 +17,9 @@ bool xServerInputAvailable();
 bool xClick(const QWidget* w, int button = 1, int times = 1);
 // A left click at `p` of `w` (a menu bar's title, a menu's item).
 bool xClickAt(const QWidget* w, const QPoint& p);
+// Asks the window manager to activate the window of `w` (_NET_ACTIVE_WINDOW, as
+// a taskbar or pager does): no key and no click reaches the program.
+bool xActivate(const QWidget* w);
 // Keys by their X names ("F3", "Return", "7"), one after another, to the window
 // that has the keyboard focus.
 bool xKeys(const QStringList& keys);
