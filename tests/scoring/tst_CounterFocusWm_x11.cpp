@@ -525,8 +525,8 @@ void TestCounterFocusWm::closedCounterKeepsTheWaitingShot() {
             QCOMPARE(zaehlerAktiv, 0);
         QTest::qWait(300);
         QCOMPARE(wertImSatz(m_fenster.folder->read(kListe), 3, Ringe, 1), 0);
-        // The closing took over into the mask, which puts the focus on the next
-        // series: F9 goes to the number.
+        // The closing took nothing over: result entry's focus is where F9 put
+        // it, and F9 there keeps it in the number.
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), m_eingabe, kFensterFristMs);
         QVERIFY(xKeys({QStringLiteral("F9")}));
         QTRY_VERIFY_WITH_TIMEOUT(imFokus(m_eingabe->EditSNr), kFensterFristMs);
@@ -789,10 +789,12 @@ void TestCounterFocusWm::incidentalInputKeepsTheWait() {
             QTest::qWait(300);
             break;
         case TitelleisteEsc: {
-            const QRect rahmen = m_zaehler->frameGeometry();
-            const int titel = (m_zaehler->geometry().top() - rahmen.top()) / 2;
-            QVERIFY(titel > 0);
-            QVERIFY(xClickAt(QPoint(rahmen.left() + rahmen.width() / 3, rahmen.top() + titel)));
+            // The title bar above the window's client area (the middle of the
+            // frame's top, or 10 pixels up while the frame is not known yet).
+            const QRect innen = m_zaehler->geometry();
+            const int rand = innen.top() - m_zaehler->frameGeometry().top();
+            QVERIFY(xClickAt(QPoint(innen.left() + innen.width() / 3,
+                                    innen.top() - (rand > 4 ? rand / 2 : 10))));
             QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), m_zaehler, kFensterFristMs);
             QVERIFY(xKeys({QStringLiteral("Escape")}));
             break;
