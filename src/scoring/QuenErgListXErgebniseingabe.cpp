@@ -439,6 +439,12 @@ void TQuenErgListXErgebniseingabeDlg::wechselAbgelehnt() {
     if (AktuellerSatz >= 0 && AktuellerSatz < ErgebnisListe.Count())
         EditSNr->setText(QString::number(ErgebnisListe[AktuellerSatz].TlnNr));
     zeigeScheibenzeile();
+    fokusAufNaechsteSerie();
+}
+
+// The field the next series goes into: the first Teiler field of a Teiler
+// target, else the lowest series (the first empty one while one is empty).
+void TQuenErgListXErgebniseingabeDlg::fokusAufNaechsteSerie() {
     maskeAusFeldern();
     platform::focusField(
         m_felder[0][m_maske.mainRow().teiler ? entry_row::Teiler : m_maske.lowestSerie()]);
@@ -611,11 +617,9 @@ void TQuenErgListXErgebniseingabeDlg::Teilnehmer1Click() {
     // second time, with the number's set-up of the counter.
     if (m_fokus == EditSNr)
         m_fokus = nullptr;
-    for (QWidget* w : m_felder[0])
-        if (w->isVisible() && istEditFeld(w)) {
-            platform::focusField(w);
-            break;
-        }
+    // Into the main row where the next series goes: the counter's take-over
+    // writes into a focused series field, so a filled one would be overwritten.
+    fokusAufNaechsteSerie();
     if (zaehler())
         zaehler()->participantChosen();
 }

@@ -118,6 +118,7 @@ private:
     enum class Speicherung { Gespeichert, Abgelehnt, Fehler };
     Speicherung maskeSpeichern(bool zaehlerFragen, bool fehlerMelden, bool wechsel);
     void wechselAbgelehnt();
+    void fokusAufNaechsteSerie();
     void zaehlerFrageVerneint();
 
     bool feldTaste(QLineEdit* feld, QKeyEvent* ke);

@@ -286,6 +286,7 @@ void TestCounterFocusWm::nextShootersFirstShotWaitsForTheNumber_data() {
     QTest::newRow("nächste Nummer") << 1 << int(Nummer) << true;
     QTest::newRow("zurück zum Ringzähler") << 1 << int(Zurueck) << true;
     QTest::newRow("Teilnehmerauswahl F2") << 1 << int(Auswahl) << true;
+    QTest::newRow("Teilnehmerauswahl F2, Rika SAG 1") << 2 << int(Auswahl) << true;
     QTest::newRow("Nr. 9 nicht vorhanden") << 1 << int(FalscheNummer) << true;
     QTest::newRow("Disag gestört") << 1 << int(Gestoert) << false;
     QTest::newRow("Disag gestört, ein Schuss wartet") << 1 << int(Gestoert) << true;
