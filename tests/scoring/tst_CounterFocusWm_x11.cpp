@@ -733,7 +733,7 @@ void TestCounterFocusWm::incidentalInputKeepsTheWait() {
         QTRY_COMPARE_WITH_TIMEOUT(m_zaehler->EditRsum->text(), summe(90), kFensterFristMs);
         switch (uebergabe) {
         case PerDoppelklick:
-            QVERIFY(xDoubleClick(m_zaehler->ButtonNeuerTln));
+            QVERIFY(xClick(m_zaehler->ButtonNeuerTln, 1, 2));
             break;
         case PerDoppelEnter:
             // The scorer goes to the button with Tab and presses Enter twice.
@@ -775,7 +775,7 @@ void TestCounterFocusWm::incidentalInputKeepsTheWait() {
             QVERIFY(xClick(m_eingabe->Feld(0, 1)));
             QTRY_VERIFY_WITH_TIMEOUT(imFokus(m_eingabe->Feld(0, 1)), kFensterFristMs);
             QTest::qWait(300);
-            QVERIFY(xDoubleClick(m_eingabe->EditSNr));
+            QVERIFY(xClick(m_eingabe->EditSNr, 1, 2));
             QTRY_COMPARE_WITH_TIMEOUT(m_eingabe->EditSNr->selectedText(), QStringLiteral("5"),
                                       kFensterFristMs);
             break;
@@ -792,10 +792,9 @@ void TestCounterFocusWm::incidentalInputKeepsTheWait() {
         case TitelleisteEsc: {
             // The title bar above the window's client area (the middle of the
             // frame's top, or 10 pixels up while the frame is not known yet).
-            const QRect innen = m_zaehler->geometry();
-            const int rand = innen.top() - m_zaehler->frameGeometry().top();
-            QVERIFY(xClickAt(QPoint(innen.left() + innen.width() / 3,
-                                    innen.top() - (rand > 4 ? rand / 2 : 10))));
+            const int rand = m_zaehler->geometry().top() - m_zaehler->frameGeometry().top();
+            QVERIFY(
+                xClickAt(m_zaehler, QPoint(m_zaehler->width() / 3, rand > 4 ? -rand / 2 : -10)));
             QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), m_zaehler, kFensterFristMs);
             QVERIFY(xKeys({QStringLiteral("Escape")}));
             break;

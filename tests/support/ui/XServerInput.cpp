@@ -22,6 +22,16 @@ bool xdotool(const QStringList& args) {
     return run(QStringLiteral("xdotool"), args);
 }
 
+// Clicks at the global position `g`. The pointer is moved without waiting for
+// it to move: xdotool's wait does not end when it stands there already (a second
+// click at the same place), and the server takes the move before the click anyway.
+bool clickAt(const QPoint& g, int button, int times) {
+    return xdotool({QStringLiteral("mousemove"), QString::number(g.x()), QString::number(g.y()),
+                    QStringLiteral("sleep"), QStringLiteral("0.05"), QStringLiteral("click"),
+                    QStringLiteral("--repeat"), QString::number(times), QStringLiteral("--delay"),
+                    QStringLiteral("80"), QString::number(button)});
+}
+
 } // namespace
 
 bool xServerInputAvailable() {
@@ -30,17 +40,11 @@ bool xServerInputAvailable() {
 }
 
 bool xClick(const QWidget* w, int button, int times) {
-    const QPoint p = w->mapToGlobal(w->rect().center());
-    return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()),
-                    QString::number(p.y()), QStringLiteral("click"), QStringLiteral("--repeat"),
-                    QString::number(times), QStringLiteral("--delay"), QStringLiteral("80"),
-                    QString::number(button)});
+    return clickAt(w->mapToGlobal(w->rect().center()), button, times);
 }
 
 bool xClickAt(const QWidget* w, const QPoint& p) {
-    const QPoint g = w->mapToGlobal(p);
-    return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(g.x()),
-                    QString::number(g.y()), QStringLiteral("click"), QStringLiteral("1")});
+    return clickAt(w->mapToGlobal(p), 1, 1);
 }
 
 bool xActivate(const QWidget* w) {
