@@ -17,6 +17,7 @@
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QTextDocument>
+#include <QToolButton>
 #include <QWidget>
 #include <algorithm>
 
@@ -108,12 +109,15 @@ private:
     QListWidget* m_list;
 };
 
-// Enter on a push button that has the focus presses that button, in every window,
-// as a focused button does on Windows. Qt lets a focused button take Enter only
-// when it is an auto-default button of a dialog; any other button passes the key
-// on to its window, where the dialog's default button takes it (another button
-// than the one the user chose) or nothing does (a plain window). Enter in any
-// other control keeps the meaning its window gives it.
+// Enter on a push button or tool button that has the focus presses that button,
+// in every window, as a focused button does on Windows; the keypad's Enter is
+// Enter too. Qt lets a focused button take Enter only when it is an auto-default
+// push button of a dialog; any other button (a tool button always: a file
+// dialog's "Neuen Ordner erstellen", the print dialog's "...", a tool bar's
+// buttons) passes the key on to its window, where the dialog's default button
+// takes it (another button than the one the user chose) or nothing does (a
+// plain window). Enter in any other control, a check box or a radio button
+// too, keeps the meaning its window gives it.
 class FocusedButtonEnter : public QObject {
 public:
     using QObject::QObject;
@@ -125,8 +129,9 @@ public:
         if ((ke->key() != Qt::Key_Return && ke->key() != Qt::Key_Enter) ||
             (ke->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
             return false;
-        auto* knopf = qobject_cast<QPushButton*>(obj);
-        if (!knopf || !knopf->hasFocus() || !knopf->isEnabled())
+        auto* knopf = qobject_cast<QAbstractButton*>(obj);
+        if (!knopf || !(qobject_cast<QPushButton*>(knopf) || qobject_cast<QToolButton*>(knopf)) ||
+            !knopf->hasFocus() || !knopf->isEnabled())
             return false;
         knopf->click();
         return true;

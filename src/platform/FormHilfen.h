@@ -4,9 +4,9 @@
 // function keys, menu commands, labels for texts that come from files or the
 // user, and texts shown whole.
 //
-// In every window of the application Enter on a push button that has the focus
-// presses that button (installed as the application starts); Enter in another
-// control is the window's.
+// In every window of the application Enter on a push button or tool button that
+// has the focus presses that button (installed as the application starts);
+// Enter in another control is the window's.
 #include <QAction>
 #include <QHash>
 #include <QKeySequence>

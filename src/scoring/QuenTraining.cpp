@@ -136,6 +136,10 @@ void TQuenTrainingDlg::buildControls() {
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     StringGrid1->setFont(fest);
+    // A plain grid of readings: Tab and Shift+Tab move on to the next control
+    // (the arrow keys move between its cells), so the buttons and settings are
+    // reached by keys.
+    StringGrid1->setTabKeyNavigation(false);
 }
 
 void TQuenTrainingDlg::buildLayout() {
@@ -175,6 +179,14 @@ void TQuenTrainingDlg::buildLayout() {
     layout->addWidget(CheckBoxZehntel);
     layout->addLayout(unten);
     resize(sizeHint().expandedTo(QSize(242, 459)));
+    // Tab goes through the window as it is laid out, top to bottom.
+    const QList<QWidget*> reihenfolge = {
+        ButtonDeleteAll, ButtonReset,         StringGrid1,
+        ListBoxTeiler,   ComboBoxStreifentyp, MaskEditSchussProScheibe,
+        MaskEditTlGr,    CheckBoxDruck,       CheckBoxScheibe,
+        CheckBoxZehntel, ButtonEnde,          ButtonHilfe};
+    for (qsizetype i = 1; i < reihenfolge.size(); ++i)
+        setTabOrder(reihenfolge[i - 1], reihenfolge[i]);
 }
 
 bool TQuenTrainingDlg::eventFilter(QObject* watched, QEvent* event) {

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
 #include <memory>
@@ -85,9 +86,25 @@ void TestFormHilfen::windowKeyWorksWhileButtonDisabled() {
 void TestFormHilfen::enterPressesTheFocusedButton_data() {
     QTest::addColumn<QString>("fenster");
     QTest::addColumn<int>("taste");
-    QTest::newRow("Fenster, Return") << "QWidget" << int(Qt::Key_Return);
-    QTest::newRow("Hauptfenster, Enter") << "QMainWindow" << int(Qt::Key_Enter);
-    QTest::newRow("Dialog mit Vorgabeknopf, Return") << "QDialog" << int(Qt::Key_Return);
+    QTest::addColumn<int>("umschalter");
+    QTest::addColumn<bool>("werkzeug"); // the focused button is a tool button
+    QTest::newRow("Fenster, Return")
+        << "QWidget" << int(Qt::Key_Return) << int(Qt::NoModifier) << false;
+    QTest::newRow("Hauptfenster, Enter")
+        << "QMainWindow" << int(Qt::Key_Enter) << int(Qt::NoModifier) << false;
+    QTest::newRow("Dialog mit Vorgabeknopf, Return")
+        << "QDialog" << int(Qt::Key_Return) << int(Qt::NoModifier) << false;
+    // The keypad's Enter, as the window system delivers it.
+    QTest::newRow("Dialog mit Vorgabeknopf, Enter des Ziffernblocks")
+        << "QDialog" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false;
+    // A file dialog's "Neuen Ordner erstellen", the print dialog's "...".
+    QTest::newRow("Werkzeugknopf im Dialog mit Vorgabeknopf, Return")
+        << "QDialog" << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
+    QTest::newRow("Werkzeugknopf im Dialog, Enter des Ziffernblocks")
+        << "QDialog" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
+    // The main window's tool bar.
+    QTest::newRow("Werkzeugknopf im Hauptfenster, Return")
+        << "QMainWindow" << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
 }
 
 // In every kind of window Enter on the button that has the focus presses that
@@ -95,6 +112,8 @@ void TestFormHilfen::enterPressesTheFocusedButton_data() {
 void TestFormHilfen::enterPressesTheFocusedButton() {
     QFETCH(QString, fenster);
     QFETCH(int, taste);
+    QFETCH(int, umschalter);
+    QFETCH(bool, werkzeug);
     std::unique_ptr<QWidget> w;
     if (fenster == "QMainWindow")
         w = std::make_unique<QMainWindow>();
@@ -110,24 +129,32 @@ void TestFormHilfen::enterPressesTheFocusedButton() {
     auto* l = new QVBoxLayout(innen);
     auto* feld = new QLineEdit(innen);
     auto* vorgabe = new QPushButton(QStringLiteral("O&K"), innen);
-    auto* knopf = new QPushButton(QStringLiteral("A&bbrechen"), innen);
+    QAbstractButton* knopf = nullptr;
+    if (werkzeug) {
+        knopf = new QToolButton(innen);
+        knopf->setText(QStringLiteral("..."));
+    } else {
+        auto* p = new QPushButton(QStringLiteral("A&bbrechen"), innen);
+        p->setAutoDefault(false);
+        knopf = p;
+    }
     for (QWidget* k : {static_cast<QWidget*>(feld), static_cast<QWidget*>(vorgabe),
                        static_cast<QWidget*>(knopf)})
         l->addWidget(k);
     vorgabe->setAutoDefault(false);
-    knopf->setAutoDefault(false);
     vorgabe->setDefault(true);
     platform::enterWechseltFeld(w.get());
     QStringList gedrueckt;
-    for (QPushButton* b : {vorgabe, knopf})
-        connect(b, &QPushButton::clicked, w.get(), [&gedrueckt, b] { gedrueckt << b->text(); });
+    for (QAbstractButton* b : {static_cast<QAbstractButton*>(vorgabe), knopf})
+        connect(b, &QAbstractButton::clicked, w.get(), [&gedrueckt, b] { gedrueckt << b->text(); });
     w->show();
     QVERIFY(waitUntilActive(w.get()));
-    knopf->setFocus();
-    QTest::keyClick(knopf, Qt::Key(taste));
-    QCOMPARE(gedrueckt, QStringList{QStringLiteral("A&bbrechen")});
+    knopf->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), knopf);
+    QTest::keyClick(knopf, Qt::Key(taste), Qt::KeyboardModifiers(umschalter));
+    QCOMPARE(gedrueckt, QStringList{knopf->text()});
     feld->setFocus();
-    QTest::keyClick(feld, Qt::Key(taste));
+    QTest::keyClick(feld, Qt::Key(taste), Qt::KeyboardModifiers(umschalter));
     QCOMPARE(QApplication::focusWidget(), vorgabe);
     QCOMPARE(gedrueckt.size(), 1);
 }

@@ -23,6 +23,7 @@
 #include "scoring/QuenTraining.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDirIterator>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -78,6 +79,8 @@ private slots:
     void cellSelectionPlaysSound();
     void portThatCannotOpen();
     void trainingWritesNoFile();
+    void tabLeavesTheGrid_data();
+    void tabLeavesTheGrid();
 
 private:
     void starte(TQuenTrainingDlg& d);
@@ -460,6 +463,51 @@ void TestQuenTraining::trainingWritesNoFile() {
     QCOMPARE(CnfDat.TrainingTeilergrenze, 100);
     d.close();
     QCOMPARE(inhalt(m_ordner->path()), vorher);
+}
+
+void TestQuenTraining::tabLeavesTheGrid_data() {
+    QTest::addColumn<bool>("zurueck"); // Shift+Tab, else Tab
+    QTest::newRow("Tab") << false;
+    QTest::newRow("Umschalt+Tab") << true;
+}
+
+// The grid of readings has the keys after the opening. Tab (or Shift+Tab) leaves
+// it for the next control, and going on through the window reaches every button,
+// the settings and the check boxes once, "Löschen F8" among them: Enter there
+// clears the grid.
+void TestQuenTraining::tabLeavesTheGrid() {
+    QFETCH(bool, zurueck);
+    DisagSimulator sim;
+    QVERIFY(sim.ok());
+    platform::setComPortDeviceForTests(kCom, sim.portPath());
+    CnfDat.Maschinentyp = 1;
+    RecordingUi ui;
+    TQuenTrainingDlg d;
+    QVERIFY(zeigeAktiv(&d));
+    QTRY_COMPARE(QApplication::activeWindow(), &d);
+    QCOMPARE(QApplication::focusWidget(), d.StringGrid1);
+    sim.sende({"SCH=1;9.0;100.0;0.0;G", "SCH=2;8.0;200.0;90.0;G"});
+    QTRY_COMPARE(zelle(d, 0, 1), QStringLiteral("8"));
+    QCOMPARE(QApplication::focusWidget(), d.StringGrid1);
+
+    const Qt::KeyboardModifiers umschalter = zurueck ? Qt::ShiftModifier : Qt::NoModifier;
+    QList<QWidget*> erreicht;
+    for (int i = 0; i < 20 && QApplication::focusWidget() != d.ButtonDeleteAll; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, umschalter);
+        erreicht << QApplication::focusWidget();
+    }
+    const QList<QWidget*> vorwaerts = {
+        d.ListBoxTeiler, d.ComboBoxStreifentyp, d.MaskEditSchussProScheibe, d.MaskEditTlGr,
+        d.CheckBoxDruck, d.CheckBoxScheibe,     d.CheckBoxZehntel,          d.ButtonEnde,
+        d.ButtonHilfe,   d.ButtonDeleteAll};
+    const QList<QWidget*> rueckwaerts = {d.ButtonReset, d.ButtonDeleteAll};
+    QCOMPARE(erreicht, zurueck ? rueckwaerts : vorwaerts);
+    QTest::keyClick(d.ButtonDeleteAll, Qt::Key_Return);
+    QCOMPARE(zelle(d, 0, 0), QString());
+    QCOMPARE(zelle(d, 0, 1), QString());
+    QCOMPARE(QApplication::focusWidget(), d.StringGrid1);
+    QVERIFY(ui.messages.isEmpty());
+    d.close();
 }
 
 QTEST_MAIN(TestQuenTraining)

@@ -87,7 +87,6 @@ TQuenJwBereichDlg::TQuenJwBereichDlg(QWidget* parent) : SettingsDialog(parent) {
     connect(CheckBox1, &QCheckBox::clicked, this, &TQuenJwBereichDlg::CheckBox1Click);
     connect(CheckBox2, &QCheckBox::clicked, this, &TQuenJwBereichDlg::CheckBox2Click);
     platform::beimVerlassen(MaskEditBgSpj, [this] { MaskEditBgSpjExit(); });
-    platform::enterWechseltFeld(this, {OKBtn, CancelBtn, ButtonHilfe});
 }
 
 void TQuenJwBereichDlg::FormShow() {

@@ -3,7 +3,6 @@
 #include "annual/QuenJahreswertungDaten.h"
 #include "data/QuenEinstellungen.h"
 #include "platform/ButtonRow.h"
-#include "platform/FormHilfen.h"
 #include "platform/WindowFocus.h"
 
 #include <QGridLayout>
@@ -39,7 +38,6 @@ TQuenJwSortWahlDlg::TQuenJwSortWahlDlg(QWidget* parent) : QDialog(parent) {
     baueLayout();
     connect(OKBtn, &QPushButton::clicked, this, &TQuenJwSortWahlDlg::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    platform::enterWechseltFeld(this, {OKBtn, CancelBtn});
 }
 
 void TQuenJwSortWahlDlg::baueSteuerelemente() {

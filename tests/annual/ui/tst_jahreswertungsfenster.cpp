@@ -550,13 +550,18 @@ private slots:
     void sortDialog_data() {
         QTest::addColumn<QString>("n");
         QTest::addColumn<int>("erwartet");
-        QTest::newRow("0 wird 1") << "0" << 1;
-        QTest::newRow("über L wird L") << "99" << 3;
-        QTest::newRow("leer wird L") << "" << 3;
-        QTest::newRow("2") << "2" << 2;
+        QTest::addColumn<QString>("enterIn"); // the field Enter is pressed in; empty: a click
+        QTest::newRow("0 wird 1") << "0" << 1 << QString();
+        QTest::newRow("über L wird L") << "99" << 3 << QString();
+        QTest::newRow("leer wird L") << "" << 3 << QString();
+        QTest::newRow("2") << "2" << 2 << QString();
+        // Enter in a field presses "Sortierung starten", the dialog's default button.
+        QTest::newRow("Enter in N") << "2" << 2 << "MaskEdit1";
+        QTest::newRow("Enter in M") << "2" << 2 << "MaskEdit2";
     }
     void sortDialog() {
         QFETCH(QString, n);
+        QFETCH(QString, enterIn);
         frisch();
         JwDateiListe.assign(3, _jergfilelist{});
         ZintDat.JwAnzahlBeste = 100;
@@ -567,12 +572,24 @@ private slots:
         QCOMPARE(d.MaskEdit1->text(), QStringLiteral("3")); // N above L shown as L
         QVERIFY(d.RadioButton2->isChecked());
         QVERIFY(d.GroupBox1->isVisible());
-        tippe(d.MaskEdit1, n);
         klicke(d.RadioButton3);
-        klicke(d.OKBtn);
-        QTEST(ZintDat.JwAnzahlBeste, "erwartet");
-        QCOMPARE(ZintDat.JwWenigerErgebnisse, uint8_t(2));
+        for (QLineEdit* feld : {d.MaskEdit2, d.MaskEdit1}) {
+            QTest::mouseClick(feld, Qt::LeftButton);
+            tippe(feld, feld == d.MaskEdit1 ? n : QStringLiteral("2"));
+        }
+        if (enterIn.isEmpty()) {
+            klicke(d.OKBtn);
+        } else {
+            auto* feld = d.findChild<QLineEdit*>(enterIn);
+            QTest::mouseClick(feld, Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), feld);
+            QTest::keyClick(feld, Qt::Key_Return);
+        }
         QCOMPARE(d.result(), int(QDialog::Accepted));
+        QVERIFY(!d.isVisible());
+        QTEST(ZintDat.JwAnzahlBeste, "erwartet");
+        QCOMPARE(ZintDat.JwMindestanzahl, 2);
+        QCOMPARE(ZintDat.JwWenigerErgebnisse, uint8_t(2));
         // A Teiler target hides the treatment of fewer results.
         ZintDat.AktuelleScheibe = 1;
         d.show();
@@ -581,7 +598,14 @@ private slots:
         JwDateiListe.clear();
     }
 
+    void periodDialog_data() {
+        QTest::addColumn<bool>("enter"); // Enter in the month field, else a click on O&K
+        QTest::newRow("O&K geklickt") << false;
+        // O&K is the dialog's default button.
+        QTest::newRow("Enter im Monat") << true;
+    }
     void periodDialog() {
+        QFETCH(bool, enter);
         TestFolder dir;
         frisch();
         ZintDat.KfgDateiPfad = dir.file("Quenstd.kfg");
@@ -605,7 +629,14 @@ private slots:
         QCOMPARE(d.MaskEdit2->text(), QStringLiteral("10.03.16"));
         QVERIFY(!d.MaskEdit2->isEnabled());
         d.RadioGroup2->setItemIndex(1);
-        klicke(d.OKBtn);
+        if (enter) {
+            QTest::mouseClick(d.MaskEditBgSpj, Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), d.MaskEditBgSpj);
+            QTest::keyClick(d.MaskEditBgSpj, Qt::Key_Return);
+        } else {
+            klicke(d.OKBtn);
+        }
+        QCOMPARE(d.result(), int(QDialog::Accepted));
         const QByteArray kfg = dir.read("Quenstd.kfg");
         QCOMPARE(kfg.size(), 7820);
         QCOMPARE(kfg.mid(3152, 9), QByteArray("01.12.15\0", 9));
