@@ -151,6 +151,7 @@ void TestHauptfenster::firstStartAndExit_data() {
     QTest::addColumn<QString>("weg");
     QTest::newRow("Menü &Ende (Alt+E)") << "alt+e";
     QTest::newRow("Werkzeugleiste") << "knopf";
+    QTest::newRow("Werkzeugleiste, Enter auf dem Knopf") << "knopf-enter";
     QTest::newRow("Schließfeld des Fensters") << "schliessen";
 }
 
@@ -653,6 +654,7 @@ void TestHauptfenster::help_data() {
     QTest::newRow("F1") << "f1";
     QTest::newRow("Menü &Hilfe F1 (Alt+H)") << "alt+h";
     QTest::newRow("Werkzeugleiste") << "knopf";
+    QTest::newRow("Werkzeugleiste, Enter auf dem Knopf") << "knopf-enter";
     QTest::newRow("F1 im modalen Dialog Anwendername") << "dialog";
 }
 
@@ -667,7 +669,13 @@ void TestHauptfenster::help() {
         QTest::keyClick(QuenForm1, Qt::Key_H, Qt::AltModifier);
     else if (weg == "knopf")
         QTest::mouseClick(QuenForm1->ToolButton6, Qt::LeftButton);
-    else {
+    else if (weg == "knopf-enter") {
+        // Reached with Tab from the button before it.
+        QuenForm1->ToolButton5->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QuenForm1->ToolButton5, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), QuenForm1->ToolButton6);
+        QTest::keyClick(QuenForm1->ToolButton6, Qt::Key_Return);
+    } else {
         bool ueberDemDialog = false;
         onNextModal([&](QWidget* dlg) {
             QTest::keyClick(dlg->findChild<QLineEdit*>(), Qt::Key_F1);
