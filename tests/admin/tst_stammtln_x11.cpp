@@ -1,7 +1,8 @@
 // The master's export through Qt's own save dialog on an X display, typed and
 // clicked as a person does (xdotool): the name keeps only the chosen type's own
 // extension and gets it appended otherwise, and the dialog asks about the very
-// file that is then written.
+// file that is then written; Enter on one of the dialog's tool buttons does
+// what its click does.
 #include "FensterBedienung.h"
 #include "FreshWindows.h"
 #include "ListenBuilder.h"
@@ -12,7 +13,9 @@
 #include "data/QuenStammDaten.h"
 
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QtTest>
 
 class TestStammTlnX11 : public QObject {
@@ -22,6 +25,8 @@ private slots:
     void typedPathInAnotherFolderTakesTheChosenType();
     void typedNameAndType_data();
     void typedNameAndType();
+    void enterOnAToolButtonOfTheDialog_data();
+    void enterOnAToolButtonOfTheDialog();
 
 private:
     // Opens the master window, chooses "E&xport" with its key and runs `imDialog`
@@ -139,6 +144,92 @@ void TestStammTlnX11::typedNameAndType() {
     const int art = typ.contains(QStringLiteral("*.csv")) ? 1 : 2;
     QVERIFY(WriteStammTln(art, ordner.file(QStringLiteral("vergleich"))));
     QCOMPARE(ordner.read(QStringLiteral("aus/") + datei), ordner.read(QStringLiteral("vergleich")));
+}
+
+void TestStammTlnX11::enterOnAToolButtonOfTheDialog_data() {
+    QTest::addColumn<QString>("knopf"); // the dialog's tool button, by its object name
+    QTest::newRow("Neuen Ordner erstellen") << "newFolderButton";
+    QTest::newRow("Übergeordnetes Verzeichnis") << "toParentButton";
+    QTest::newRow("Details") << "detailModeButton";
+    QTest::newRow("Liste") << "listModeButton";
+}
+
+// In the save dialog of the export the scorer tabs from the name to one of the
+// dialog's tool buttons and presses Enter: the button does what its click does
+// (a new folder, the folder above, the view as details or as a list), the
+// dialog stays open, and nothing is written.
+void TestStammTlnX11::enterOnAToolButtonOfTheDialog() {
+    QFETCH(QString, knopf);
+    constexpr int kWirkungMs = 3000; // what a click does, the dialog has done by then
+    TestFolder ordner;
+    FreshWindows frisch;
+    StammTln[1] = fixture::stammTln(fixture::Tln(1, QStringLiteral("Adler, Anna"), 1));
+    ZintDat.StammDbfPfad = ordner.file(QStringLiteral("QuenStammTln.dbf"));
+
+    RealFileDialogs ui;
+    TStammTlnDlg d;
+    bool geprueft = false;
+    bool beendet = false;
+    wennSichtbar(&d, [&] {
+        onNextModal([&](QWidget* w) {
+            auto* dlg = qobject_cast<QFileDialog*>(w);
+            // The scorer cancels the export in the end, also when a step failed.
+            const auto abbrechen = qScopeGuard([&] {
+                beendet = true;
+                if (dlg && dlg->isVisible())
+                    dlg->reject();
+            });
+            QVERIFY(dlg);
+            QVERIFY(QTest::qWaitForWindowExposed(dlg, kFensterFristMs));
+            dlg->setDirectory(ordner.path()); // where the export would go
+            const QDir start = dlg->directory();
+            auto* name = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            auto* ziel = dlg->findChild<QToolButton*>(knopf);
+            QVERIFY(name && ziel && ziel->isEnabled());
+            if (knopf == "listModeButton") { // the details shown first
+                QVERIFY(xClick(dlg->findChild<QToolButton*>(QStringLiteral("detailModeButton"))));
+                QTRY_COMPARE_WITH_TIMEOUT(dlg->viewMode(), QFileDialog::Detail, kFensterFristMs);
+            }
+            QVERIFY(xClick(name));
+            QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), name, kFensterFristMs);
+            QVERIFY(xType(QStringLiteral("stamm_export")));
+            QTRY_COMPARE_WITH_TIMEOUT(name->text(), QStringLiteral("stamm_export"),
+                                      kFensterFristMs);
+            for (int i = 0; i < 30 && QApplication::focusWidget() != ziel; ++i) {
+                QWidget* vorher = QApplication::focusWidget();
+                QVERIFY(xKeys({QStringLiteral("Tab")}));
+                QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() != vorher, kFensterFristMs);
+            }
+            QCOMPARE(QApplication::focusWidget(), ziel);
+            QVERIFY(xKeys({QStringLiteral("Return")}));
+            if (knopf == "newFolderButton")
+                QTRY_COMPARE_WITH_TIMEOUT(
+                    QDir(start.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1,
+                    kWirkungMs);
+            else if (knopf == "toParentButton")
+                QTRY_COMPARE_WITH_TIMEOUT(dlg->directory().absolutePath(),
+                                          QFileInfo(start.absolutePath()).absolutePath(),
+                                          kWirkungMs);
+            else
+                QTRY_COMPARE_WITH_TIMEOUT(dlg->viewMode(),
+                                          knopf == "detailModeButton" ? QFileDialog::Detail
+                                                                      : QFileDialog::List,
+                                          kWirkungMs);
+            QTest::qWait(200); // what else Enter would do, it has done by now
+            QVERIFY(dlg->isVisible());
+            QCOMPARE(QApplication::activeModalWidget(), dlg);
+            geprueft = true;
+        });
+        if (xKeys({QStringLiteral("alt+x")})) // "E&xport"
+            QTRY_VERIFY_WITH_TIMEOUT(beendet && QApplication::activeModalWidget() == &d,
+                                     4 * kFensterFristMs);
+        d.done(QDialog::Rejected); // also when a step failed
+    });
+    d.exec();
+    QVERIFY(geprueft);
+    // Nothing was exported: no file beside the master's folder contents, no box.
+    QCOMPARE(QDir(ordner.path()).entryList(QDir::Files), QStringList());
+    QCOMPARE(ui.messages, QStringList());
 }
 
 QTEST_MAIN(TestStammTlnX11)
