@@ -151,6 +151,8 @@ void TQuenJahreswertungDlg::baueSteuerelemente() {
                        "QTableView::item:selected { background-color: palette(highlight);"
                        " color: palette(highlighted-text); }"));
     ListView1->setMinimumSize(300, 200);
+    // A list of rows: Tab moves on to the next control, as from the lists beside it.
+    ListView1->setTabKeyNavigation(false);
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));

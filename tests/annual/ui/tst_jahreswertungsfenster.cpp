@@ -511,6 +511,31 @@ private slots:
             QCOMPARE(zeile(m, 0), (QStringList{"1", "Schütze 1 Vorname", " 91", "", " 91.00"}));
     }
 
+    // Tab and Shift+Tab go from control to control: the view of rows is left
+    // like the lists beside it, not walked cell by cell.
+    void tabGoesThroughTheWindow() {
+        TestFolder dir;
+        frisch();
+        fixture::stammMitTeilnehmern(3);
+        fixture::setzeJwPeriode("01.01.16", "31.12.16");
+        fixture::JwListe("Ze160101.erg", "L").wert(1, 90).schreibe(dir);
+        TQuenJahreswertungDlg w;
+        QVERIFY(zeigeAktiv(&w));
+        QTRY_VERIFY(w.AnsichtAktuell());
+        w.ListBoxScheiben->setFocus(Qt::TabFocusReason);
+        QList<QWidget*> erreicht;
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            erreicht << QApplication::focusWidget();
+        }
+        for (int i = 0; i < 2; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            erreicht << QApplication::focusWidget();
+        }
+        QCOMPARE(erreicht, (QList<QWidget*>{w.ListBoxKlassen, w.ListView1, w.ListBoxScheiben,
+                                            w.ListView1, w.ListBoxKlassen}));
+    }
+
     // Both printouts report a print into a file that cannot be written.
     void printFailureReported_data() {
         QTest::addColumn<bool>("sortiert");
