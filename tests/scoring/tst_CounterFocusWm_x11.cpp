@@ -75,6 +75,15 @@ public:
                QStringLiteral("\nan COM5: Übertragung gestört!");
     }
 
+    // A polled machine falls silent (switched off, its cable pulled), or speaks again.
+    void stumm(bool an) { m_polled->setSilent(an); }
+    // The text of the box that tells a polled machine gone silent.
+    QString stummText() const {
+        return (m_typ == 2 ? QStringLiteral("Ringlesemaschine Rika SAG 1")
+                           : QStringLiteral("Ringlesemaschine SAM 4000")) +
+               QStringLiteral("\nan COM5 nicht gefunden!");
+    }
+
 private:
     void senden(const QList<int>& ringe, bool gestoert) {
         if (m_disag) {
@@ -103,7 +112,7 @@ private:
 };
 
 // How the scorer goes on after F9 while the next shooter's shot waits.
-enum Weg { Nummer, Zurueck, Auswahl, FalscheNummer, Gestoert };
+enum Weg { Nummer, Zurueck, Auswahl, FalscheNummer, Gestoert, Verstummt };
 
 // How the scorer hands over to the next shooter.
 enum Uebergabe { PerF9, PerDoppelklick, PerDoppelEnter };
@@ -144,6 +153,7 @@ private slots:
     void f9WithoutTheCounterTypesOverTheNumber();
     void numberTypedAgainAfterNotFound_data();
     void numberTypedAgainAfterNotFound();
+    void neinLeavesTheScorerAtTheTakeOver_data();
     void neinLeavesTheScorerAtTheTakeOver();
     void incidentalInputKeepsTheWait_data();
     void incidentalInputKeepsTheWait();
@@ -292,6 +302,8 @@ void TestCounterFocusWm::nextShootersFirstShotWaitsForTheNumber_data() {
     QTest::newRow("Disag gestört, ein Schuss wartet") << 1 << int(Gestoert) << true;
     QTest::newRow("Rika SAG 1 gestört") << 2 << int(Gestoert) << false;
     QTest::newRow("SAM 4000 gestört, ein Schuss wartet") << 3 << int(Gestoert) << true;
+    QTest::newRow("Rika SAG 1 verstummt, ein Schuss wartet") << 2 << int(Verstummt) << true;
+    QTest::newRow("SAM 4000 verstummt") << 3 << int(Verstummt) << false;
 }
 
 // After F9 the next shooter's first shot comes before the scorer has typed the
@@ -300,7 +312,9 @@ void TestCounterFocusWm::nextShootersFirstShotWaitsForTheNumber_data() {
 // or from the chooser. A scorer who goes back to the counter instead (the same
 // shooter goes on) gets it there, for the participant shown. A disturbed line
 // meanwhile is told at once, while the shots wait; after its box the keys are
-// back in the number field and the shots still wait for the number.
+// back in the number field and the shots still wait for the number. A polled
+// machine that falls silent is told the same way, over result entry where the
+// scorer is; after the number the scorer signs it on again in the counter.
 void TestCounterFocusWm::nextShootersFirstShotWaitsForTheNumber() {
     QFETCH(int, typ);
     QFETCH(int, weg);
@@ -313,7 +327,7 @@ void TestCounterFocusWm::nextShootersFirstShotWaitsForTheNumber() {
         delete waehler;
     });
     oeffne(typ);
-    if (weg == FalscheNummer || weg == Gestoert)
+    if (weg == FalscheNummer || weg == Gestoert || weg == Verstummt)
         m_fenster.ui.reset(); // the real box, as the scorer meets it
     int boxen = 0;
     QList<int> wartend; // the next shooter's shots that came before his number
@@ -391,6 +405,32 @@ void TestCounterFocusWm::nextShootersFirstShotWaitsForTheNumber() {
             wartenPruefen();
             QVERIFY(xKeys({QStringLiteral("2"), QStringLiteral("Return")}));
             break;
+        case Verstummt:
+            onNextModal([&](QWidget* w) {
+                ++boxen;
+                auto* box = qobject_cast<QMessageBox*>(w);
+                QVERIFY(box);
+                QCOMPARE(box->text(), m.stummText());
+                QCOMPARE(box->parentWidget(), m_eingabe); // over the window the scorer is in
+                QVERIFY(waitUntilActive(w));
+                QVERIFY(xKeys({QStringLiteral("Return")}));
+            });
+            m.stumm(true);
+            QTRY_COMPARE_WITH_TIMEOUT(boxen, 1, kFensterFristMs);
+            QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget() ||
+                                         QApplication::activeModalWidget() == m_eingabe,
+                                     kFensterFristMs);
+            QTRY_VERIFY_WITH_TIMEOUT(imFokus(m_eingabe->EditSNr), kFensterFristMs);
+            wartenPruefen();
+            m.stumm(false); // switched on again
+            QVERIFY(xKeys({QStringLiteral("2"), QStringLiteral("Return")}));
+            QTRY_COMPARE(m_eingabe->AktuellerSatz, satz);
+            QCOMPARE(m_zaehler->ButtonReset->text(),
+                     m.typ() == 2 ? QStringLiteral("Rika SAG 1\nneu anmelden")
+                                  : QStringLiteral("SAM 4000\nneu anmelden"));
+            QVERIFY(xClick(m_zaehler->ButtonReset));
+            QTRY_VERIFY_WITH_TIMEOUT(m_zaehler->Maschine()->Connected(), kFensterFristMs);
+            break;
         default:
             QVERIFY(xKeys({QStringLiteral("2"), QStringLiteral("Return")}));
         }
@@ -412,7 +452,7 @@ void TestCounterFocusWm::nextShootersFirstShotWaitsForTheNumber() {
     });
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(boxen, weg == FalscheNummer || weg == Gestoert ? 1 : 0);
+    QCOMPARE(boxen, weg == FalscheNummer || weg == Gestoert || weg == Verstummt ? 1 : 0);
 }
 
 void TestCounterFocusWm::failedStoreAtF9KeepsTheNextStripWaiting_data() {
@@ -633,12 +673,19 @@ void TestCounterFocusWm::numberTypedAgainAfterNotFound() {
     QCOMPARE(wertImSatz(m_fenster.folder->read(kListe), 3, Ringe, 0), 94);
 }
 
-// Shots in the counter, and the scorer clicks into result entry's number: the
-// question about them, answered "Nein", keeps the participant and puts the scorer
-// at the counter's take-over button, in the counter's window. Enter there takes
-// the shots over for the participant shown; after F9 the next number typed
-// replaces the one shown.
+void TestCounterFocusWm::neinLeavesTheScorerAtTheTakeOver_data() {
+    QTest::addColumn<bool>("scheibe"); // another target chosen, else a click into the number
+    QTest::newRow("Klick in die Nummer") << false;
+    QTest::newRow("andere Scheibe gewählt") << true;
+}
+
+// Shots in the counter, and the scorer clicks into result entry's number (or
+// chooses another target): the question about them, answered "Nein", keeps the
+// participant and the target and puts the scorer at the counter's take-over
+// button, in the counter's window. Enter there takes the shots over for the
+// participant shown; after F9 the next number typed replaces the one shown.
 void TestCounterFocusWm::neinLeavesTheScorerAtTheTakeOver() {
+    QFETCH(bool, scheibe);
     DisagSimulator sim;
     platform::setComPortDeviceForTests(kCom, sim.portPath());
     oeffne(1);
@@ -651,19 +698,38 @@ void TestCounterFocusWm::neinLeavesTheScorerAtTheTakeOver() {
         sim.sende(serie("9.0").mid(0, 3));
         QTRY_COMPARE(m_zaehler->EditRsum->text(), QStringLiteral(" 27"));
 
-        onNextModal([&](QWidget* w) {
-            ++boxen;
-            auto* box = qobject_cast<QMessageBox*>(w);
-            QVERIFY(box);
-            QVERIFY(box->text().endsWith(QStringLiteral("Teilnehmer   trotzdem wechseln ?")));
-            QVERIFY(waitUntilActive(w));
-            QVERIFY(xClick(box->button(QMessageBox::No)));
-        });
-        QVERIFY(xClick(m_eingabe->EditSNr));
-        QTRY_COMPARE(boxen, 1);
+        // Answers the next question, which must end with `frage`.
+        auto antworte = [&](const QString& frage, QMessageBox::StandardButton antwort) {
+            onNextModal([&, frage, antwort](QWidget* w) {
+                ++boxen;
+                auto* box = qobject_cast<QMessageBox*>(w);
+                QVERIFY(box);
+                QCOMPARE(box->text().section(QStringLiteral("\n\r"), -1), frage);
+                QVERIFY(waitUntilActive(w));
+                QVERIFY(xClick(box->button(antwort)));
+            });
+        };
+        const QString teilnehmerFrage = QStringLiteral("Teilnehmer   trotzdem wechseln ?");
+        if (scheibe) {
+            // Going into the target box asks first; "Ja": the scorer means to
+            // change the target. The change asks again, about the target.
+            antworte(teilnehmerFrage, QMessageBox::Yes);
+            QVERIFY(xClick(m_eingabe->ComboBoxScheiben));
+            QTRY_COMPARE(boxen, 1);
+            QTRY_VERIFY_WITH_TIMEOUT(m_eingabe->ComboBoxScheiben->view()->isVisible(),
+                                     kFensterFristMs); // the click opened its list
+            antworte(QStringLiteral("Scheibe trotzdem wechseln ?"), QMessageBox::No);
+            QVERIFY(xKeys({QStringLiteral("Down"), QStringLiteral("Return")}));
+            QTRY_COMPARE(boxen, 2);
+        } else {
+            antworte(teilnehmerFrage, QMessageBox::No);
+            QVERIFY(xClick(m_eingabe->EditSNr));
+            QTRY_COMPARE(boxen, 1);
+        }
         QTRY_VERIFY_WITH_TIMEOUT(imFokus(m_zaehler->ButtonUebernehmen), kFensterFristMs);
         QVERIFY(xKeys({QStringLiteral("Return")}));
         QTRY_COMPARE(wertImSatz(m_fenster.folder->read(kListe), 3, Ringe, 0), 27);
+        QCOMPARE(ZintDat.EingabeScheibe, int(Ringe));
         QTRY_VERIFY_WITH_TIMEOUT(imFokus(m_zaehler->EditRinge[0]), kFensterFristMs);
 
         QVERIFY(xKeys({QStringLiteral("F9")}));
@@ -673,7 +739,7 @@ void TestCounterFocusWm::neinLeavesTheScorerAtTheTakeOver() {
     });
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(boxen, 1);
+    QCOMPARE(boxen, scheibe ? 2 : 1);
     const QByteArray d = m_fenster.folder->read(kListe);
     QCOMPARE(wertImSatz(d, 3, Ringe, 0), 27);
     QCOMPARE(wertImSatz(d, 3, Ringe, 1), 0);

@@ -26,6 +26,7 @@
 #include "scoring/QuenErgListXErgebniseingabe.h"
 #include "scoring/QuenRingzl_T.h"
 #include "scoring/QuenRzSchussEdit.h"
+#include "scoring/QuenRzSchussSchb.h"
 #include "scoring/QuenScheibe.h"
 #include "scoring/QuenTraining.h"
 
@@ -117,6 +118,8 @@ private slots:
     void seriesReadAfterTargetChangeAsksOnce();
     void shotsAfterStoreAskOnParticipantChange_data();
     void shotsAfterStoreAskOnParticipantChange();
+    void enterOnAControlDoesItsOwn_data();
+    void enterOnAControlDoesItsOwn();
 
 private:
     void oeffne(int maschinentyp, int scheibe = Ringe);
@@ -947,17 +950,18 @@ void TestRingzaehler::anotherMachineBeforeLeavesNothing_data() {
     QTest::addColumn<int>("typ");
     const char* const name[] = {"Disag RMII", "Disag RMIII/RMIV", "Rika SAG 1", "SAM 4000",
                                 "ohne Maschine"};
-    for (int typ : {1, 2, 3, 4})
-        for (int vorher : {1, 2, 3, 4})
+    for (int typ : {0, 1, 2, 3, 4})
+        for (int vorher : {0, 1, 2, 3, 4})
             if (vorher != typ)
                 QTest::addRow("%s, dann %s", name[vorher], name[typ]) << vorher << typ;
 }
 
 // The counter opened with one machine, closed, and opened with another machine
 // in the same run (the settings changed meanwhile) shows what an opening with
-// that machine alone shows: the reset button of the Disag machines is enabled
-// also after the SAM 4000 (which hides it) or a Rika SAG 1 without its port
-// (which disables it). No port can be opened here: each machine stays closed.
+// that machine alone shows: the reset button of both Disag machines (the RM II
+// as the RM III / RM IV) is enabled, also after the SAM 4000 (which hides it)
+// or a Rika SAG 1 without its port (which disables it). No port can be opened
+// here: each machine stays closed.
 void TestRingzaehler::anotherMachineBeforeLeavesNothing() {
     QFETCH(int, vorher);
     QFETCH(int, typ);
@@ -968,7 +972,7 @@ void TestRingzaehler::anotherMachineBeforeLeavesNothing() {
     const QStringList allein = zaehlerBild();
     // Only the Disag machines' button resets here (the Rika's port is closed).
     QCOMPARE(m_zaehler->ButtonReset->isVisibleTo(m_zaehler) && m_zaehler->ButtonReset->isEnabled(),
-             typ == 1);
+             typ <= 1);
     QTest::keyClick(m_zaehler, Qt::Key_F3);
     QVERIFY(!m_zaehler->isVisible());
 
@@ -1185,6 +1189,60 @@ void TestRingzaehler::shotsAfterStoreAskOnParticipantChange() {
     QCOMPARE(m_eingabe->ComboScheibenIndex[m_eingabe->ComboBoxScheiben->currentIndex()],
              int(Ringe));
     QCOMPARE(m_zaehler->focusWidget(), m_zaehler->ButtonUebernehmen);
+}
+
+void TestRingzaehler::enterOnAControlDoesItsOwn_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("prompts"); // how often the prompt of "Edit F2" opens
+    QTest::newRow("Edit F2") << "ButtonEdit" << 1;
+    QTest::newRow("Scheibenaufdruck") << "CheckBoxScheibendrucker" << 0;
+    QTest::newRow("Scheibenspiegel anzeigen") << "CheckBoxScheibe" << 0;
+    QTest::newRow("Name in eigenem Fenster anzeigen") << "CheckBoxNameWindow" << 0;
+    QTest::newRow("Streifentyp") << "ComboBoxStreifentyp" << 0;
+}
+
+// Enter on the focused "Edit F2" opens its prompt for the shots per strip; Enter
+// on a check box or the strip box of the counter opens nothing (the counter has
+// no default button) and leaves the box as it was.
+void TestRingzaehler::enterOnAControlDoesItsOwn() {
+    QFETCH(QString, control);
+    QFETCH(int, prompts);
+    TQuenRzSchussSchbDlg prompt;
+    RegistriereFormular(&QuenRzSchussSchbDlg, &prompt);
+    const auto weg = qScopeGuard([] { RegistriereFormular(&QuenRzSchussSchbDlg, nullptr); });
+    int gezeigt = 0;
+    struct Zaehler : QObject {
+        int* n;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Show) {
+                ++*n; // the scorer leaves the prompt at once
+                QMetaObject::invokeMethod(static_cast<QDialog*>(o), &QDialog::reject,
+                                          Qt::QueuedConnection);
+            }
+            return false;
+        }
+    } zaehler;
+    zaehler.n = &gezeigt;
+    prompt.installEventFilter(&zaehler);
+
+    DisagSimulator sim;
+    zaehlerAnDisag(sim);
+    if (QTest::currentTestFailed())
+        return;
+    aktiv(m_zaehler);
+    auto* w = m_zaehler->findChild<QWidget*>(control);
+    QVERIFY(w && w->isVisible() && w->isEnabled());
+    auto* box = qobject_cast<QCheckBox*>(w);
+    const bool vorher = box && box->isChecked();
+    w->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), w);
+    QTest::keyClick(w, Qt::Key_Return);
+    QTest::qWait(50);
+    QCOMPARE(gezeigt, prompts);
+    QVERIFY(!prompt.isVisible());
+    QVERIFY(m_zaehler->isVisible());
+    if (box)
+        QCOMPARE(box->isChecked(), vorher);
 }
 
 QTEST_MAIN(TestRingzaehler)
