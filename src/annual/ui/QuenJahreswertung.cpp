@@ -265,19 +265,19 @@ void TQuenJahreswertungDlg::ZeigeJahreswertung(int scheibe) {
     QStringList nichtGelesen;
     const uint32_t berechnet = JwBerechnenMitFortschritt(
         JwEingabenAusGlobalen(scheibe, ZintDat.JwKlassenAuswahl, sortiert), anzeige, &nichtGelesen);
+    if (berechnet) {
+        ZintDat.AnzeigeScheibe = scheibe;
+        m_modell->ShowUnsorted(JwTabelle, JwDateiListe, JwFormatAusGlobalen(scheibe),
+                               CnfDat.JwAusgabe != 0);
+        SpaltenBreitenSetzen();
+        StatusPanel->setText(QStringLiteral(
+            " Unsortierte Anzeige aller Ergebnisse der gewählten Scheibe und Klasse(n)"));
+        m_ansichtAktuell = true;
+        AusgabenFreigeben();
+        ZeileWaehlen(ZintDat.JwZeile);
+        ListView1->setFocus();
+    }
     NachBerechnung(nichtGelesen);
-    if (!berechnet)
-        return;
-    ZintDat.AnzeigeScheibe = scheibe;
-    m_modell->ShowUnsorted(JwTabelle, JwDateiListe, JwFormatAusGlobalen(scheibe),
-                           CnfDat.JwAusgabe != 0);
-    SpaltenBreitenSetzen();
-    StatusPanel->setText(QStringLiteral(
-        " Unsortierte Anzeige aller Ergebnisse der gewählten Scheibe und Klasse(n)"));
-    m_ansichtAktuell = true;
-    AusgabenFreigeben();
-    ZeileWaehlen(ZintDat.JwZeile);
-    ListView1->setFocus();
 }
 
 void TQuenJahreswertungDlg::ZeigeSortierteJahreswertung(int scheibe) {
@@ -288,19 +288,22 @@ void TQuenJahreswertungDlg::ZeigeSortierteJahreswertung(int scheibe) {
     QStringList nichtGelesen;
     const uint32_t berechnet = JwBerechnenMitFortschritt(
         JwEingabenAusGlobalen(scheibe, ZintDat.JwKlassenAuswahl, true), anzeige, &nichtGelesen);
+    if (berechnet) {
+        m_modell->ShowSorted(JwTabelle, ZintDat.JwAnzahlBeste, JwFormatAusGlobalen(scheibe));
+        SpaltenBreitenSetzen();
+        StatusPanel->setText(QStringLiteral(" Sortierte Anzeige der besten %1 Ergebnisse der "
+                                            "gewählten Scheibe und Klasse(n)")
+                                 .arg(ZintDat.JwAnzahlBeste));
+        m_ansichtAktuell = true;
+        AusgabenFreigeben();
+    }
     NachBerechnung(nichtGelesen);
-    if (!berechnet)
-        return;
-    m_modell->ShowSorted(JwTabelle, ZintDat.JwAnzahlBeste, JwFormatAusGlobalen(scheibe));
-    SpaltenBreitenSetzen();
-    StatusPanel->setText(QStringLiteral(" Sortierte Anzeige der besten %1 Ergebnisse der "
-                                        "gewählten Scheibe und Klasse(n)")
-                             .arg(ZintDat.JwAnzahlBeste));
-    m_ansichtAktuell = true;
-    AusgabenFreigeben();
 }
 
 void TQuenJahreswertungDlg::NachBerechnung(const QStringList& nichtGelesen) {
+    // Runs only once the view shows the table just taken over: a box lets the
+    // view paint, and the rows of the previous computation would index the new
+    // table (after a sorted computation that filtered rows out, freed rows).
     // The closed progress window hands the keys back to this window.
     if (isVisible()) {
         activateWindow();

@@ -77,6 +77,8 @@ private:
     void ZeigeAktuelleAnsicht();
     void SpaltenBreitenSetzen();
     void NamensspalteBreiteSetzen();
+    // After a computation, once the view shows its result: the window takes the
+    // keys back and names each list that could not be read.
     void NachBerechnung(const QStringList& nichtGelesen);
     void ZeileWaehlen(int zeile);
     void AusgabenFreigeben();

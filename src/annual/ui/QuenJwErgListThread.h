@@ -51,6 +51,7 @@ private:
 // window shown modally until the worker ends, the result taken over into
 // JwTabelle. Returns the worker's `Berechnet`. Without a progress window a
 // temporary one is shown. `nichtGelesen` (may be null) gets the lists that could
-// not be read.
+// not be read. A view over JwTabelle still indexes the previous table: rebuild it
+// before anything runs an event loop (a message box lets it paint).
 uint32_t JwBerechnenMitFortschritt(TJwEingaben eingaben, TJwFsAnzeigeDlg* anzeige,
                                    QStringList* nichtGelesen = nullptr);

@@ -69,10 +69,21 @@ QStringList kopfzeile(const TJwAnsichtModell* m) {
 }
 
 QStringList zeile(const TJwAnsichtModell* m, int r) {
+    // A row the view does not have is no row to read (its table row may be freed).
+    if (r < 0 || r >= m->rowCount())
+        return {QStringLiteral("<keine Zeile %1 von %2>").arg(r).arg(m->rowCount())};
     QStringList t;
     for (int c = 0; c < m->columnCount(); ++c)
         t << m->Text(r, c);
     return t;
+}
+
+// What the view shows: its column titles, then its rows.
+QList<QStringList> ansicht(const TJwAnsichtModell* m) {
+    QList<QStringList> a{kopfzeile(m)};
+    for (int r = 0; r < m->rowCount(); ++r)
+        a << zeile(m, r);
+    return a;
 }
 
 } // namespace
@@ -471,7 +482,9 @@ private slots:
     }
 
     // A list of the period that the system fails to read is named in a box each
-    // time the ranking is computed, and none of its values is shown.
+    // time the ranking is computed, and none of its values is shown. The box
+    // stands over the ranking just computed: the view must not show the rows of
+    // the previous computation over the new table while the box is up.
     void unreadableListIsTold_data() {
         QTest::addColumn<bool>("f4");
         QTest::addColumn<bool>("sortiert");
@@ -491,12 +504,22 @@ private slots:
         platform::setReadFaultAt(dir.file("Ze160201.erg"), 3000);
         RecordingUi ui;
         TQuenJahreswertungDlg w;
+        QList<QList<QStringList>> beiDerMeldung;
+        ui.beiMeldung = [&](const RecordingUi::Message&) { beiDerMeldung << ansicht(w.Modell()); };
         QVERIFY(zeigeAktiv(&w));
         QTRY_VERIFY(w.AnsichtAktuell());
+        QCOMPARE(beiDerMeldung.size(), 1);
+        QCOMPARE(beiDerMeldung.at(0), ansicht(w.Modell()));
         if (f4) {
             ZintDat.JwSortiert = sortiert ? 1 : 0;
+            // Ranked by the sum over N = 2 lists whatever the count: with every
+            // February result missing nobody has two, and "nicht mitwerten"
+            // would rank no one.
+            ZintDat.JwWenigerErgebnisse = 2;
             QVERIFY(waitUntilActive(&w));
             QTest::keyClick(&w, Qt::Key_F4);
+            QCOMPARE(beiDerMeldung.size(), 2);
+            QCOMPARE(beiDerMeldung.at(1), ansicht(w.Modell()));
         }
         const QString text =
             QStringLiteral("Fehler beim Einlesen der Datei\n%1").arg(dir.file("Ze160201.erg"));
@@ -504,9 +527,10 @@ private slots:
         for (const auto& m : ui.messages)
             QCOMPARE(m.title, QStringLiteral("Fehler"));
         const TJwAnsichtModell* m = w.Modell();
+        QCOMPARE(m->rowCount(), 2);
         if (sortiert)
-            QCOMPARE(zeile(m, 0).mid(1, 5),
-                     (QStringList{"1", "Schütze 1 Vorname", "91", "45.50", "1"}));
+            QCOMPARE(zeile(m, 0),
+                     (QStringList{"1", "1", "Schütze 1 Vorname", "91", "45.50", "1", "91.00"}));
         else
             QCOMPARE(zeile(m, 0), (QStringList{"1", "Schütze 1 Vorname", " 91", "", " 91.00"}));
     }

@@ -17,6 +17,8 @@ QStringList RecordingUi::texts() const {
 platform::Answer RecordingUi::message(QWidget*, const QString& title, const QString& text,
                                       platform::Icon icon, platform::Buttons buttons) {
     messages.append({title, text, icon, buttons});
+    if (beiMeldung)
+        beiMeldung(messages.last());
     if (!answers.isEmpty())
         return answers.dequeue();
     switch (buttons) {

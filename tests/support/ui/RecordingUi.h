@@ -12,6 +12,7 @@
 #include <QQueue>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class RecordingUi final : public platform::UiServices {
 public:
@@ -43,6 +44,9 @@ public:
     QQueue<bool> printAnswers; // default true: print
 
     QList<Message> messages;
+    // Runs for each box at the moment it would stand over the window, after it
+    // is recorded: what the window shows beside a box is checked here.
+    std::function<void(const Message&)> beiMeldung;
     QList<FileDialog> fileDialogs;
     int beeps = 0;
     int printDialogs = 0;
