@@ -33,13 +33,6 @@ using namespace eingabeliste;
 namespace {
 constexpr int kCom = 5;
 
-QList<QByteArray> serie(const char* ring) {
-    QList<QByteArray> s;
-    for (int n = 1; n <= 10; ++n)
-        s << QByteArray("SCH=") + QByteArray::number(n) + ';' + ring + ";300.0;0.0;G";
-    return s;
-}
-
 bool imFokus(QWidget* feld) {
     return feld->window()->isActiveWindow() && QApplication::focusWidget() == feld;
 }
@@ -130,12 +123,12 @@ void TestWartendeSchuesse::endeTellsTheWaitingShotWithTheWayBack() {
         QTRY_VERIFY_WITH_TIMEOUT(imFokus(m_zaehler->EditRinge[0]), kFensterFristMs);
         QVERIFY(m_zaehler->Maschine());
         connect(m_zaehler->Maschine(), &MachineComponent::OnData, this, [&] { ++gelesen; });
-        m_sim->sende(serie("9.0"));
+        m_sim->sende(DisagSimulator::serie("9.0"));
         QTRY_COMPARE(m_zaehler->EditRinge[9]->text(), QStringLiteral("9"));
         QVERIFY(xKeys({QStringLiteral("F9")}));
         QTRY_COMPARE(wertImSatz(m_ordner->read(kListe), 3, Ringe, 0), 90);
         QTRY_VERIFY_WITH_TIMEOUT(imFokus(m_eingabe->EditSNr), kFensterFristMs);
-        m_sim->sende(serie("8.0").first());
+        m_sim->sende(DisagSimulator::serie("8.0").first());
         QTRY_VERIFY_WITH_TIMEOUT(gelesen >= 11, kFensterFristMs);
         QTest::qWait(300);
         QCOMPARE(m_zaehler->EditRsum->text(), QStringLiteral("  0"));

@@ -38,14 +38,6 @@ using namespace eingabeliste;
 namespace {
 constexpr int kCom = 5;
 
-// A Disag series of ten shots of `ring` each.
-QList<QByteArray> serie(const char* ring) {
-    QList<QByteArray> s;
-    for (int n = 1; n <= 10; ++n)
-        s << QByteArray("SCH=") + QByteArray::number(n) + ';' + ring + ";300.0;0.0;G";
-    return s;
-}
-
 // The machine of a case on its simulator: the Disag RM III/IV (type 1), the
 // Rika SAG 1 (2) or the SAM 4000 (3). Its shots are given in whole rings.
 class Maschine {
@@ -239,8 +231,8 @@ void TestCounterFocusWm::nextParticipantTypedAfterTheTakeOver() {
         QVERIFY(xKeys({QStringLiteral("2"), QStringLiteral("Return")})); // Maier: 100
         QTRY_COMPARE(m_eingabe->AktuellerSatz, 2);
 
-        sim.sende(serie("8.0"));
-        sim.sende(serie("7.0").first()); // its take-over comes with the next shot
+        sim.sende(DisagSimulator::serie("8.0"));
+        sim.sende(DisagSimulator::serie("7.0").first()); // its take-over comes with the next shot
         QTRY_COMPARE(m_zaehler->EditRinge[0]->text(), QStringLiteral("7"));
         QCOMPARE(wertImSatz(m_fenster.folder->read(kListe), 2, Ringe, 1), 80);
     });
@@ -268,7 +260,7 @@ void TestCounterFocusWm::schmidUndUebergabe(DisagSimulator& sim, bool perKlick) 
     schmidAmZaehler();
     if (QTest::currentTestFailed())
         return;
-    sim.sende(serie("9.0"));
+    sim.sende(DisagSimulator::serie("9.0"));
     QTRY_COMPARE(m_zaehler->EditRinge[9]->text(), QStringLiteral("9"));
     if (perKlick)
         QVERIFY(xClick(m_zaehler->ButtonNeuerTln));
@@ -471,7 +463,7 @@ void TestCounterFocusWm::failedStoreAtF9KeepsTheNextStripWaiting() {
     platform::setComPortDeviceForTests(kCom, sim.portPath());
     oeffne(1);
     m_fenster.ui.reset(); // the real box, as the scorer meets it
-    QList<QByteArray> naechste = serie("9.0");
+    QList<QByteArray> naechste = DisagSimulator::serie("9.0");
     for (int i = 0; i < 5; ++i)
         naechste[i].replace(";9.0;", ";10.0;"); // 95
     int gelesen = 0;
@@ -481,7 +473,7 @@ void TestCounterFocusWm::failedStoreAtF9KeepsTheNextStripWaiting() {
         if (QTest::currentTestFailed())
             return;
         connect(m_zaehler->Maschine(), &MachineComponent::OnData, this, [&] { ++gelesen; });
-        sim.sende(serie("9.0"));
+        sim.sende(DisagSimulator::serie("9.0"));
         QTRY_COMPARE(m_zaehler->EditRinge[9]->text(), QStringLiteral("9"));
 
         auto voll = std::make_unique<ScopedWriteLimit>(ErgSatzOffset(3) + 10);
@@ -511,7 +503,7 @@ void TestCounterFocusWm::failedStoreAtF9KeepsTheNextStripWaiting() {
         QVERIFY(xKeys({QStringLiteral("2"), QStringLiteral("Return")})); // Maier
         QTRY_COMPARE(m_eingabe->AktuellerSatz, 2);
         QTRY_COMPARE(m_zaehler->EditRsum->text(), summe(95));
-        sim.sende(serie("7.0").first()); // its take-over comes with the next shot
+        sim.sende(DisagSimulator::serie("7.0").first()); // its take-over comes with the next shot
         QTRY_COMPARE(wertImSatz(m_fenster.folder->read(kListe), 2, Ringe, 1), 95);
     });
     if (QTest::currentTestFailed())
@@ -552,7 +544,7 @@ void TestCounterFocusWm::closedCounterKeepsTheWaitingShot() {
             if (w && w == m_zaehler->windowHandle())
                 ++zaehlerAktiv;
         });
-        sim.sende(serie("8.0").first());
+        sim.sende(DisagSimulator::serie("8.0").first());
         QTRY_COMPARE(gelesen, 1);
         QTest::qWait(300);
         QCOMPARE(m_zaehler->EditRinge[0]->text(), QStringLiteral("0 "));
@@ -576,8 +568,8 @@ void TestCounterFocusWm::closedCounterKeepsTheWaitingShot() {
         QVERIFY(xKeys({QStringLiteral("F3")}));
         QTRY_VERIFY(m_zaehler->isVisible());
         QTRY_COMPARE(m_zaehler->EditRinge[0]->text(), QStringLiteral("8"));
-        QList<QByteArray> rest = serie("9.0").mid(1);
-        rest << serie("7.0").first(); // its take-over comes with the next shot
+        QList<QByteArray> rest = DisagSimulator::serie("9.0").mid(1);
+        rest << DisagSimulator::serie("7.0").first(); // its take-over comes with the next shot
         sim.sende(rest);
         QTRY_COMPARE(wertImSatz(m_fenster.folder->read(kListe), 2, Ringe, 1), 89);
     });
@@ -695,7 +687,7 @@ void TestCounterFocusWm::neinLeavesTheScorerAtTheTakeOver() {
         schmidAmZaehler();
         if (QTest::currentTestFailed())
             return;
-        sim.sende(serie("9.0").mid(0, 3));
+        sim.sende(DisagSimulator::serie("9.0").mid(0, 3));
         QTRY_COMPARE(m_zaehler->EditRsum->text(), QStringLiteral(" 27"));
 
         // Answers the next question, which must end with `frage`.

@@ -121,6 +121,13 @@ void DisagSimulator::sendeGestoert(const QByteArray& telegramm, int mal) {
     m_ausgang.push_back({rahmen(telegramm), mal});
 }
 
+QList<QByteArray> DisagSimulator::serie(const char* ring) {
+    QList<QByteArray> s;
+    for (int n = 1; n <= 10; ++n)
+        s << QByteArray("SCH=") + QByteArray::number(n) + ';' + ring + ";300.0;0.0;G";
+    return s;
+}
+
 void DisagSimulator::sendeRoh(const QByteArray& bytes) {
     QMutexLocker lock(&mutex());
     write(bytes);

@@ -34,6 +34,8 @@ public:
     // The check character the machine expects (computed here on its own).
     static char pruefzeichen(const QByteArray& text);
     static QByteArray rahmen(const QByteArray& text); // text + check character + CR
+    // The telegrams of a series of ten shots of `ring` each ("9.0"), Teiler 300.0.
+    static QList<QByteArray> serie(const char* ring);
 
     // --- script
     void setStxBeiEnq(int k);                   // STX on the k-th ENQ of an exchange; 0: never
